@@ -1,0 +1,131 @@
+#include "app/program.h"
+
+#include <array>
+#include <string>
+
+#include "app/artwork.h"
+#include "game/game.h"
+#include "story/wallet.h"
+
+namespace tarrow {
+
+namespace {
+
+constexpr int kTitleFrameMs = 70;
+constexpr int kCreditsFrameMs = 100;
+
+std::string RoleLine(std::string_view role, std::string_view name) {
+  std::string line(13, ' ');
+  line += role;
+  line.resize(38, ' ');
+  return line + std::string(name);
+}
+
+}  // namespace
+
+const std::array<std::string, 29>& TitlePage() {
+  static const std::array<std::string, 29> page = [] {
+    std::array<std::string, 29> lines;
+    for (std::size_t i = 0; i < artwork::kTitleBanner.size(); ++i) {
+      lines[6 + i] = std::string(artwork::kTitleBanner[i]);
+    }
+    lines[23] = "          1 New Game       2 Help Screen       3 Credits       4 Quit";
+    lines[28] = ">> ";
+    return lines;
+  }();
+  return page;
+}
+
+const std::array<std::string, 26>& CreditsPage() {
+  static const std::array<std::string, 26> page = [] {
+    const artwork::Credits& c = artwork::kCredits;
+    std::array<std::string, 26> lines;
+    lines[1] = std::string(26, ' ') + std::string(c.group);
+    lines[3] = RoleLine("Producer", c.producer);
+    lines[6] = RoleLine("Technical Director", c.technicalDirector);
+    lines[9] = RoleLine("Designer", c.designer);
+    lines[12] = RoleLine("Creative Director", c.creativeDirector);
+    lines[15] = RoleLine("Marketing Director", c.marketingDirector);
+    lines[18] = RoleLine("Lead Tester", c.leadTester);
+    lines[21] = "             Programming              All Of The Above";
+    lines[23] = "                       Press <Enter> To Contnue";
+    lines[25] = "                                                                     ver 1.0.0.3";
+    return lines;
+  }();
+  return page;
+}
+
+int TitleMenu(Console& console) {
+  const auto& page = TitlePage();
+  auto draw = [&](std::size_t from) {
+    for (std::size_t j = from; j < page.size(); ++j) console.Write("\n" + page[j]);
+  };
+  console.SetAttribute(kBrightBlue);
+  for (int s = 28; s >= 0; --s) {
+    console.ClearScreen();
+    if (s == 0) console.SetAttribute(kBrightGreen);
+    draw(static_cast<std::size_t>(s));
+    console.Pause(kTitleFrameMs);
+  }
+  int choice = '0';
+  while (choice < '1' || choice > '4') {
+    console.ClearScreen();
+    draw(0);
+    choice = console.ReadNonBlank();
+    if (choice == Console::kEndOfInput) choice = '4';
+  }
+  console.SkipLine();
+  console.ClearScreen();
+  console.SetAttribute(kBrightWhite);
+  return choice - '0';
+}
+
+void HelpScreen(Console& console) {
+  console.SetAttribute(kBrightRed);
+  console.Write(HelpBox(HelpBoxKind::kTitleMenu));
+  console.SetAttribute(kBlackOnBlack);
+  console.SkipLine();
+  console.SetAttribute(kBrightWhite);
+}
+
+void CreditsScreen(Console& console) {
+  const auto& page = CreditsPage();
+  console.SetAttribute(kBrightBlue);
+  for (int s = 25; s >= 0; --s) {
+    console.ClearScreen();
+    if (s == 0) console.SetAttribute(kBrightCyan);
+    for (std::size_t j = static_cast<std::size_t>(s); j < page.size(); ++j) {
+      console.Write(page[j] + "\n");
+    }
+    console.Pause(kCreditsFrameMs);
+  }
+  console.SetAttribute(kBlackOnBlack);
+  console.SkipLine();
+  console.SetAttribute(kBrightWhite);
+}
+
+void ExitPrompt(Console& console) {
+  console.Write("\nPress <ENTER> to exit the program...");
+  console.SkipLine();
+}
+
+int RunProgram(Console& console, const std::filesystem::path& gameFiles) {
+  Game game(console, gameFiles);
+  game.LoadFiles();
+  for (;;) {
+    int choice = TitleMenu(console);
+    if (choice == 1) break;
+    if (choice == 2) HelpScreen(console);
+    if (choice == 3) CreditsScreen(console);
+    if (choice == 4) {
+      ExitPrompt(console);
+      return 0;
+    }
+  }
+  while (game.PlayTurn() != 1) {
+  }
+  ExitPrompt(console);
+  return 0;
+}
+
+}  // namespace tarrow

@@ -1,0 +1,121 @@
+#include "console/console.h"
+
+#include <cctype>
+
+namespace tarrow {
+
+namespace {
+constexpr int kCtrlD = 4;
+constexpr int kBackspace = 8;
+constexpr int kDelete = 127;
+}  // namespace
+
+bool Console::QueryScreenInfo(ScreenInfo& info) {
+  if (OnIo([](auto& io) { return io.QueryFails(); })) return false;
+  info.size = Coord{kScreenWidth, kScreenHeight};
+  info.cursor = screen_.Cursor();
+  info.attribute = screen_.CurrentAttribute();
+  return true;
+}
+
+void Console::ClearScreen() {
+  ScreenInfo info;
+  if (!QueryScreenInfo(info)) return;
+  screen_.Clear();
+}
+
+int Console::ReadChar() {
+  if (pending_.empty() && !FillLine()) return kEndOfInput;
+  unsigned char ch = static_cast<unsigned char>(pending_.front());
+  pending_.erase(0, 1);
+  return ch;
+}
+
+int Console::ReadNonBlank() {
+  for (;;) {
+    int ch = ReadChar();
+    if (ch == kEndOfInput || !std::isspace(ch)) return ch;
+  }
+}
+
+void Console::SkipLine() {
+  for (;;) {
+    int ch = ReadChar();
+    if (ch == kEndOfInput || ch == '\n') return;
+  }
+}
+
+std::string Console::ReadLine() {
+  std::string line;
+  for (;;) {
+    int ch = ReadChar();
+    if (ch == kEndOfInput || ch == '\n') return line;
+    line += static_cast<char>(ch);
+  }
+}
+
+void Console::DiscardTypeAhead() {
+  pending_.clear();
+  OnIo([](auto& io) { io.DiscardTypeAhead(); });
+}
+
+void Console::Pause(int milliseconds) {
+  OnIo([&](auto& io) { io.Pause(milliseconds, screen_); });
+}
+
+int Console::TerminatingSignal() const {
+  if (const auto* terminal = std::get_if<TerminalIo>(&io_)) {
+    return terminal->TerminatingSignal();
+  }
+  return 0;
+}
+
+// Lets the player type one line: printable keys are echoed at the cursor in
+// the current attribute, Backspace takes back the last one, Enter finishes
+// the line. Other keys are ignored.
+bool Console::FillLine() {
+  if (ended_) return false;
+  OnIo([&](auto& io) { io.WaitingForLine(screen_); });
+  std::string line;
+  for (;;) {
+    OnIo([&](auto& io) { io.Present(screen_); });
+    int byte = OnIo([](auto& io) { return io.ReadByte(); });
+    if (byte < 0 || (byte == kCtrlD && line.empty())) {
+      ended_ = true;
+      if (line.empty()) return false;
+      OnIo([&](auto& io) { io.LineRead(line); });
+      pending_ = line;
+      return true;
+    }
+    if (byte == '\r' || byte == '\n') {
+      screen_.Put('\n');
+      OnIo([&](auto& io) { io.LineRead(line); });
+      pending_ = line + '\n';
+      return true;
+    }
+    if (byte == kBackspace || byte == kDelete) {
+      if (!line.empty()) {
+        line.pop_back();
+        EraseLastEcho();
+      }
+      continue;
+    }
+    if (byte < ' ' || byte > '~') continue;
+    line += static_cast<char>(byte);
+    screen_.Put(static_cast<char>(byte));
+  }
+}
+
+void Console::EraseLastEcho() {
+  Coord at = screen_.Cursor();
+  if (at.col > 0) {
+    --at.col;
+  } else if (at.row > 0) {
+    --at.row;
+    at.col = kScreenWidth - 1;
+  }
+  screen_.At(at.col, at.row) = Cell{' ', screen_.CurrentAttribute()};
+  screen_.SetCursor(at);
+}
+
+}  // namespace tarrow

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+
+#include "console/memory_io.h"
+#include "console/screen.h"
+#include "console/terminal_io.h"
+#include "console/transcript_io.h"
+
+namespace tarrow {
+
+// The console the game talks to: a model of a 100 x 50 text console (cells,
+// cursor, attribute, title) and the keyboard. Typed lines are edited and
+// echoed here, at the cursor in the current attribute, like a console in
+// line mode; the back end only shows the screen and delivers key bytes.
+//
+// End of input is sticky: once a read finds no more input (end of file,
+// Ctrl-D on an empty line, a hang-up or a termination signal), every later
+// read returns kEndOfInput at once and InputEnded() is true.
+class Console {
+ public:
+  static constexpr int kEndOfInput = -1;
+
+  template <class Io, class... Args>
+  explicit Console(std::in_place_type_t<Io> tag, Args&&... args)
+      : io_(tag, std::forward<Args>(args)...) {}
+
+  Console(const Console&) = delete;
+  Console& operator=(const Console&) = delete;
+
+  // Output at the cursor, in the current attribute.
+  void Write(std::string_view text) { screen_.Write(text); }
+  void SetAttribute(Attribute attr) { screen_.SetAttribute(attr); }
+  Attribute CurrentAttribute() const { return screen_.CurrentAttribute(); }
+  bool SetCursor(Coord where) { return screen_.SetCursor(where); }
+  void SetTitle(std::string_view title) { screen_.SetTitle(title); }
+
+  // The screen-buffer query; it can fail (only ever in tests).
+  bool QueryScreenInfo(ScreenInfo& info);
+
+  // Blanks the whole screen in the current attribute and homes the cursor;
+  // does nothing when the screen query fails.
+  void ClearScreen();
+
+  // Input. Each read waits for the player to type a line when the line
+  // typed before is used up.
+  int ReadChar();
+  // Skips white space, empty lines included, and returns the first other
+  // character (formatted extraction of one character).
+  int ReadNonBlank();
+  // Reads and discards characters up to and including a line feed.
+  void SkipLine();
+  // Reads the rest of the typed line, without its line feed.
+  std::string ReadLine();
+  // Throws away everything typed but not yet read.
+  void DiscardTypeAhead();
+  bool InputEnded() const { return ended_ && pending_.empty(); }
+
+  // A short pause for the eye; the screen is shown first.
+  void Pause(int milliseconds);
+
+  const Screen& GetScreen() const { return screen_; }
+
+  // The back ends, for the program entry and the tests.
+  MemoryIo& Memory() { return std::get<MemoryIo>(io_); }
+  // The signal that ended the input, or 0.
+  int TerminatingSignal() const;
+
+ private:
+  bool FillLine();
+  void EraseLastEcho();
+  template <class F>
+  decltype(auto) OnIo(F&& f) {
+    return std::visit(std::forward<F>(f), io_);
+  }
+
+  std::variant<MemoryIo, TerminalIo, TranscriptIo> io_;
+  Screen screen_;
+  std::string pending_;
+  bool ended_ = false;
+};
+
+}  // namespace tarrow

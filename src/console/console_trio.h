@@ -1,0 +1,32 @@
+#pragma once
+
+#include "console/console.h"
+
+namespace tarrow {
+
+// The console handle, screen-information record and cursor that every
+// object printing at fixed places carries for itself.
+struct ConsoleTrio {
+  explicit ConsoleTrio(Console& c) : console(&c) {}
+
+  // The positioned print: query the screen; if that fails, nothing moves
+  // (the cursor field keeps its value) and false is returned; otherwise the
+  // position is stored and the console's cursor moved there.
+  bool PlaceAt(short col, short row) {
+    if (!console->QueryScreenInfo(screenInfo)) return false;
+    MoveTo(col, row);
+    return true;
+  }
+
+  // Stores the position and moves the console's cursor there, unasked.
+  void MoveTo(short col, short row) {
+    cursor = Coord{col, row};
+    console->SetCursor(cursor);
+  }
+
+  Console* console;
+  ScreenInfo screenInfo{};
+  Coord cursor{};
+};
+
+}  // namespace tarrow

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "console/screen.h"
+
+namespace tarrow {
+
+// The console back end of the tests: input comes from a script, pauses are
+// recorded instead of slept, screen queries can be made to fail, and the
+// screen can be captured at every wait.
+class MemoryIo {
+ public:
+  // Queues what the player types at the next wait for input. Each call is
+  // one burst of typing: text after its first line feed is type-ahead and
+  // is lost when the game discards type-ahead.
+  void Type(std::string keys) { script_.push_back(std::move(keys)); }
+
+  // The next `count` screen queries fail (a negative count: all of them).
+  void FailQueries(int count) { failingQueries_ = count; }
+
+  // Keeps a copy of the screen at every pause and every wait for input.
+  void RecordFrames(bool on) { recordFrames_ = on; }
+
+  const std::vector<int>& Pauses() const { return pauses_; }
+  const std::vector<Screen>& Frames() const { return frames_; }
+  // The screens captured at the waits for a line of input, in order.
+  const std::vector<Screen>& Prompts() const { return prompts_; }
+  int UnreadBursts() const { return static_cast<int>(script_.size()); }
+
+  // Back-end operations used by the console.
+  void Present(const Screen&) {}
+  void WaitingForLine(const Screen& screen);
+  void LineRead(const std::string&) {}
+  int ReadByte();
+  void DiscardTypeAhead() { current_.clear(); }
+  void Pause(int ms, const Screen& screen);
+  bool QueryFails();
+
+ private:
+  std::deque<std::string> script_;
+  std::string current_;
+  std::vector<int> pauses_;
+  std::vector<Screen> frames_;
+  std::vector<Screen> prompts_;
+  int failingQueries_ = 0;
+  bool recordFrames_ = false;
+};
+
+}  // namespace tarrow

@@ -1,0 +1,83 @@
+#include "console/screen.h"
+
+#include <algorithm>
+
+namespace tarrow {
+
+Screen::Screen() { cells_.fill(Cell{' ', kLightGrey}); }
+
+void Screen::Write(std::string_view text) {
+  for (char ch : text) Put(ch);
+}
+
+void Screen::Put(char ch) {
+  switch (ch) {
+    case '\n':
+      NewLine();
+      return;
+    case '\r':
+      cursor_.col = 0;
+      return;
+    case '\b':
+      if (cursor_.col > 0) --cursor_.col;
+      return;
+    case '\a':
+      return;
+    case '\t': {
+      int next = (cursor_.col / 8 + 1) * 8;
+      while (cursor_.col < next && cursor_.col < kScreenWidth) {
+        Put(' ');
+        if (cursor_.col == 0) return;  // wrapped
+      }
+      return;
+    }
+    default:
+      break;
+  }
+  At(cursor_.col, cursor_.row) = Cell{ch, attribute_};
+  if (++cursor_.col == kScreenWidth) NewLine();
+}
+
+void Screen::NewLine() {
+  cursor_.col = 0;
+  if (cursor_.row + 1 < kScreenHeight) {
+    ++cursor_.row;
+  } else {
+    ScrollUp();
+  }
+}
+
+void Screen::ScrollUp() {
+  std::copy(cells_.begin() + kScreenWidth, cells_.end(), cells_.begin());
+  std::fill(cells_.end() - kScreenWidth, cells_.end(), Cell{' ', attribute_});
+}
+
+bool Screen::SetCursor(Coord where) {
+  if (where.col < 0 || where.col >= kScreenWidth || where.row < 0 ||
+      where.row >= kScreenHeight) {
+    return false;
+  }
+  cursor_ = where;
+  return true;
+}
+
+void Screen::Clear() {
+  cells_.fill(Cell{' ', attribute_});
+  cursor_ = Coord{0, 0};
+}
+
+std::string Screen::RowText(int row) const {
+  std::string text = Text(0, row, kScreenWidth);
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+std::string Screen::Text(int col, int row, int length) const {
+  std::string text;
+  for (int c = col; c < col + length && c < kScreenWidth; ++c) {
+    text += At(c, row).ch;
+  }
+  return text;
+}
+
+}  // namespace tarrow

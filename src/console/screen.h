@@ -1,0 +1,93 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tarrow {
+
+inline constexpr int kScreenWidth = 100;
+inline constexpr int kScreenHeight = 50;
+
+// A console text attribute: foreground colour in the low four bits,
+// background in the high four bits (bit 0 blue, 1 green, 2 red, 3 bright).
+using Attribute = std::uint8_t;
+
+inline constexpr Attribute kBlackOnBlack = 0;
+inline constexpr Attribute kLightGrey = 7;
+inline constexpr Attribute kBrightBlue = 9;
+inline constexpr Attribute kBrightGreen = 10;
+inline constexpr Attribute kBrightCyan = 11;
+inline constexpr Attribute kBrightRed = 12;
+inline constexpr Attribute kYellow = 14;
+inline constexpr Attribute kBrightWhite = 15;
+inline constexpr Attribute kBlackOnLightGrey = 112;
+inline constexpr Attribute kBlackOnRed = 192;
+
+// A position on the screen, counted from 0.
+struct Coord {
+  short col = 0;
+  short row = 0;
+  friend bool operator==(const Coord&, const Coord&) = default;
+};
+
+struct Cell {
+  char ch = ' ';
+  Attribute attr = kLightGrey;
+  friend bool operator==(const Cell&, const Cell&) = default;
+};
+
+// What a screen query reports.
+struct ScreenInfo {
+  Coord size;
+  Coord cursor;
+  Attribute attribute = kLightGrey;
+};
+
+// The console's screen: 100 x 50 cells, a cursor and the attribute that
+// new text is written in. Writing behaves like a console in processed-output
+// mode: a line feed goes to column 0 of the next row, text wraps after the
+// last column, and the screen scrolls up at the bottom, the new row taking
+// the current attribute.
+class Screen {
+ public:
+  Screen();
+
+  void Write(std::string_view text);
+  void Put(char ch);
+
+  // Moves the cursor; a position outside the screen is refused.
+  bool SetCursor(Coord where);
+  Coord Cursor() const { return cursor_; }
+
+  void SetAttribute(Attribute attr) { attribute_ = attr; }
+  void SetTitle(std::string_view title) { title_ = title; }
+  const std::string& Title() const { return title_; }
+  Attribute CurrentAttribute() const { return attribute_; }
+
+  // Blanks every cell in the current attribute and homes the cursor.
+  void Clear();
+
+  const Cell& At(int col, int row) const { return cells_[Index(col, row)]; }
+  Cell& At(int col, int row) { return cells_[Index(col, row)]; }
+
+  // The characters of one row, trailing blanks removed.
+  std::string RowText(int row) const;
+  // The characters of one row between two columns (end exclusive).
+  std::string Text(int col, int row, int length) const;
+
+  friend bool operator==(const Screen&, const Screen&) = default;
+
+ private:
+  static int Index(int col, int row) { return row * kScreenWidth + col; }
+  void NewLine();
+  void ScrollUp();
+
+  std::array<Cell, kScreenWidth * kScreenHeight> cells_{};
+  Coord cursor_{};
+  Attribute attribute_ = kLightGrey;
+  std::string title_;
+};
+
+}  // namespace tarrow

@@ -1,0 +1,67 @@
+#include "game/command_table.h"
+
+#include <string>
+
+#include "game/data_file.h"
+#include "game/game.h"
+
+namespace tarrow {
+
+namespace {
+const std::string kRule(80, '*');
+}  // namespace
+
+int CommandTable::ReadCommand(Game& game) {
+  Console& console = *game.trio.console;
+  game.trio.cursor = Coord{0, 20};
+  console.DiscardTypeAhead();
+  console.SetTitle("Tarrow");
+  console.SetAttribute(kYellow);
+  game.trio.MoveTo(0, 20);
+  console.Write(kRule);
+  console.SetAttribute(kBrightWhite);
+  console.Write("\n\n>> ");
+  console.SetAttribute(kYellow);
+  game.trio.MoveTo(0, 24);
+  console.Write(kRule);
+  console.SetAttribute(kBrightWhite);
+  game.trio.MoveTo(3, 22);
+
+  // A line of more than 19 characters is dropped whole; its rest is thrown
+  // away with the type-ahead at the next prompt.
+  game.line.clear();
+  for (;;) {
+    int ch = console.ReadChar();
+    if (ch == Console::kEndOfInput || ch == '\n') break;
+    if (static_cast<int>(game.line.size()) == kLongestCommandLine) {
+      game.line.clear();
+      break;
+    }
+    game.line += static_cast<char>(ch);
+  }
+
+  Split(game.line, game.verb, game.object);
+  if (game.verb.size() == 1 && game.verb[0] >= 'a' && game.verb[0] <= 'z') {
+    game.verb[0] = static_cast<char>(game.verb[0] - 'a' + 'A');
+  }
+  return Lookup(game.commandFile, game.verb);
+}
+
+void CommandTable::Split(std::string_view line, std::string& verb, std::string& object) {
+  std::size_t blank = line.find(' ');
+  verb = std::string(line.substr(0, blank));
+  object = blank == std::string_view::npos ? std::string() : std::string(line.substr(blank + 1));
+}
+
+int CommandTable::Lookup(std::istream& commandFile, std::string_view verb) {
+  data_file::Rewind(commandFile);
+  for (;;) {
+    std::string word = data_file::ReadWord(commandFile);
+    if (word.empty()) return command::kInvalid;
+    int number = 0;
+    if (!(commandFile >> number)) return command::kInvalid;  // a broken entry ends the search
+    if (!verb.empty() && verb.substr(0, word.size()) == word) return number;
+  }
+}
+
+}  // namespace tarrow

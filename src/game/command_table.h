@@ -1,0 +1,46 @@
+#pragma once
+
+#include <istream>
+#include <string_view>
+
+namespace tarrow {
+
+class Game;
+
+// Command numbers, as the command file gives them to the verbs.
+namespace command {
+inline constexpr int kInvalid = 0;
+inline constexpr int kNorth = 1;
+inline constexpr int kSouth = 2;
+inline constexpr int kEast = 3;
+inline constexpr int kWest = 4;
+inline constexpr int kTake = 5;
+inline constexpr int kUse = 6;
+inline constexpr int kWait = 9;
+inline constexpr int kQuit = 10;
+inline constexpr int kLook = 11;
+inline constexpr int kInventory = 12;
+inline constexpr int kRestart = 13;
+inline constexpr int kTalk = 14;
+inline constexpr int kHelp = 15;
+}  // namespace command
+
+// The longest command line: one more character empties the line.
+inline constexpr int kLongestCommandLine = 19;
+
+// The command words live in the command file, searched from its first
+// entry at every lookup; nothing of it is kept in memory.
+class CommandTable {
+ public:
+  // Draws the prompt frame, reads a line into the game's line, verb and
+  // object, and returns the verb's command number.
+  static int ReadCommand(Game& game);
+
+  // The number of the first entry whose word begins the verb, or 0.
+  static int Lookup(std::istream& commandFile, std::string_view verb);
+
+  // Cuts a line at its first blank into verb and object.
+  static void Split(std::string_view line, std::string& verb, std::string& object);
+};
+
+}  // namespace tarrow

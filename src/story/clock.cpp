@@ -1,0 +1,43 @@
+#include "story/clock.h"
+
+#include <string>
+
+namespace tarrow {
+
+void Clock::AddHours(int hours) {
+  hour_ += hours;
+  if (hour_ > 24) hour_ -= 24;
+}
+
+void Clock::AddMinutes(int minutes) {
+  if (minutes >= 60) {
+    int hours = minutes / 60;
+    minute_ += minutes - 60 * hours;
+    AddHours(hours);
+    if (minute_ >= 60) {
+      minute_ -= 60;
+      AddHours(1);
+    }
+  } else {
+    minute_ += minutes;
+  }
+  if (minute_ >= 60) {
+    minute_ -= 60;
+    AddHours(1);
+  }
+}
+
+void Clock::ShowWatch() {
+  Console& console = *trio_.console;
+  if (!console.QueryScreenInfo(trio_.screenInfo)) return;
+  console.SetTitle("Tarrow");
+  trio_.MoveTo(0, 21);
+  int shown = hour_ > 12 ? hour_ - 12 : hour_;
+  std::string text = " Your watch says: " + std::to_string(shown) + ":";
+  if (minute_ < 10) text += "0";
+  text += std::to_string(minute_);
+  text += hour_ < 12 ? " am " : " pm ";
+  console.Write(text);
+}
+
+}  // namespace tarrow

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "console/console_trio.h"
+
+namespace tarrow {
+
+// The game's time of day, 9:00 am at the start. It moves only when the
+// player's actions cost time.
+class Clock {
+ public:
+  explicit Clock(Console& console) : trio_(console) {}
+
+  void Reset() {
+    hour_ = 9;
+    minute_ = 0;
+  }
+  void AddMinutes(int minutes);
+  void AddHours(int hours);
+  int Hour() const { return hour_; }
+  int Minute() const { return minute_; }
+
+  // " Your watch says: 9:00 am " at column 0, row 21, in the colours the
+  // caller has set.
+  void ShowWatch();
+
+ private:
+  ConsoleTrio trio_;
+  int hour_ = 9;
+  int minute_ = 0;
+};
+
+}  // namespace tarrow

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <istream>
+#include <string>
+
+#include "console/console_trio.h"
+
+namespace tarrow {
+
+// The current room's record, as the world file holds it.
+struct Room {
+  std::string identifier;
+  std::string description;  // with one closing "*" appended
+  std::string north, south, east, west;
+  std::array<std::string, 10> scenery;
+  std::string character;
+  std::array<std::string, 6> look;
+};
+
+// Reads the record tagged "<identifier>" from the world file into `room`
+// (identifier included). Returns false, leaving `room` alone, when the tag is
+// not in the file. `complete` tells whether the description had its closing
+// "*" and all 32 words followed it; missing words are left empty.
+bool ReadRoomRecord(std::istream& file, const std::string& identifier, Room& room,
+                    bool* complete = nullptr);
+
+// The current room. Only its identifier is kept between turns; its record
+// is read again from the world file whenever it is needed.
+class World {
+ public:
+  explicit World(Console& console) : trio_(console) { room_.identifier = "StartofGame"; }
+
+  void LoadRoom(std::istream& worldFile);
+  void ShowRoom();
+
+  std::string CurrentRoom() const { return room_.identifier; }
+  void SetRoom(const std::string& identifier) { room_.identifier = identifier; }
+  const std::array<std::string, 10>& SceneryWords() const { return room_.scenery; }
+  std::string CharacterName() const { return room_.character; }
+  const Room& CurrentRecord() const { return room_; }
+
+ private:
+  ConsoleTrio trio_;
+  std::string driveAnswer_;
+  bool moved_ = false;
+  Room room_;
+};
+
+}  // namespace tarrow

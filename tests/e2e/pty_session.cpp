@@ -1,0 +1,168 @@
+#include "e2e/pty_session.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+#include <vterm.h>
+
+#include <cerrno>
+#include <stdexcept>
+#include <thread>
+
+namespace tarrow::e2e {
+
+namespace {
+
+int ColourIndex(const VTermColor& colour, bool background) {
+  if (background ? VTERM_COLOR_IS_DEFAULT_BG(&colour) : VTERM_COLOR_IS_DEFAULT_FG(&colour)) {
+    return -1;
+  }
+  if (VTERM_COLOR_IS_INDEXED(&colour)) return colour.indexed.idx;
+  return -2;
+}
+
+}  // namespace
+
+PtySession::PtySession(std::vector<std::string> args, int cols, int rows)
+    : rows_(rows), cols_(cols) {
+  winsize size{};
+  size.ws_row = static_cast<unsigned short>(rows);
+  size.ws_col = static_cast<unsigned short>(cols);
+  pid_ = forkpty(&master_, nullptr, nullptr, &size);
+  if (pid_ < 0) throw std::runtime_error("forkpty failed");
+  if (pid_ == 0) {
+    setenv("TERM", "xterm-256color", 1);
+    std::vector<char*> argv;
+    std::string binary = TARROW_BINARY;
+    argv.push_back(binary.data());
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    execv(binary.c_str(), argv.data());
+    _exit(127);
+  }
+  vt_ = vterm_new(rows, cols);
+  vterm_set_utf8(vt_, 1);
+  screen_ = vterm_obtain_screen(vt_);
+  vterm_screen_enable_altscreen(screen_, 1);
+  vterm_screen_reset(screen_, 1);
+}
+
+PtySession::~PtySession() {
+  if (!exited_ && pid_ > 0) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+  if (master_ >= 0) close(master_);
+  if (vt_ != nullptr) vterm_free(vt_);
+}
+
+void PtySession::Type(const std::string& keys) {
+  std::size_t done = 0;
+  while (done < keys.size()) {
+    ssize_t n = write(master_, keys.data() + done, keys.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+bool PtySession::Pump(int timeoutMs) {
+  pollfd fd{master_, POLLIN, 0};
+  int n = poll(&fd, 1, timeoutMs);
+  if (n <= 0) return false;
+  char buffer[8192];
+  ssize_t got = read(master_, buffer, sizeof buffer);
+  if (got <= 0) return false;
+  output_.append(buffer, static_cast<std::size_t>(got));
+  vterm_input_write(vt_, buffer, static_cast<std::size_t>(got));
+  return true;
+}
+
+bool PtySession::WaitFor(const std::string& text, int row, std::chrono::milliseconds timeout) {
+  auto deadline = std::chrono::steady_clock::now() + timeout;
+  for (;;) {
+    if (row >= 0 ? Row(row).find(text) != std::string::npos
+                 : ScreenText().find(text) != std::string::npos) {
+      return true;
+    }
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return false;
+    if (!Pump(static_cast<int>(std::min<long>(left.count(), 100)))) {
+      if (!exited_ && waitpid(pid_, &status_, WNOHANG) == pid_) exited_ = true;
+      if (exited_) {
+        while (Pump(50)) {
+        }
+        return row >= 0 ? Row(row).find(text) != std::string::npos
+                        : ScreenText().find(text) != std::string::npos;
+      }
+    }
+  }
+}
+
+void PtySession::Settle(std::chrono::milliseconds quiet) {
+  while (Pump(static_cast<int>(quiet.count()))) {
+  }
+}
+
+int PtySession::WaitForExit(std::chrono::milliseconds timeout) {
+  auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (!exited_) {
+    Pump(20);
+    if (waitpid(pid_, &status_, WNOHANG) == pid_) {
+      exited_ = true;
+      break;
+    }
+    if (std::chrono::steady_clock::now() > deadline) return -1;
+  }
+  while (Pump(50)) {
+  }
+  return status_;
+}
+
+void PtySession::Signal(int sig) { kill(pid_, sig); }
+
+void PtySession::HangUp() {
+  close(master_);
+  master_ = -1;
+}
+
+bool PtySession::LocalModes(unsigned& lflag) const {
+  termios modes{};
+  if (master_ < 0 || tcgetattr(master_, &modes) != 0) return false;
+  lflag = modes.c_lflag;
+  return true;
+}
+
+SeenCell PtySession::Cell(int col, int row) const {
+  VTermScreenCell cell{};
+  vterm_screen_get_cell(screen_, VTermPos{row, col}, &cell);
+  SeenCell seen;
+  for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) {
+    uint32_t c = cell.chars[i];
+    seen.ch += c < 128 ? static_cast<char>(c) : '?';
+  }
+  if (seen.ch.empty()) seen.ch = " ";
+  seen.fg = ColourIndex(cell.fg, false);
+  seen.bg = ColourIndex(cell.bg, true);
+  return seen;
+}
+
+std::string PtySession::Row(int row) const {
+  std::string text;
+  for (int col = 0; col < cols_; ++col) text += Cell(col, row).ch;
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+std::string PtySession::ScreenText() const {
+  std::string text;
+  for (int row = 0; row < rows_; ++row) text += Row(row) + "\n";
+  return text;
+}
+
+}  // namespace tarrow::e2e

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+struct VTerm;
+struct VTermScreen;
+
+namespace tarrow::e2e {
+
+// What a player sees in one cell of the terminal.
+struct SeenCell {
+  std::string ch;
+  int fg = -1;  // index 0-15 of the 16 ANSI colours, -1 for the default
+  int bg = -1;
+};
+
+// The game's binary running in a pseudo-terminal of 100 x 50, its output fed
+// through a real terminal emulator (libvterm).
+class PtySession {
+ public:
+  explicit PtySession(std::vector<std::string> args = {}, int cols = 100, int rows = 50);
+  ~PtySession();
+  PtySession(const PtySession&) = delete;
+  PtySession& operator=(const PtySession&) = delete;
+
+  // Types keys at the keyboard.
+  void Type(const std::string& keys);
+  // Reads output until `text` shows on `row` (any row when -1). False on
+  // timeout or when the program ends first.
+  bool WaitFor(const std::string& text, int row = -1,
+               std::chrono::milliseconds timeout = std::chrono::seconds(15));
+  // Reads output until the program has not written for `quiet`.
+  void Settle(std::chrono::milliseconds quiet = std::chrono::milliseconds(300));
+  // Waits for the program to end; its wait status, or -1 on timeout.
+  int WaitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(15));
+  void Signal(int sig);
+  void HangUp();
+
+  std::string Row(int row) const;
+  SeenCell Cell(int col, int row) const;
+  std::string ScreenText() const;
+  // Every byte the program has written.
+  const std::string& Output() const { return output_; }
+  // The slave side's terminal modes as the program left them.
+  bool LocalModes(unsigned& lflag) const;
+
+ private:
+  bool Pump(int timeoutMs);
+
+  pid_t pid_ = -1;
+  int master_ = -1;
+  VTerm* vt_ = nullptr;
+  VTermScreen* screen_ = nullptr;
+  std::string output_;
+  int rows_;
+  int cols_;
+  bool exited_ = false;
+  int status_ = 0;
+};
+
+}  // namespace tarrow::e2e

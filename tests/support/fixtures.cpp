@@ -1,0 +1,74 @@
+#include "support/fixtures.h"
+
+#include <atomic>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+namespace tarrow::testing {
+
+namespace {
+std::atomic<int> folderCount{0};
+}
+
+GameFilesDir::GameFilesDir(std::string_view world, std::string_view commands,
+                           std::string_view npc) {
+  path_ = std::filesystem::temp_directory_path() /
+          ("tarrow-test-" + std::to_string(getpid()) + "-" + std::to_string(folderCount++));
+  std::filesystem::create_directories(path_);
+  Write("GameWorld.txt", world);
+  Write("Cmds.txt", commands);
+  Write("npc.txt", npc);
+}
+
+GameFilesDir::~GameFilesDir() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+void GameFilesDir::Write(std::string_view name, std::string_view content) const {
+  std::filesystem::path file = path_ / std::string(name);
+  if (content.empty()) {
+    std::filesystem::remove(file);
+    return;
+  }
+  std::ofstream(file, std::ios::binary) << content;
+}
+
+std::string ProjectFile(std::string_view relative) {
+  std::ifstream in(std::filesystem::path(TARROW_SOURCE_DIR) / std::string(relative),
+                   std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string SmallWorld() {
+  return "<StartofGame>\n"
+         "Good morning. Your #newspaper lies on the porch, and the #phone-line hums.\n"
+         "*\n"
+         "North LivingRoom South Driveway East None West None\n"
+         "Misc x x x\n"
+         "Scenery newspaper end end end end end end end end end\n"
+         "Character None\n"
+         "Look newspaper end end end end end\n"
+         "<Porch>\n"
+         "The porch again. A #swing creaks.\n"
+         "*\n"
+         "North Kitchen South None East None West None\n"
+         "Misc x x x\n"
+         "Scenery None end end end end end end end end end\n"
+         "Character None\n"
+         "Look swing end end end end end\n"
+         "<Kitchen>\n"
+         "A kitchen.\n"
+         "*\n"
+         "North None South Porch East None West None\n"
+         "Misc x x x\n"
+         "Scenery fridge end end end end end end end end end\n"
+         "Character None\n"
+         "Look None end end end end end\n";
+}
+
+}  // namespace tarrow::testing

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "console/console.h"
+
+namespace tarrow::testing {
+
+// A folder of data files written for one test, removed afterwards.
+class GameFilesDir {
+ public:
+  GameFilesDir(std::string_view world, std::string_view commands, std::string_view npc = "");
+  ~GameFilesDir();
+  GameFilesDir(const GameFilesDir&) = delete;
+  GameFilesDir& operator=(const GameFilesDir&) = delete;
+
+  const std::filesystem::path& Path() const { return path_; }
+  // Writes (or rewrites) one file of the folder; empty content removes it.
+  void Write(std::string_view name, std::string_view content) const;
+
+ private:
+  std::filesystem::path path_;
+};
+
+// The text of a file of the project, e.g. "gamefiles/Cmds.txt".
+std::string ProjectFile(std::string_view relative);
+
+// A small world for the tests: the first screen, the porch and a kitchen.
+std::string SmallWorld();
+
+// A console with the in-memory back end.
+struct MemoryConsole {
+  Console console{std::in_place_type<MemoryIo>};
+  MemoryIo& io() { return console.Memory(); }
+  const Screen& screen() const { return console.GetScreen(); }
+};
+
+}  // namespace tarrow::testing
