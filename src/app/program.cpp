@@ -36,7 +36,7 @@ const std::array<std::string, 29>& TitlePage() {
   return page;
 }
 
-const std::array<std::string, 26>& CreditsPage() {
+const std::array<std::string, 26>& EndCreditsPage() {
   static const std::array<std::string, 26> page = [] {
     const artwork::Credits& c = artwork::kCredits;
     std::array<std::string, 26> lines;
@@ -48,6 +48,14 @@ const std::array<std::string, 26>& CreditsPage() {
     lines[15] = RoleLine("Marketing Director", c.marketingDirector);
     lines[18] = RoleLine("Lead Tester", c.leadTester);
     lines[21] = "             Programming              All Of The Above";
+    return lines;
+  }();
+  return page;
+}
+
+const std::array<std::string, 26>& CreditsPage() {
+  static const std::array<std::string, 26> page = [] {
+    std::array<std::string, 26> lines = EndCreditsPage();
     lines[23] = "                       Press <Enter> To Contnue";
     lines[25] = "                                                                     ver 1.0.0.3";
     return lines;

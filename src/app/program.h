@@ -18,8 +18,11 @@ void HelpScreen(Console& console);
 void CreditsScreen(Console& console);
 void ExitPrompt(Console& console);
 
-// The lines of the title page and of the credits page, top to bottom.
+// The lines of the title page and of the credits page, top to bottom. The
+// credits rolled at the end of a won game show the same names without the
+// page's last lines (the prompt and the version).
 const std::array<std::string, 29>& TitlePage();
 const std::array<std::string, 26>& CreditsPage();
+const std::array<std::string, 26>& EndCreditsPage();
 
 }  // namespace tarrow
