@@ -1,0 +1,235 @@
+#include "app/program.h"
+
+#include <gtest/gtest.h>
+
+#include "app/artwork.h"
+#include "game/game.h"
+#include "support/fixtures.h"
+
+namespace tarrow {
+namespace {
+
+using testing::GameFilesDir;
+using testing::MemoryConsole;
+
+const char* const kTitleHelpRows[26] = {
+    "**********************************Help Screen**********************************",
+    "*                                                                             *",
+    "*                        Commands            Examples                         *",
+    "*                                                                             *",
+    "*                        north or N or n                                      *",
+    "*                        south or S or s                                      *",
+    "*                        east  or E or e                                      *",
+    "*                        west  or W or w                                      *",
+    "*                        inv                                                  *",
+    "*                        look               look phone                        *",
+    "*                        use                use phone or use frogger          *",
+    "*                        take               take frogger                      *",
+    "*                        wait                                                 *",
+    "*                        restart or sleep                                     *",
+    "*                        talk               talk whino                        *",
+    "*                        quit or Q or q                                       *",
+    "*                        ? or help          in game help menu                 *",
+    "*                                                                             *",
+    "*                                                                             *",
+    "*         Stuck?  Try look, use, or take on a highlighted green item.         *",
+    "*                                                                             *",
+    "*                                                                             *",
+    "*                          Press <Enter> to Continue                          *",
+    "*                                                                             *",
+    "*                                                                             *",
+    "*******************************************************************************",
+};
+
+TEST(TitleMenu, LastFrameStandsFromRowOneInGreenWithThePromptOnRow29) {
+  MemoryConsole mc;
+  mc.io().Type("1\n");
+  EXPECT_EQ(TitleMenu(mc.console), 1);
+
+  const Screen& shown = mc.io().Prompts().at(0);
+  for (int row = 0; row <= 6; ++row) EXPECT_EQ(shown.RowText(row), "") << row;
+  for (int i = 0; i < 14; ++i) {
+    EXPECT_EQ(shown.Text(0, 7 + i, kScreenWidth).substr(0, artwork::kTitleBanner[i].size()),
+              artwork::kTitleBanner[i])
+        << "banner line " << i;
+  }
+  EXPECT_EQ(shown.RowText(13), shown.RowText(14));
+  EXPECT_EQ(shown.RowText(24),
+            "          1 New Game       2 Help Screen       3 Credits       4 Quit");
+  EXPECT_EQ(shown.RowText(29), ">>");
+  EXPECT_EQ(shown.Cursor(), (Coord{3, 29}));
+  EXPECT_EQ(shown.At(10, 24).attr, kBrightGreen);
+  EXPECT_EQ(shown.At(0, 29).attr, kBrightGreen);
+}
+
+TEST(TitleMenu, SlidesInFromTheTopInBlueOneRowAFrame) {
+  MemoryConsole mc;
+  mc.io().RecordFrames(true);
+  mc.io().Type("1\n");
+  TitleMenu(mc.console);
+
+  EXPECT_EQ(mc.io().Pauses(), std::vector<int>(29, 70));
+  const auto& frames = mc.io().Frames();
+  ASSERT_GE(frames.size(), 29u);
+  // First frame: only the page's last line, the prompt, on row 1.
+  EXPECT_EQ(frames[0].RowText(1), ">>");
+  EXPECT_EQ(frames[0].At(0, 1).attr, kBrightBlue);
+  for (int row = 2; row < kScreenHeight; ++row) ASSERT_EQ(frames[0].RowText(row), "");
+  // Sixth frame: the menu line (line 24) has come down to row 1.
+  EXPECT_EQ(frames[5].RowText(1),
+            "          1 New Game       2 Help Screen       3 Credits       4 Quit");
+  EXPECT_EQ(frames[5].RowText(6), ">>");
+  // The last animation frame is the page in place, in green.
+  EXPECT_EQ(frames[28].RowText(29), ">>");
+  EXPECT_EQ(frames[28].At(0, 29).attr, kBrightGreen);
+}
+
+TEST(TitleMenu, OnlyTheDigitsOneToFourChooseAndTheRestOfTheLineIsDropped) {
+  MemoryConsole mc;
+  mc.io().Type("\n");       // Enter alone: nothing happens
+  mc.io().Type("x9 0\n");   // wrong characters redraw the menu
+  mc.io().Type("2abc\n");   // 2 chooses; "abc" is thrown away
+  mc.io().Type("next\n");
+  EXPECT_EQ(TitleMenu(mc.console), 2);
+  EXPECT_EQ(mc.console.ReadLine(), "next");
+  EXPECT_EQ(mc.console.CurrentAttribute(), kBrightWhite);
+  EXPECT_EQ(mc.screen().RowText(24), "");  // the screen was cleared
+}
+
+TEST(TitleMenu, EndOfInputChoosesQuit) {
+  MemoryConsole mc;
+  EXPECT_EQ(TitleMenu(mc.console), 4);
+}
+
+TEST(HelpScreen, DrawsTheFramedBoxInRedAndHidesTheTyping) {
+  MemoryConsole mc;
+  mc.io().Type("anything\n");
+  mc.console.ClearScreen();
+  HelpScreen(mc.console);
+  const Screen& shown = mc.io().Prompts().at(0);
+  for (int row = 0; row < 26; ++row) {
+    EXPECT_EQ(shown.Text(0, row, 79), kTitleHelpRows[row]) << "row " << row;
+  }
+  EXPECT_EQ(shown.At(0, 0).attr, kBrightRed);
+  EXPECT_EQ(shown.At(78, 25).attr, kBrightRed);
+  EXPECT_EQ(shown.Cursor(), (Coord{0, 26}));
+  // What the player types stays black on black.
+  EXPECT_EQ(mc.screen().Text(0, 26, 8), "anything");
+  EXPECT_EQ(mc.screen().At(0, 26).attr, kBlackOnBlack);
+  EXPECT_EQ(mc.console.CurrentAttribute(), kBrightWhite);
+}
+
+TEST(CreditsScreen, LastFrameShowsTheRolesAndNamesInCyan) {
+  MemoryConsole mc;
+  mc.io().Type("\n");
+  CreditsScreen(mc.console);
+  EXPECT_EQ(mc.io().Pauses(), std::vector<int>(26, 100));
+  const Screen& shown = mc.io().Prompts().at(0);
+  const artwork::Credits& c = artwork::kCredits;
+  EXPECT_EQ(shown.RowText(0), "");
+  EXPECT_EQ(shown.RowText(1), std::string(26, ' ') + std::string(c.group));
+  struct Role {
+    int row;
+    const char* role;
+    std::string_view name;
+  };
+  for (const Role& r : {Role{3, "Producer", c.producer}, Role{6, "Technical Director", c.technicalDirector},
+                        Role{9, "Designer", c.designer}, Role{12, "Creative Director", c.creativeDirector},
+                        Role{15, "Marketing Director", c.marketingDirector},
+                        Role{18, "Lead Tester", c.leadTester}}) {
+    EXPECT_EQ(shown.Text(0, r.row, 13), std::string(13, ' ')) << r.role;
+    EXPECT_EQ(shown.Text(13, r.row, 25).substr(0, std::string_view(r.role).size()), r.role);
+    EXPECT_EQ(shown.Text(38, r.row, static_cast<int>(r.name.size())), r.name);
+  }
+  EXPECT_EQ(shown.RowText(21), "             Programming              All Of The Above");
+  EXPECT_EQ(shown.RowText(23), "                       Press <Enter> To Contnue");
+  EXPECT_EQ(shown.RowText(25),
+            "                                                                     ver 1.0.0.3");
+  EXPECT_EQ(shown.At(13, 3).attr, kBrightCyan);
+  EXPECT_EQ(shown.Cursor(), (Coord{0, 26}));
+  EXPECT_EQ(mc.console.CurrentAttribute(), kBrightWhite);
+}
+
+TEST(CreditsScreen, FirstFrameShowsOnlyTheLastLineInBlue) {
+  MemoryConsole mc;
+  mc.io().RecordFrames(true);
+  mc.io().Type("\n");
+  CreditsScreen(mc.console);
+  const Screen& first = mc.io().Frames().at(0);
+  EXPECT_EQ(first.RowText(0),
+            "                                                                     ver 1.0.0.3");
+  EXPECT_EQ(first.At(69, 0).attr, kBrightBlue);
+  EXPECT_EQ(first.RowText(1), "");
+}
+
+class RunProgramTest : public ::testing::Test {
+ protected:
+  GameFilesDir files{testing::SmallWorld(), testing::ProjectFile("gamefiles/Cmds.txt")};
+  MemoryConsole mc;
+};
+
+TEST_F(RunProgramTest, HelpAndCreditsReturnToTheAnimatedTitleThenQuitSaysGoodbye) {
+  for (const char* keys : {"2\n", "\n", "3\n", "\n", "4\n", "\n"}) mc.io().Type(keys);
+  EXPECT_EQ(RunProgram(mc.console, files.Path()), 0);
+  const auto& prompts = mc.io().Prompts();
+  ASSERT_EQ(prompts.size(), 6u);
+  EXPECT_EQ(prompts[1].RowText(0), kTitleHelpRows[0]);
+  EXPECT_EQ(prompts[3].RowText(23), "                       Press <Enter> To Contnue");
+  EXPECT_EQ(prompts[4].RowText(29), ">>");
+  EXPECT_EQ(prompts[5].RowText(1), "Press <ENTER> to exit the program...");
+  // Three title animations and one credits roll.
+  EXPECT_EQ(mc.io().Pauses().size(), 3u * 29u + 26u);
+  EXPECT_EQ(mc.io().UnreadBursts(), 0);
+}
+
+TEST_F(RunProgramTest, NewGameRunsTurnsUntilQuitThenTheExitPrompt) {
+  for (const char* keys : {"1\n", "wait\n", "quit\n", "\n"}) mc.io().Type(keys);
+  EXPECT_EQ(RunProgram(mc.console, files.Path()), 0);
+  const auto& prompts = mc.io().Prompts();
+  ASSERT_EQ(prompts.size(), 4u);
+  EXPECT_EQ(prompts[1].RowText(0), "[ Porch ]");
+  EXPECT_EQ(prompts[2].Text(0, 21, 26), " Your watch says: 9:05 am ");
+  EXPECT_NE(prompts[3].RowText(1).find("Press <ENTER> to exit the program..."), std::string::npos);
+}
+
+TEST_F(RunProgramTest, EndOfInputEndsTheProgramAtAnyWait) {
+  for (const char* keys : {"", "1\n", "1\nwait\n", "2\n"}) {
+    MemoryConsole console;
+    std::string script = keys;
+    std::size_t start = 0;
+    for (std::size_t nl = script.find('\n'); nl != std::string::npos; nl = script.find('\n', start)) {
+      console.io().Type(script.substr(start, nl + 1 - start));
+      start = nl + 1;
+    }
+    EXPECT_EQ(RunProgram(console.console, files.Path()), 0) << "after \"" << keys << "\"";
+    EXPECT_TRUE(console.console.InputEnded());
+  }
+}
+
+TEST_F(RunProgramTest, MissingDataFilesAreReportedAndPlayGoesOn) {
+  files.Write("GameWorld.txt", "");
+  files.Write("Cmds.txt", "");
+  // Without the command file no verb is known, not even quit: only the end
+  // of the input ends the game.
+  for (const char* keys : {"1\n", "wait\n", "quit\n"}) mc.io().Type(keys);
+  EXPECT_EQ(RunProgram(mc.console, files.Path()), 0);
+  const auto& prompts = mc.io().Prompts();
+  ASSERT_EQ(prompts.size(), 4u);
+  EXPECT_EQ(prompts[1].RowText(0), "[ Porch ]");
+  EXPECT_EQ(prompts[1].RowText(3), "");  // no room text to show
+  EXPECT_EQ(prompts[2].RowText(25), "That is not a valid command!");
+  EXPECT_EQ(prompts[3].Text(0, 21, 26), " Your watch says: 9:00 am ");
+  EXPECT_EQ(mc.screen().RowText(1), "Press <ENTER> to exit the program...");
+}
+
+TEST(LoadFilesMessages, NameEachMissingFile) {
+  GameFilesDir files{"", ""};
+  MemoryConsole mc;
+  Game game(mc.console, files.Path());
+  game.LoadFiles();
+  EXPECT_EQ(mc.screen().RowText(0), "The Game File did not Open!!!!");
+  EXPECT_EQ(mc.screen().RowText(1), "The CMDS File did not Open!!!!");
+}
+
+}  // namespace
+}  // namespace tarrow

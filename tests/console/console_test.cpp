@@ -1,0 +1,125 @@
+#include "console/console.h"
+
+#include <gtest/gtest.h>
+
+#include "support/fixtures.h"
+
+namespace tarrow {
+namespace {
+
+using testing::MemoryConsole;
+
+TEST(ConsoleInput, TypedLineIsEchoedAtTheCursorInTheCurrentAttribute) {
+  MemoryConsole mc;
+  mc.console.SetCursor(Coord{3, 22});
+  mc.console.SetAttribute(kBrightWhite);
+  mc.io().Type("look\n");
+  EXPECT_EQ(mc.console.ReadLine(), "look");
+  EXPECT_EQ(mc.screen().Text(3, 22, 4), "look");
+  EXPECT_EQ(mc.screen().At(3, 22).attr, kBrightWhite);
+  EXPECT_EQ(mc.screen().Cursor(), (Coord{0, 23}));  // Enter moved the cursor down
+}
+
+TEST(ConsoleInput, EchoInAttributeZeroIsBlackOnBlack) {
+  MemoryConsole mc;
+  mc.console.SetAttribute(kBlackOnBlack);
+  mc.io().Type("secret\n");
+  mc.console.SkipLine();
+  EXPECT_EQ(mc.screen().Text(0, 0, 6), "secret");
+  for (int col = 0; col < 6; ++col) EXPECT_EQ(mc.screen().At(col, 0).attr, kBlackOnBlack);
+}
+
+TEST(ConsoleInput, BackspaceTakesBackTheLastCharacterAndItsEcho) {
+  MemoryConsole mc;
+  mc.io().Type("wiat\b\b\x7f" "ait\n");
+  EXPECT_EQ(mc.console.ReadLine(), "wait");
+  EXPECT_EQ(mc.screen().RowText(0), "wait");
+}
+
+TEST(ConsoleInput, BackspaceOnAnEmptyLineDoesNothing) {
+  MemoryConsole mc;
+  mc.console.Write(">> ");
+  mc.io().Type("\b\bn\n");
+  EXPECT_EQ(mc.console.ReadLine(), "n");
+  EXPECT_EQ(mc.screen().RowText(0), ">> n");
+}
+
+TEST(ConsoleInput, ControlKeysAreIgnored) {
+  MemoryConsole mc;
+  mc.io().Type("a\x01\x1b" "b\n");
+  EXPECT_EQ(mc.console.ReadLine(), "ab");
+}
+
+TEST(ConsoleInput, ReadCharHandsOutTheTypedLineOneCharacterAtATime) {
+  MemoryConsole mc;
+  mc.io().Type("ab\n");
+  EXPECT_EQ(mc.console.ReadChar(), 'a');
+  EXPECT_EQ(mc.console.ReadChar(), 'b');
+  EXPECT_EQ(mc.console.ReadChar(), '\n');
+  EXPECT_EQ(mc.io().UnreadBursts(), 0);
+}
+
+TEST(ConsoleInput, ReadNonBlankSkipsEmptyLinesAndBlanks) {
+  MemoryConsole mc;
+  mc.io().Type("\n");
+  mc.io().Type("   2abc\n");
+  EXPECT_EQ(mc.console.ReadNonBlank(), '2');
+  EXPECT_EQ(mc.console.ReadLine(), "abc");
+  EXPECT_EQ(mc.screen().RowText(1), "   2abc");  // the empty line moved the echo down
+}
+
+TEST(ConsoleInput, DiscardingTypeAheadDropsTheRestOfTheLineAndEarlyTyping) {
+  MemoryConsole mc;
+  mc.io().Type("inv\nwait\n");  // "wait" typed before the game asked for it
+  mc.io().Type("look\n");
+  EXPECT_EQ(mc.console.ReadChar(), 'i');
+  mc.console.DiscardTypeAhead();
+  EXPECT_EQ(mc.console.ReadLine(), "look");
+}
+
+TEST(ConsoleInput, EndOfInputIsStickyAndEndsEveryRead) {
+  MemoryConsole mc;
+  mc.io().Type("last");  // no line feed: the input ends inside the line
+  EXPECT_EQ(mc.console.ReadLine(), "last");
+  EXPECT_TRUE(mc.console.InputEnded());
+  mc.io().Type("more\n");  // nothing is read after the end
+  EXPECT_EQ(mc.console.ReadChar(), Console::kEndOfInput);
+  EXPECT_EQ(mc.console.ReadNonBlank(), Console::kEndOfInput);
+  EXPECT_EQ(mc.console.ReadLine(), "");
+  mc.console.SkipLine();  // returns instead of waiting
+}
+
+TEST(ConsoleInput, ControlDOnAnEmptyLineEndsTheInput) {
+  MemoryConsole mc;
+  mc.io().Type("\x04");
+  EXPECT_EQ(mc.console.ReadChar(), Console::kEndOfInput);
+  EXPECT_TRUE(mc.console.InputEnded());
+}
+
+TEST(ConsoleOutput, FailedQueryLeavesTheScreenUncleared) {
+  MemoryConsole mc;
+  mc.console.Write("keep");
+  mc.io().FailQueries(1);
+  mc.console.ClearScreen();
+  EXPECT_EQ(mc.screen().RowText(0), "keep");
+  mc.console.ClearScreen();
+  EXPECT_EQ(mc.screen().RowText(0), "");
+}
+
+TEST(ConsoleOutput, ClearTakesTheBackgroundOfTheAttributeInForce) {
+  MemoryConsole mc;
+  mc.console.SetAttribute(kBlackOnRed);
+  mc.console.ClearScreen();
+  EXPECT_EQ(mc.screen().At(57, 33), (Cell{' ', kBlackOnRed}));
+  EXPECT_EQ(mc.screen().Cursor(), (Coord{0, 0}));
+}
+
+TEST(ConsoleOutput, PausesAreRecordedNotSlept) {
+  MemoryConsole mc;
+  mc.console.Pause(2000);
+  mc.console.Pause(400);
+  EXPECT_EQ(mc.io().Pauses(), (std::vector<int>{2000, 400}));
+}
+
+}  // namespace
+}  // namespace tarrow
