@@ -219,7 +219,7 @@ TEST_F(RunProgramTest, MissingDataFilesAreReportedAndPlayGoesOn) {
   EXPECT_EQ(prompts[1].RowText(3), "");  // no room text to show
   EXPECT_EQ(prompts[2].RowText(25), "That is not a valid command!");
   EXPECT_EQ(prompts[3].Text(0, 21, 26), " Your watch says: 9:00 am ");
-  EXPECT_EQ(mc.screen().RowText(1), "Press <ENTER> to exit the program...");
+  EXPECT_EQ(mc.screen().RowText(23), "Press <ENTER> to exit the program...");
 }
 
 TEST(LoadFilesMessages, NameEachMissingFile) {
