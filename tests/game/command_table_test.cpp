@@ -1,0 +1,92 @@
+#include "game/command_table.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "support/fixtures.h"
+
+namespace tarrow {
+namespace {
+
+struct LookupCase {
+  const char* verb;
+  int number;
+};
+
+class ShippedCommands : public ::testing::TestWithParam<LookupCase> {
+ protected:
+  std::istringstream file{testing::ProjectFile("gamefiles/Cmds.txt")};
+};
+
+TEST_P(ShippedCommands, VerbSelectsItsCommand) {
+  EXPECT_EQ(CommandTable::Lookup(file, GetParam().verb), GetParam().number) << GetParam().verb;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, ShippedCommands,
+    ::testing::Values(
+        LookupCase{"north", 1}, LookupCase{"N", 1}, LookupCase{"south", 2}, LookupCase{"S", 2},
+        LookupCase{"east", 3}, LookupCase{"E", 3}, LookupCase{"west", 4}, LookupCase{"W", 4},
+        LookupCase{"take", 5}, LookupCase{"use", 6}, LookupCase{"wait", 9},
+        LookupCase{"quit", 10}, LookupCase{"Q", 10}, LookupCase{"look", 11},
+        LookupCase{"inv", 12}, LookupCase{"restart", 13}, LookupCase{"sleep", 13},
+        LookupCase{"talk", 14}, LookupCase{"?", 15}, LookupCase{"help", 15},
+        // Longer verbs are accepted through the word they begin with.
+        LookupCase{"looking", 11}, LookupCase{"inventory", 12}, LookupCase{"northern", 1},
+        LookupCase{"North", 1}, LookupCase{"Quit", 10}, LookupCase{"Sleepy", 2},
+        // Case matters, and a shorter verb is no match.
+        LookupCase{"nOrth", 0}, LookupCase{"LOOK", 0}, LookupCase{"wai", 0},
+        LookupCase{"n", 0}, LookupCase{"", 0}, LookupCase{"xyzzy", 0}));
+
+TEST(CommandLookup, EverySearchStartsFromTheFirstEntry) {
+  std::istringstream file(testing::ProjectFile("gamefiles/Cmds.txt"));
+  for (int i = 0; i < 50; ++i) ASSERT_EQ(CommandTable::Lookup(file, "nothing"), 0);
+  EXPECT_EQ(CommandTable::Lookup(file, "north"), 1);
+  EXPECT_EQ(CommandTable::Lookup(file, "help"), 15);
+  EXPECT_EQ(CommandTable::Lookup(file, "north"), 1);
+}
+
+TEST(CommandLookup, EarlierPrefixShadowsALaterWord) {
+  std::istringstream file("in 7\ninv 12\n");
+  EXPECT_EQ(CommandTable::Lookup(file, "inv"), 7);
+}
+
+TEST(CommandLookup, BrokenEntryEndsTheSearch) {
+  std::istringstream file("look eleven\nwait 9\n");
+  EXPECT_EQ(CommandTable::Lookup(file, "wait"), 0);
+  EXPECT_EQ(CommandTable::Lookup(file, "look"), 0);
+}
+
+TEST(CommandLookup, EntriesMaySpreadOverAnyWhiteSpace) {
+  std::istringstream file("  north\t1\n\n  N\n1 wait 9");
+  EXPECT_EQ(CommandTable::Lookup(file, "wait"), 9);
+  EXPECT_EQ(CommandTable::Lookup(file, "N"), 1);
+}
+
+struct SplitCase {
+  const char* line;
+  const char* verb;
+  const char* object;
+};
+
+class Split : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(Split, CutsAtTheFirstBlankOnly) {
+  std::string verb, object;
+  CommandTable::Split(GetParam().line, verb, object);
+  EXPECT_EQ(verb, GetParam().verb);
+  EXPECT_EQ(object, GetParam().object);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, Split,
+    ::testing::Values(SplitCase{"look phone", "look", "phone"},
+                      SplitCase{"take bus pass", "take", "bus pass"},
+                      SplitCase{"look  phone", "look", " phone"},
+                      SplitCase{"look\tphone", "look\tphone", ""},
+                      SplitCase{"inv", "inv", ""}, SplitCase{" wait", "", "wait"},
+                      SplitCase{"use ", "use", ""}, SplitCase{"", "", ""}));
+
+}  // namespace
+}  // namespace tarrow
