@@ -38,6 +38,8 @@ class PtySession {
   // Waits for the program to end; its wait status, or -1 on timeout.
   int WaitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(15));
   void Signal(int sig);
+  // Changes the window size, as a player dragging the window would.
+  void Resize(int cols, int rows);
   void HangUp();
 
   std::string Row(int row) const;

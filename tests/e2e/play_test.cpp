@@ -1,0 +1,244 @@
+// The built game in a real (pseudo) terminal, seen through a terminal
+// emulator the way a player sees it.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "e2e/pty_session.h"
+
+namespace tarrow::e2e {
+namespace {
+
+// Colours as the terminal shows them (indices of the 16 ANSI colours).
+constexpr int kBlack = 0;
+constexpr int kBrightRedIndex = 9;
+constexpr int kBrightGreenIndex = 10;
+constexpr int kYellowIndex = 11;
+constexpr int kBrightCyanIndex = 14;
+constexpr int kWhiteIndex = 15;
+
+const std::string kMenu = "1 New Game       2 Help Screen       3 Credits       4 Quit";
+
+void ExpectRestored(PtySession& game) {
+  const std::string& out = game.Output();
+  std::size_t left = out.rfind("\x1b[?1049l");
+  ASSERT_NE(left, std::string::npos) << "the alternate screen was never left";
+  EXPECT_GT(left, out.rfind("\x1b[?1049h"));
+  EXPECT_NE(out.find("\x1b[0m", out.rfind("\x1b[?1049h")), std::string::npos);
+  unsigned lflag = 0;
+  if (game.LocalModes(lflag)) {
+    EXPECT_TRUE(lflag & ICANON) << "line mode not given back";
+    EXPECT_TRUE(lflag & ECHO) << "echo not given back";
+  }
+}
+
+TEST(PlayInATerminal, TitleHelpNewGameWaitBackpackHelpQuit) {
+  PtySession game;
+  ASSERT_TRUE(game.WaitFor(kMenu, 24));
+  EXPECT_EQ(game.Row(29), ">>");
+  EXPECT_EQ(game.Cell(10, 24).fg, kBrightGreenIndex);
+
+  game.Type("2\r");
+  ASSERT_TRUE(game.WaitFor("Help Screen", 0));
+  EXPECT_EQ(game.Row(4), "*                        north or N or n                                      *");
+  EXPECT_EQ(game.Cell(0, 0).fg, kBrightRedIndex);
+  game.Type("\r");
+  ASSERT_TRUE(game.WaitFor(kMenu, 24));
+
+  game.Type("1\r");
+  ASSERT_TRUE(game.WaitFor("[ Porch ]", 0));
+  ASSERT_TRUE(game.WaitFor(" Your watch says: 9:00 am", 21));
+  EXPECT_EQ(game.Cell(0, 0).fg, kYellowIndex);
+  EXPECT_EQ(game.Row(1), std::string(80, '*'));
+  EXPECT_EQ(game.Cell(0, 3).fg, kBrightCyanIndex);
+  EXPECT_EQ(game.Cell(0, 21).fg, kBlack);
+  EXPECT_EQ(game.Cell(0, 21).bg, kBrightRedIndex);
+  EXPECT_EQ(game.Row(21).substr(63), " Wallet: $500.00");
+  EXPECT_EQ(game.Cell(64, 21).bg, kBrightRedIndex);
+  EXPECT_EQ(game.Row(22), ">>");
+  EXPECT_EQ(game.Row(49), std::string(80, '*'));
+
+  game.Type("wait\r");
+  ASSERT_TRUE(game.WaitFor(" Your watch says: 9:05 am", 21));
+  ASSERT_TRUE(game.WaitFor("5 minutes have passed.", 25));
+
+  game.Type("inv\r");
+  ASSERT_TRUE(game.WaitFor("You set you backpack down, and open it up.", 0));
+  ASSERT_TRUE(game.WaitFor("Press <ENTER>...", 41));
+  EXPECT_EQ(game.Row(2), "nothing.");
+  game.Type("\r");
+  ASSERT_TRUE(game.WaitFor(" Your watch says: 9:05 am", 21));
+
+  game.Type("help\r");
+  ASSERT_TRUE(game.WaitFor("Help Screen", 0));
+  EXPECT_EQ(game.Row(15), "*                        quit Q                                               *");
+  game.Type("\r");
+  ASSERT_TRUE(game.WaitFor("[ Porch ]", 0));
+
+  game.Type("quit\r");
+  ASSERT_TRUE(game.WaitFor("Press <ENTER> to exit the program...", 1));
+  game.Type("\r");
+  int status = game.WaitForExit();
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  ExpectRestored(game);
+}
+
+TEST(PlayInATerminal, TypedKeysEchoInWhiteAndHideOnTheHelpPage) {
+  PtySession game;
+  ASSERT_TRUE(game.WaitFor(kMenu, 24));
+  game.Type("1\r");
+  ASSERT_TRUE(game.WaitFor("[ Porch ]", 0));
+  game.Type("lookx\x7f");
+  ASSERT_TRUE(game.WaitFor(">> look", 22)) << game.ScreenText();
+  EXPECT_EQ(game.Row(22), ">> look");
+  EXPECT_EQ(game.Cell(3, 22).fg, kWhiteIndex);
+  game.Type("\r");
+  game.Settle();  // keys typed before the next prompt would be thrown away
+  game.Type("?\r");
+  ASSERT_TRUE(game.WaitFor("Help Screen", 0));
+  game.Type("secret");
+  game.Settle();
+  EXPECT_EQ(game.Row(26), "secret");
+  EXPECT_EQ(game.Cell(0, 26).fg, kBlack);  // black on black: invisible
+  EXPECT_EQ(game.Cell(0, 26).bg, kBlack);
+}
+
+TEST(PlayInATerminal, EndOfInputAtTheTitleMenuEndsCleanly) {
+  PtySession game;
+  ASSERT_TRUE(game.WaitFor(kMenu, 24));
+  game.Type("\x04");  // Ctrl-D
+  int status = game.WaitForExit();
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  ExpectRestored(game);
+}
+
+TEST(PlayInATerminal, EndOfInputAtTheCommandPromptEndsCleanly) {
+  PtySession game;
+  ASSERT_TRUE(game.WaitFor(kMenu, 24));
+  game.Type("1\r");
+  ASSERT_TRUE(game.WaitFor(" Your watch says: 9:00 am", 21));
+  EXPECT_EQ(game.Row(22), ">>");
+  game.Type("\x04");
+  int status = game.WaitForExit();
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  ExpectRestored(game);
+}
+
+class EndedBySignal : public ::testing::TestWithParam<int> {};
+
+TEST_P(EndedBySignal, TerminalIsGivenBack) {
+  PtySession game;
+  ASSERT_TRUE(game.WaitFor(kMenu, 24));
+  game.Type("1\r");
+  ASSERT_TRUE(game.WaitFor(" Your watch says: 9:00 am", 21));
+  if (GetParam() == SIGINT) {
+    game.Type("\x03");  // Ctrl-C at the keyboard
+  } else {
+    game.Signal(GetParam());
+  }
+  int status = game.WaitForExit();
+  ASSERT_NE(status, -1) << "the game did not end";
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(WTERMSIG(status), GetParam());
+  ExpectRestored(game);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, EndedBySignal, ::testing::Values(SIGINT, SIGTERM, SIGHUP));
+
+TEST(PlayInATerminal, SignalDuringTheTitleAnimationEndsAtOnce) {
+  PtySession game;
+  ASSERT_TRUE(game.WaitFor(">>"));
+  game.Signal(SIGTERM);
+  int status = game.WaitForExit(std::chrono::seconds(3));
+  ASSERT_NE(status, -1);
+  ExpectRestored(game);
+}
+
+TEST(PlayInATerminal, QuietTurnSendsASmallFractionOfAFullRepaint) {
+  PtySession game;
+  ASSERT_TRUE(game.WaitFor(kMenu, 24));
+  game.Type("1\r");
+  ASSERT_TRUE(game.WaitFor(" Your watch says: 9:00 am", 21));
+  game.Settle();
+  // A change of window size repaints the whole screen.
+  std::size_t start = game.Output().size();
+  game.Resize(110, 50);
+  game.Settle();
+  std::size_t fullRepaint = game.Output().size() - start;
+  EXPECT_EQ(game.Row(21).substr(0, 25), " Your watch says: 9:00 am");
+  game.Type("wait\r");
+  ASSERT_TRUE(game.WaitFor(" Your watch says: 9:05 am", 21));
+  game.Settle();
+  std::size_t before = game.Output().size();
+  game.Type("wait\r");
+  ASSERT_TRUE(game.WaitFor(" Your watch says: 9:10 am", 21));
+  game.Settle();
+  std::size_t quietTurn = game.Output().size() - before;
+  std::printf("quiet turn: %zu bytes, full repaint: %zu bytes\n", quietTurn, fullRepaint);
+  EXPECT_GT(quietTurn, 0u);
+  EXPECT_LT(quietTurn * 10, fullRepaint);
+}
+
+TEST(PlayInATerminal, TooSmallWindowAsksToBeEnlargedThenPlays) {
+  PtySession game({}, 80, 24);
+  ASSERT_TRUE(game.WaitFor("Tarrow needs a window of at least 100 columns by 50 rows."));
+  EXPECT_NE(game.Output().find("\x1b[8;50;100t"), std::string::npos);
+  // The player makes the window larger.
+  game.Resize(100, 50);
+  ASSERT_TRUE(game.WaitFor(kMenu, 24));
+  game.Type("4\r\r");
+  int status = game.WaitForExit();
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST(PlayFromAFile, TranscriptHasTheScreensAndNoEscapes) {
+  char inName[] = "/tmp/tarrow-moves-XXXXXX";
+  int in = mkstemp(inName);
+  ASSERT_GE(in, 0);
+  std::string moves = "1\nwait\ninv\n\nquit\n\n";
+  ASSERT_EQ(write(in, moves.data(), moves.size()), static_cast<ssize_t>(moves.size()));
+  lseek(in, 0, SEEK_SET);
+  int pipeFds[2];
+  ASSERT_EQ(pipe(pipeFds), 0);
+  pid_t pid = fork();
+  if (pid == 0) {
+    dup2(in, 0);
+    dup2(pipeFds[1], 1);
+    close(pipeFds[0]);
+    execl(TARROW_BINARY, TARROW_BINARY, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(pipeFds[1]);
+  std::string out;
+  char buffer[4096];
+  for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;) out.append(buffer, n);
+  close(pipeFds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  close(in);
+  unlink(inName);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(out.find('\x1b'), std::string::npos);
+  EXPECT_NE(out.find(kMenu), std::string::npos);
+  EXPECT_NE(out.find("\n[ Porch ]\n"), std::string::npos);
+  EXPECT_NE(out.find(" Your watch says: 9:05 am"), std::string::npos);
+  EXPECT_NE(out.find("typed: wait\n"), std::string::npos);
+  EXPECT_NE(out.find("\nnothing.\n"), std::string::npos);
+  EXPECT_NE(out.find("Press <ENTER> to exit the program..."), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tarrow::e2e
