@@ -1,12 +1,27 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "console/console_trio.h"
 #include "items/catalogue.h"
 
 namespace tarrow {
+
+struct StoryFlags;
+
+// What a conversation does to the backpack.
+enum NpcAction : std::int32_t { kNpcTake = 0, kNpcGive = 1 };
+
+// Whether an item lies in the room (not carried) where it can be taken or
+// used in place.
+bool ItemIsHere(ItemId id, const std::string& roomId, const StoryFlags& flags);
+
+// Prints a message broken into lines of at most 75 characters.
+void PrintWrapped(Console& console, std::string_view message);
 
 // One carried item; the name is copied in when the item is packed.
 struct InventoryNode {
@@ -31,6 +46,15 @@ class Inventory {
   void Clear();
   // Lists the backpack from the top of a cleared screen.
   void Show();
+
+  // The take command: true when something was taken (or searched).
+  bool TakeItem(std::string word, std::string roomId, StoryFlags& flags);
+  // The use command for items: true when the word was handled here; the
+  // time it took is added to `minutes`.
+  bool UseItem(std::string word, std::string roomId, StoryFlags& flags, int& minutes,
+               float& money);
+  // A conversation hands an item over (kNpcGive) or takes it (kNpcTake).
+  void NPCResult(std::int32_t action, ItemId item, StoryFlags& flags);
 
   const InventoryNode* First() const { return first_.get(); }
 
