@@ -117,8 +117,12 @@ void ExitPrompt(Console& console) {
   console.SkipLine();
 }
 
+void FullScreenSwitch(Console& console) { console.SwitchToFullScreen(); }
+
 int RunProgram(Console& console, const std::filesystem::path& gameFiles) {
   Game game(console, gameFiles);
+  console.SetWindowSize();
+  FullScreenSwitch(console);
   game.LoadFiles();
   for (;;) {
     int choice = TitleMenu(console);

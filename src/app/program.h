@@ -17,6 +17,8 @@ int TitleMenu(Console& console);
 void HelpScreen(Console& console);
 void CreditsScreen(Console& console);
 void ExitPrompt(Console& console);
+// Gives the game the whole window.
+void FullScreenSwitch(Console& console);
 
 // The lines of the title page and of the credits page, top to bottom. The
 // credits rolled at the end of a won game show the same names without the

@@ -10,6 +10,14 @@ constexpr int kBackspace = 8;
 constexpr int kDelete = 127;
 }  // namespace
 
+void Console::SetWindowSize() {
+  OnIo([](auto& io) { io.RequestWindowSize(kScreenWidth, kScreenHeight); });
+}
+
+void Console::SwitchToFullScreen() {
+  OnIo([](auto& io) { io.EnterFullScreen(); });
+}
+
 bool Console::QueryScreenInfo(ScreenInfo& info) {
   if (OnIo([](auto& io) { return io.QueryFails(); })) return false;
   info.size = Coord{kScreenWidth, kScreenHeight};

@@ -38,6 +38,11 @@ class Console {
   bool SetCursor(Coord where) { return screen_.SetCursor(where); }
   void SetTitle(std::string_view title) { screen_.SetTitle(title); }
 
+  // Asks for a window of the console's size, 100 x 50.
+  void SetWindowSize();
+  // Lets the console take the whole window.
+  void SwitchToFullScreen();
+
   // The screen-buffer query; it can fail (only ever in tests).
   bool QueryScreenInfo(ScreenInfo& info);
 

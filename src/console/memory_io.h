@@ -30,7 +30,16 @@ class MemoryIo {
   const std::vector<Screen>& Prompts() const { return prompts_; }
   int UnreadBursts() const { return static_cast<int>(script_.size()); }
 
+  bool FullScreen() const { return fullScreen_; }
+  int WindowColumns() const { return windowCols_; }
+  int WindowRows() const { return windowRows_; }
+
   // Back-end operations used by the console.
+  void RequestWindowSize(int cols, int rows) {
+    windowCols_ = cols;
+    windowRows_ = rows;
+  }
+  void EnterFullScreen() { fullScreen_ = true; }
   void Present(const Screen&) {}
   void WaitingForLine(const Screen& screen);
   void LineRead(const std::string&) {}
@@ -47,6 +56,9 @@ class MemoryIo {
   std::vector<Screen> prompts_;
   int failingQueries_ = 0;
   bool recordFrames_ = false;
+  bool fullScreen_ = false;
+  int windowCols_ = 0;
+  int windowRows_ = 0;
 };
 
 }  // namespace tarrow

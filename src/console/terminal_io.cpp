@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstring>
 #include <ctime>
+#include <string>
 
 #include "console/ansi.h"
 
@@ -33,12 +34,11 @@ void OnSignal(int sig) {
   errno = savedErrno;
 }
 
-constexpr char kEnter[] =
-    "\x1b[22;0t"      // keep the window title to give it back later
-    "\x1b[?1049h"     // alternate screen
-    "\x1b[8;50;100t"  // ask for a window of 50 rows and 100 columns
+constexpr char kEnterFullScreen[] =
+    "\x1b[22;0t"   // keep the window title to give it back later
+    "\x1b[?1049h"  // alternate screen
     "\x1b[0m\x1b[2J";
-constexpr char kLeave[] = "\x1b[0m\x1b[?25h\x1b[2J\x1b[?1049l\x1b[23;0t";
+constexpr char kLeaveFullScreen[] = "\x1b[0m\x1b[?25h\x1b[2J\x1b[?1049l\x1b[23;0t";
 
 constexpr char kTooSmall[] =
     "Tarrow needs a window of at least 100 columns by 50 rows.\r\n"
@@ -84,13 +84,24 @@ void TerminalIo::TakeOver() {
   }
   active_ = true;
   haveShown_ = false;
-  Send(kEnter);
+  if (fullScreen_) Send(kEnterFullScreen);
+}
+
+void TerminalIo::RequestWindowSize(int cols, int rows) {
+  Send("\x1b[8;" + std::to_string(rows) + ";" + std::to_string(cols) + "t");
+}
+
+void TerminalIo::EnterFullScreen() {
+  if (fullScreen_) return;
+  fullScreen_ = true;
+  haveShown_ = false;
+  Send(kEnterFullScreen);
 }
 
 void TerminalIo::GiveBack() {
   if (!active_) return;
   active_ = false;
-  Send(kLeave);
+  if (fullScreen_) Send(kLeaveFullScreen);
   if (inIsTerminal_) tcsetattr(in_, TCSAFLUSH, &saved_);
 }
 

@@ -23,6 +23,12 @@ class TerminalIo {
   TerminalIo(const TerminalIo&) = delete;
   TerminalIo& operator=(const TerminalIo&) = delete;
 
+  // Asks the terminal for a window of this size (it may refuse; the window
+  // is checked before every frame).
+  void RequestWindowSize(int cols, int rows);
+  // Switches to the alternate screen, which takes the whole window.
+  void EnterFullScreen();
+
   void Present(const Screen& screen);
   void WaitingForLine(const Screen&) {}
   void LineRead(const std::string&) {}
@@ -53,6 +59,7 @@ class TerminalIo {
   int out_;
   bool inIsTerminal_ = false;
   bool active_ = false;
+  bool fullScreen_ = false;
   termios saved_{};
   std::string input_;
   Screen shown_;

@@ -14,6 +14,8 @@ class TranscriptIo {
  public:
   TranscriptIo(int inFd, int outFd);
 
+  void RequestWindowSize(int, int) {}
+  void EnterFullScreen() {}
   void Present(const Screen&) {}
   void WaitingForLine(const Screen& screen);
   void LineRead(const std::string& line);

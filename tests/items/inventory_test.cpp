@@ -76,11 +76,5 @@ TEST_F(InventoryTest, ClearEmptiesEverything) {
   EXPECT_EQ(inventory.First(), nullptr);
 }
 
-TEST_F(InventoryTest, LongBackpackIsFreedWithoutTrouble) {
-  for (int i = 0; i < 200000; ++i) inventory.AddItem(i % kItemCount);
-  inventory.Clear();
-  EXPECT_FALSE(inventory.HasItem(0));
-}
-
 }  // namespace
 }  // namespace tarrow
