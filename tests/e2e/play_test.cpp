@@ -43,11 +43,13 @@ void ExpectRestored(PtySession& game) {
 TEST(PlayInATerminal, TitleHelpNewGameWaitBackpackHelpQuit) {
   PtySession game;
   ASSERT_TRUE(game.WaitFor(kMenu, 24));
+  game.Settle();
   EXPECT_EQ(game.Row(29), ">>");
   EXPECT_EQ(game.Cell(10, 24).fg, kBrightGreenIndex);
 
   game.Type("2\r");
   ASSERT_TRUE(game.WaitFor("Help Screen", 0));
+  game.Settle();
   EXPECT_EQ(game.Row(4), "*                        north or N or n                                      *");
   EXPECT_EQ(game.Cell(0, 0).fg, kBrightRedIndex);
   game.Type("\r");
@@ -56,6 +58,7 @@ TEST(PlayInATerminal, TitleHelpNewGameWaitBackpackHelpQuit) {
   game.Type("1\r");
   ASSERT_TRUE(game.WaitFor("[ Porch ]", 0));
   ASSERT_TRUE(game.WaitFor(" Your watch says: 9:00 am", 21));
+  game.Settle();  // the rest of the frame
   EXPECT_EQ(game.Cell(0, 0).fg, kYellowIndex);
   EXPECT_EQ(game.Row(1), std::string(80, '*'));
   EXPECT_EQ(game.Cell(0, 3).fg, kBrightCyanIndex);
@@ -73,12 +76,14 @@ TEST(PlayInATerminal, TitleHelpNewGameWaitBackpackHelpQuit) {
   game.Type("inv\r");
   ASSERT_TRUE(game.WaitFor("You set you backpack down, and open it up.", 0));
   ASSERT_TRUE(game.WaitFor("Press <ENTER>...", 41));
+  game.Settle();
   EXPECT_EQ(game.Row(2), "nothing.");
   game.Type("\r");
   ASSERT_TRUE(game.WaitFor(" Your watch says: 9:05 am", 21));
 
   game.Type("help\r");
   ASSERT_TRUE(game.WaitFor("Help Screen", 0));
+  game.Settle();
   EXPECT_EQ(game.Row(15), "*                        quit Q                                               *");
   game.Type("\r");
   ASSERT_TRUE(game.WaitFor("[ Porch ]", 0));
