@@ -1,12 +1,16 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <istream>
 #include <string>
 
 #include "console/console_trio.h"
 
 namespace tarrow {
+
+struct StoryFlags;
+class Clock;
 
 // The current room's record, as the world file holds it.
 struct Room {
@@ -39,6 +43,24 @@ class World {
   const std::array<std::string, 10>& SceneryWords() const { return room_.scenery; }
   std::string CharacterName() const { return room_.character; }
   const Room& CurrentRecord() const { return room_; }
+
+  // Walks through the exit of `direction` (1 north, 2 south, 3 east,
+  // 4 west). Most exits name the next room; a few are gates that the story
+  // flags open or keep shut, and a refusal is told below the room. Entering
+  // a room loads and draws it from `worldFile`.
+  void Move(std::istream& worldFile, int direction, const StoryFlags& flags);
+  // After a move that entered a room, tells at row 23 where the player came
+  // from; after anything else, prints nothing.
+  void ShowEntry(int command);
+  // Whether the last Move entered a room.
+  bool Moved() const;
+
+  // The car: the menu at the stop street, the trip to the chosen place and
+  // its time. The restaurant is offered once the player knows of it.
+  void Drive(std::uint8_t& restaurantKnown, Clock& clock);
+
+  // Shows the look text of something in the room, from the world file.
+  void Look(std::istream& worldFile, const std::string& object);
 
  private:
   ConsoleTrio trio_;

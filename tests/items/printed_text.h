@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "console/screen.h"
+
+namespace tarrow::testing {
+
+// The lines printed from `row` downwards in attribute `attr` on a screen that
+// was cleared in another attribute: for each row, the run of cells in `attr`
+// from column 0, trailing blanks included. Stops at the first row without
+// such a cell.
+inline std::vector<std::string> PrintedLines(const Screen& screen, int row, Attribute attr) {
+  std::vector<std::string> lines;
+  for (; row < kScreenHeight; ++row) {
+    std::string line;
+    for (int col = 0; col < kScreenWidth && screen.At(col, row).attr == attr; ++col) {
+      line += screen.At(col, row).ch;
+    }
+    if (line.empty()) break;
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// The printed lines joined again, as the message was before it was wrapped.
+inline std::string PrintedText(const Screen& screen, int row, Attribute attr) {
+  std::string text;
+  for (const std::string& line : PrintedLines(screen, row, attr)) text += line;
+  return text;
+}
+
+}  // namespace tarrow::testing

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <ostream>
+#include <string>
+
+#include "support/fixtures.h"
+#include "world/world.h"
+
+namespace tarrow {
+namespace {
+
+using testing::MemoryConsole;
+
+constexpr short kLookRow = 26;
+
+// A world file with one room whose look words are `lookWords` (six words),
+// and the look sections of the game's tests.
+std::string WorldWith(const std::string& lookWords) {
+  return "<lookphone>\n"
+         "An old #rotary phone, #black.\n"
+         "It rings at #half past nine.*\n"
+         "<Den>\n"
+         "A den.\n"
+         "*\n"
+         "North None South None East None West None\n"
+         "Misc x x x\n"
+         "Scenery None end end end end end end end end end\n"
+         "Character None\n"
+         "Look " +
+         lookWords +
+         "\n"
+         "<look>\n"
+         "You look around the room.*\n"
+         "<looktv>\r\n"
+         "A dusty tv.\r\n"
+         "*\r\n"
+         "<lookshelf>\n"
+         "Books.*\n";
+}
+
+class LookTest : public ::testing::Test {
+ protected:
+  void Enter(const std::string& lookWords) {
+    file.str(WorldWith(lookWords));
+    world.SetRoom("Den");
+    world.LoadRoom(file);
+    ASSERT_EQ(world.CurrentRecord().description, "A den.\n*");
+    mc.console.SetAttribute(kBlackOnBlack);
+    mc.console.ClearScreen();
+    mc.console.SetAttribute(kYellow);
+  }
+
+  MemoryConsole mc;
+  World world{mc.console};
+  std::istringstream file;
+};
+
+TEST_F(LookTest, SectionIsShownAtRow26WithHighlightedWords) {
+  Enter("phone tv end end end end");
+  world.Look(file, "phone");
+  const Screen& s = mc.screen();
+  EXPECT_EQ(s.RowText(kLookRow), "An old rotary phone, black.");
+  EXPECT_EQ(s.RowText(kLookRow + 1), "It rings at half past nine.");
+  // Blue text; a "#" word in white up to the next blank only.
+  EXPECT_EQ(s.At(0, kLookRow), (Cell{'A', kBrightBlue}));
+  EXPECT_EQ(s.At(6, kLookRow), (Cell{' ', kBrightBlue}));
+  EXPECT_EQ(s.At(7, kLookRow), (Cell{'r', kBrightWhite}));
+  EXPECT_EQ(s.At(12, kLookRow), (Cell{'y', kBrightWhite}));
+  EXPECT_EQ(s.At(13, kLookRow), (Cell{' ', kBrightBlue}));
+  EXPECT_EQ(s.At(19, kLookRow), (Cell{',', kBrightBlue}));
+  EXPECT_EQ(s.At(21, kLookRow), (Cell{'b', kBrightWhite}));
+  EXPECT_EQ(s.At(26, kLookRow), (Cell{'.', kBrightWhite}));
+  // A white word ending the line stays white past the line break.
+  EXPECT_EQ(s.At(0, kLookRow + 1), (Cell{'I', kBrightWhite}));
+  EXPECT_EQ(s.At(2, kLookRow + 1), (Cell{' ', kBrightBlue}));
+  EXPECT_EQ(s.At(12, kLookRow + 1), (Cell{'h', kBrightWhite}));
+  EXPECT_EQ(s.At(16, kLookRow + 1), (Cell{' ', kBrightBlue}));
+  EXPECT_EQ(s.Cursor(), (Coord{27, kLookRow + 1}));
+  // The colour is not set back.
+  EXPECT_EQ(mc.console.CurrentAttribute(), kBrightBlue);
+  EXPECT_EQ(s.RowText(kLookRow - 1), "");
+}
+
+TEST_F(LookTest, WindowsLineEndsInASectionReadLikePlainOnes) {
+  Enter("phone tv end end end end");
+  world.Look(file, "tv");
+  EXPECT_EQ(mc.screen().RowText(kLookRow), "A dusty tv.");
+  EXPECT_EQ(mc.screen().RowText(kLookRow + 1), "");
+  EXPECT_EQ(mc.screen().Cursor(), (Coord{0, kLookRow + 1}));
+}
+
+TEST_F(LookTest, BareLookShowsTheLookSection) {
+  Enter("phone tv end end end end");
+  world.Look(file, "");
+  EXPECT_EQ(mc.screen().RowText(kLookRow), "You look around the room.");
+  EXPECT_EQ(mc.screen().At(0, kLookRow).attr, kBrightBlue);
+}
+
+struct MissCase {
+  const char* label;
+  const char* lookWords;
+  const char* object;
+  bool sectionSearched;  // "Is that even here", else "That isn't here"
+};
+
+void PrintTo(const MissCase& c, std::ostream* os) {
+  *os << c.label;
+}
+
+class LookMiss : public LookTest, public ::testing::WithParamInterface<MissCase> {};
+
+TEST_P(LookMiss, Answers) {
+  const MissCase& c = GetParam();
+  Enter(c.lookWords);
+  world.Look(file, c.object);
+  const Screen& s = mc.screen();
+  if (c.sectionSearched) {
+    EXPECT_EQ(s.RowText(kLookRow), "Is that even here to look at?");
+    EXPECT_EQ(s.At(0, kLookRow).attr, kBrightBlue);
+    EXPECT_EQ(s.Cursor(), (Coord{29, kLookRow}));
+  } else {
+    EXPECT_EQ(s.RowText(kLookRow), "That isn't here to look at!");
+    // Printed in the colour already set, then a line break.
+    EXPECT_EQ(s.At(0, kLookRow).attr, kYellow);
+    EXPECT_EQ(mc.console.CurrentAttribute(), kYellow);
+    EXPECT_EQ(s.Cursor(), (Coord{0, kLookRow + 1}));
+  }
+  EXPECT_EQ(s.RowText(kLookRow + 1), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LookMiss,
+    ::testing::Values(
+        // The first letters match the word, but the section is named after
+        // what was typed.
+        MissCase{"ShortenedWord", "phone tv end end end end", "ph", true},
+        MissCase{"ListedWithoutSection", "painting phone end end end end", "painting", true},
+        MissCase{"LongerThanTheWord", "phone tv end end end end", "phones", false},
+        MissCase{"NotListed", "phone tv end end end end", "shelf", false},
+        MissCase{"CaseMatters", "phone tv end end end end", "Phone", false},
+        MissCase{"AfterTheEndMarker", "tv end phone end end end", "phone", false},
+        MissCase{"SixWordsWithoutMarker", "a b c d e f", "phone", false},
+        MissCase{"BareLookInAnEmptyList", "end end end end end end", "", false}),
+    [](const ::testing::TestParamInfo<MissCase>& info) { return info.param.label; });
+
+struct SilentCase {
+  const char* label;
+  const char* lookWords;
+  const char* object;
+};
+
+void PrintTo(const SilentCase& c, std::ostream* os) {
+  *os << c.label;
+}
+
+class LookSilent : public LookTest, public ::testing::WithParamInterface<SilentCase> {};
+
+TEST_P(LookSilent, PrintsNothing) {
+  const SilentCase& c = GetParam();
+  Enter(c.lookWords);
+  const Screen before = mc.screen();
+  world.Look(file, c.object);
+  EXPECT_EQ(mc.screen(), before);
+  EXPECT_EQ(mc.console.CurrentAttribute(), kYellow);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LookSilent,
+    ::testing::Values(SilentCase{"NoneFirst", "None end end end end end", "phone"},
+                      SilentCase{"NoneFirstBareLook", "None end end end end end", ""},
+                      SilentCase{"NoneBeforeTheMatch", "tv None phone end end end", "phone"}),
+    [](const ::testing::TestParamInfo<SilentCase>& info) { return info.param.label; });
+
+TEST_F(LookTest, WordBeforeNoneIsStillFound) {
+  Enter("tv None phone end end end");
+  world.Look(file, "tv");
+  EXPECT_EQ(mc.screen().RowText(kLookRow), "A dusty tv.");
+}
+
+TEST_F(LookTest, AfterAMissingSectionTheNextSearchesStartAtTheTop) {
+  Enter("painting phone end end end end");
+  world.Look(file, "painting");
+  ASSERT_EQ(mc.screen().RowText(kLookRow), "Is that even here to look at?");
+  mc.console.ClearScreen();
+  // The phone section stands first in the file, before the room.
+  world.Look(file, "phone");
+  EXPECT_EQ(mc.screen().RowText(kLookRow), "An old rotary phone, black.");
+  world.LoadRoom(file);
+  EXPECT_EQ(world.CurrentRecord().look[0], "painting");
+}
+
+TEST_F(LookTest, FailedScreenQueryPrintsNothing) {
+  Enter("phone tv end end end end");
+  Screen expected = mc.screen();
+  mc.io().FailQueries(1);
+  world.Look(file, "phone");
+  // Only the colour has changed, to the look texts' blue.
+  expected.SetAttribute(kBrightBlue);
+  EXPECT_EQ(mc.screen(), expected);
+  // The next look is shown again.
+  world.Look(file, "phone");
+  EXPECT_EQ(mc.screen().RowText(kLookRow), "An old rotary phone, black.");
+}
+
+TEST_F(LookTest, MissingWorldFileMeansNoSection) {
+  Enter("phone tv end end end end");
+  std::istringstream empty;
+  world.Look(empty, "phone");
+  EXPECT_EQ(mc.screen().RowText(kLookRow), "Is that even here to look at?");
+}
+
+}  // namespace
+}  // namespace tarrow
