@@ -1,14 +1,19 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <istream>
 #include <string>
+#include <string_view>
 
 #include "console/console_trio.h"
 
 namespace tarrow {
+
+class Inventory;
+struct StoryFlags;
 
 // One node of the conversation file: the text shown and the tags that the
 // six answers lead to.
@@ -23,19 +28,73 @@ struct NpcNode {
 bool ReadNpcNode(std::istream& file, const std::string& tag, NpcNode& node,
                  bool* complete = nullptr);
 
+// Tags with a meaning of their own in the talk loop and the outcomes.
+namespace npc_tag {
+inline constexpr std::string_view kQuit = "<quit>";
+inline constexpr std::string_view kNone = "<none>";
+inline constexpr std::string_view kPoor = "<poor>";
+inline constexpr std::string_view kAuctionLot2 = "<AuctionAntique2>";
+inline constexpr std::string_view kAuctionLot3 = "<AuctionAntique3>";
+}  // namespace npc_tag
+
 // The conversation engine: the conversation file, open for the whole run,
-// and the node the player stands at.
+// the node the player stands at, and the money side of the conversation
+// under way.
 class NpcDialog {
  public:
+  // What ChooseAnswer returns when the answer was not usable: the talk loop
+  // shows the same node and asks again. It holds a blank, so no tag of the
+  // file can ever be equal to it.
+  static constexpr std::string_view kNoAnswer = "no answer";
+
   NpcDialog(Console& console, const std::filesystem::path& conversationFile);
 
   void LoadNode(const std::string& tag);
   void ShowNode();
 
+  // Asks for the player's answer, carries out what choosing it does (money
+  // owed, items handed over, flags) and moves to the node it leads to. The
+  // reply tells the talk loop how to go on: "<quit>" ends the conversation.
+  std::string ChooseAnswer(StoryFlags& flags, std::uint8_t& restaurantKnown, Inventory& inventory);
+
+  // Holds the conversation of whoever is in `roomId` now. False when there
+  // is nobody to talk to; true after a conversation, which settles the money
+  // only once the player has left it.
+  bool Talk(std::string roomId, StoryFlags& flags, float& money, std::uint8_t& restaurantKnown,
+            Inventory& inventory);
+
+  // Takes what the conversation cost off the money it started with.
+  void ApplyCharge() { moneyAtStart_ = moneyAtStart_ - charge_; }
+
   const NpcNode& Current() const { return node_; }
   const std::array<std::string, 6>& PreviousAnswers() const { return previousAnswers_; }
+  const std::string& LastChoice() const { return lastChoice_; }
+  float MoneyAtStart() const { return moneyAtStart_; }
+  float Charge() const { return charge_; }
 
  private:
+  // The player can pay a price when the money held at the start of the
+  // conversation covers it; what was bought since does not count.
+  bool CanPay(float price) const { return moneyAtStart_ >= price; }
+  // Whether the player reached the current node by answer `k` of a node
+  // whose answer `k` led to `tag`.
+  bool EnteredAs(std::string_view tag, int k) const;
+  // A line break, the message and a line break.
+  void Say(std::string_view message);
+  // The price is owed and the item handed over when the player can pay;
+  // otherwise the message is said and the answer leads to `replacement`.
+  void Purchase(float price, std::int32_t item, std::string_view message,
+                std::string_view replacement, std::string& target, StoryFlags& flags,
+                Inventory& inventory);
+  void Fee(float price, std::string_view message, std::string_view replacement,
+           std::string& target);
+
+  // Applies what choosing answer `position` leads to. True when that
+  // finished the answer with `reply`; false when the usual move to `target`
+  // (possibly replaced) is to follow.
+  bool ApplyOutcome(int position, std::string& target, std::string& reply, StoryFlags& flags,
+                    std::uint8_t& restaurantKnown, Inventory& inventory);
+
   ConsoleTrio trio_;
   std::ifstream file_;
   NpcNode node_;
