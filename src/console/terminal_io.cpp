@@ -12,6 +12,7 @@
 #include <string>
 
 #include "console/ansi.h"
+#include "console/fd_io.h"
 
 namespace tarrow {
 
@@ -106,15 +107,9 @@ void TerminalIo::GiveBack() {
 }
 
 void TerminalIo::Send(const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = write(out_, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ended_ = true;  // the terminal is gone
-      return;
-    }
-    done += static_cast<std::size_t>(n);
+  if (!fd_io::WriteAll(out_, bytes)) {
+    ended_ = true;  // the terminal is gone
+    return;
   }
   bytesWritten_ += bytes.size();
 }
@@ -206,18 +201,14 @@ int TerminalIo::NextRawByte(int timeoutMs) {
     }
     if (wait == Wait::kTimeout) return -2;
     if (wait == Wait::kSignal) continue;
-    char buffer[256];
-    ssize_t n = read(in_, buffer, sizeof buffer);
-    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-    if (n <= 0) {
+    int got = fd_io::ReadSome(in_, input_);
+    if (got < 0) continue;
+    if (got == 0) {
       ended_ = true;
       return -1;
     }
-    input_.append(buffer, static_cast<std::size_t>(n));
   }
-  unsigned char byte = static_cast<unsigned char>(input_.front());
-  input_.erase(0, 1);
-  return byte;
+  return fd_io::TakeByte(input_);
 }
 
 // Keys that send escape sequences (arrows, function keys) mean nothing to

@@ -3,7 +3,7 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <cerrno>
+#include "console/fd_io.h"
 
 namespace tarrow {
 
@@ -29,18 +29,10 @@ void TranscriptIo::LineRead(const std::string& line) {
 int TranscriptIo::ReadByte() {
   while (input_.empty()) {
     if (ended_) return -1;
-    char buffer[4096];
-    ssize_t n = read(in_, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ended_ = true;
-      return -1;
-    }
-    input_.append(buffer, static_cast<std::size_t>(n));
+    int got = fd_io::ReadSome(in_, input_);
+    if (got == 0) ended_ = true;
   }
-  unsigned char byte = static_cast<unsigned char>(input_.front());
-  input_.erase(0, 1);
-  return byte;
+  return fd_io::TakeByte(input_);
 }
 
 // Lines waiting in a file or a pipe are the player's moves, not type-ahead;
@@ -52,14 +44,6 @@ void TranscriptIo::DiscardTypeAhead() {
   }
 }
 
-void TranscriptIo::Send(const std::string& text) {
-  std::size_t done = 0;
-  while (done < text.size()) {
-    ssize_t n = write(out_, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    done += static_cast<std::size_t>(n);
-  }
-}
+void TranscriptIo::Send(const std::string& text) { fd_io::WriteAll(out_, text); }
 
 }  // namespace tarrow
