@@ -1,6 +1,8 @@
 #include "game/game.h"
 
 #include "game/command_table.h"
+#include "story/day.h"
+#include "story/endings.h"
 #include "story/wallet.h"
 
 namespace tarrow {
@@ -26,10 +28,13 @@ void Game::LoadFiles() {
 
 int Game::PlayTurn() {
   Console& console = *trio.console;
+  if (CheckEndOfDay(*this)) return 1;
   world.LoadRoom(worldFile);
   world.ShowRoom();
   console.SetAttribute(kBlackOnRed);
   clock.ShowWatch();
+  UpdateTimeFlags(*this);
+  ShowRoomStatus(*this);
   ShowWallet(*this);
 
   lastCommand = CommandTable::ReadCommand(*this);
@@ -42,6 +47,31 @@ int Game::PlayTurn() {
       trio.MoveTo(0, 25);
       console.Write("That is not a valid command!\n");
       break;
+    case command::kNorth:
+    case command::kSouth:
+    case command::kEast:
+    case command::kWest:
+      world.Move(worldFile, lastCommand, flags);
+      world.ShowEntry(lastCommand);
+      clock.AddMinutes(world.Moved() ? 5 : 0);
+      break;
+    case command::kTake:
+      if (!trio.PlaceAt(0, 26)) break;
+      if (inventory.TakeItem(object, world.CurrentRoom(), flags)) {
+        clock.AddMinutes(5);
+      } else {
+        console.Write("What would that accomplish????\n");
+      }
+      break;
+    case command::kUse:
+      UseCommand();
+      break;
+    case command::kLook:
+      world.Look(worldFile, object);
+      break;
+    case command::kTalk:
+      TalkCommand();
+      break;
     case command::kWait:
       trio.MoveTo(0, 25);
       console.Write("5 minutes have passed.");
@@ -52,6 +82,10 @@ int Game::PlayTurn() {
     case command::kInventory:
       ShowBackpack();
       break;
+    case command::kRestart:
+      RestartDay(*this);
+      if (trio.PlaceAt(0, 42)) console.Write("You just restarted the game!!!");
+      break;
     case command::kHelp:
       ShowHelp(*this);
       break;
@@ -59,6 +93,50 @@ int Game::PlayTurn() {
       break;
   }
   return 0;
+}
+
+// The telephone while it rings, the car where it stands, a carried item or
+// one lying here, and last the fixed things of the room.
+void Game::UseCommand() {
+  const std::string room = world.CurrentRoom();
+  trio.MoveTo(0, 42);
+  std::uint8_t& restaurantKnown = flags[flag::restaurantKnown];
+  if (flags.Set(flag::phoneRinging) && object.starts_with("phone") &&
+      flags.Clear(flag::phoneAnswered) && room == "LivingRoom") {
+    trio.MoveTo(0, 0);
+    npcDialog.Talk(room, flags, money, restaurantKnown, inventory);
+    clock.AddMinutes(5);
+    flags[flag::phoneAnswered] = 1;
+  } else if (object.starts_with("car") && IsCarRoom(room)) {
+    world.Drive(restaurantKnown, clock);
+  } else {
+    int minutes = 0;
+    if (inventory.UseItem(object, room, flags, minutes, money)) {
+      clock.AddMinutes(minutes);
+    } else {
+      scenery.Use(object, clock, flags, world.SceneryWords(), room, world, money);
+    }
+  }
+  // A use may have taken the player somewhere else.
+  world.LoadRoom(worldFile);
+}
+
+void Game::TalkCommand() {
+  const std::string room = world.CurrentRoom();
+  bool officer = flags.Set(flag::officerAtBusstop) && object.starts_with("officer") &&
+                 room == "Busstop";
+  if (officer || object == world.CharacterName()) {
+    npcDialog.Talk(room, flags, money, flags[flag::restaurantKnown], inventory);
+  }
+}
+
+bool Game::IsCarRoom(const std::string& room) {
+  for (const char* carRoom : {"DowntownMain", "Driveway", "FairgroundsParkingLot",
+                              "EvacuatedParkingLot", "RestaurantParkingLot", "MomHouse",
+                              "Countryside"}) {
+    if (room == carRoom) return true;
+  }
+  return false;
 }
 
 void Game::ShowBackpack() {

@@ -46,7 +46,12 @@ class Game {
   StoryFlags flags;
   float money = kStartingMoney;
 
+  // The rooms where the car can be reached.
+  static bool IsCarRoom(const std::string& room);
+
  private:
+  void UseCommand();
+  void TalkCommand();
   void ShowBackpack();
 };
 

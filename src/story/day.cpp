@@ -1,0 +1,201 @@
+#include "story/day.h"
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "game/game.h"
+#include "story/endings.h"
+
+namespace tarrow {
+
+namespace {
+
+constexpr short kStatusRow = 35;
+constexpr int kBeatMs = 400;
+constexpr int kLastBreathMs = 2000;
+
+// Status lines: plain parts in bright green, highlighted words in bright
+// white.
+class StatusWriter {
+ public:
+  explicit StatusWriter(Console& console) : console_(console) {}
+
+  void Text(std::string_view text) { console_.Write(text); }
+  void Highlight(std::string_view word) {
+    console_.SetAttribute(kBrightWhite);
+    console_.Write(word);
+    console_.SetAttribute(kBrightGreen);
+  }
+
+ private:
+  Console& console_;
+};
+
+bool IsOneOf(const std::string& room, std::initializer_list<std::string_view> rooms) {
+  for (std::string_view r : rooms) {
+    if (room == r) return true;
+  }
+  return false;
+}
+
+// A killer's two lines, the three beats of the weapon, a last pause; then
+// the death scene, which starts the day again.
+void Die(Game& game, std::string_view first, std::string_view second, std::string_view sound) {
+  Console& console = *game.trio.console;
+  console.Write(first);
+  console.Write(second);
+  for (int beat = 0; beat < 3; ++beat) {
+    console.Pause(kBeatMs);
+    console.Write(sound);
+  }
+  console.Pause(kLastBreathMs);
+  game.flags[flag::playerDied] = 1;
+  ShowDeathScene(game);
+}
+
+}  // namespace
+
+void UpdateTimeFlags(Game& game) {
+  const int h = game.clock.Hour();
+  const int m = game.clock.Minute();
+  StoryFlags& f = game.flags;
+  auto assign = [&f](int number, bool on) { f[number] = on ? 1 : 0; };
+
+  assign(flag::phoneRinging, h == 9 && m >= 30 && m <= 40);
+  assign(flag::knifeManWindow, h == 16 && m >= 30 && m <= 40);
+  assign(flag::alleyGunmanWindow, (h == 16 && m >= 45) || (h == 17 && m == 0));
+  assign(flag::shotgunManWindow, h == 15 && m >= 40);
+  assign(flag::busBreakdownTime, h == 14 && m == 0);
+  assign(flag::onTheHour, m == 0);
+  assign(flag::drunkInDowntownEast, h == 11 || h == 15);
+  assign(flag::drunkInDowntownMain, h == 10 || h == 12 || h == 14 || h == 16);
+  assign(flag::drunkInDowntownWest, h == 9 || h == 13);
+  assign(flag::friendAtRestaurant, h == 11 && m <= 30);
+  assign(flag::gameMakersAtFair, h == 16);
+  assign(flag::waxDemoAtFair, h == 15);
+  assign(flag::speakerAtFair, h == 14);
+  assign(flag::juggleShowOn, h == 13);
+  assign(flag::auctionOn, h == 12 && f.Clear(flag::auctionAttended));
+  assign(flag::scalperAtBusstop,
+         h == 10 && f.Clear(flag::scalperGone) && f.Clear(flag::busTourPassOwned));
+  assign(flag::afterTwoPm, h >= 14);
+  assign(flag::busFixed, (h == 14 && m >= 30) || h >= 15);
+  assign(flag::quarterToFive, h >= 16 && m >= 45);
+  assign(flag::keysOnTableWindow, h >= 16 && m <= 30);
+  assign(flag::pastQuarterToFive, h >= 16 && m >= 46);
+  assign(flag::officerAtBusstop, h >= 11);
+}
+
+void ShowRoomStatus(Game& game) {
+  Console& console = *game.trio.console;
+  const std::string room = game.world.CurrentRoom();
+  // The flags are read afresh by every entry: a death on the way starts the
+  // day again, and the entries after it then find nothing to show.
+  const StoryFlags& f = game.flags;
+  StatusWriter out(console);
+
+  game.trio.MoveTo(0, kStatusRow);
+  console.SetAttribute(kBrightGreen);
+
+  if (f.Set(flag::phoneRinging) && f.Clear(flag::phoneAnswered) && room == "LivingRoom") {
+    out.Text("The phone is ringing.");
+  }
+  if (f.Set(flag::phoneRinging) && f.Clear(flag::phoneAnswered) &&
+      IsOneOf(room, {"TheAttic", "Kitchen", "Bedroom"})) {
+    out.Text("You here your phone ringing in the Living Room.");
+  }
+  if (f.Set(flag::scalperAtBusstop) && room == "Busstop") {
+    out.Text("A shady looking ");
+    out.Highlight("man");
+    out.Text(" is here.\n");
+  }
+  if (f.Set(flag::friendAtRestaurant) && room == "Restaurant") {
+    out.Text("Your ");
+    out.Highlight("buddy ");
+    out.Text("is quietly sitting in the booth.");
+  }
+  if (f.Set(flag::drunkInDowntownWest) && room == "DowntownWest") {
+    out.Text("A drunk is here.");
+  }
+  if (f.Set(flag::drunkInDowntownMain) && room == "DowntownMain") {
+    out.Text("A drunk is here.");
+  }
+  if (f.Set(flag::drunkInDowntownEast) && room == "DowntownEast") {
+    out.Text("A drunk is here.");
+  }
+  if (f.Set(flag::knifeManWindow) && room == "Hideout") {
+    Die(game, "A dumb-looking man holding a knife is here.\n", "What the HELL!!\n", "STAB!\n");
+  }
+  if (f.Set(flag::shotgunManWindow) && room == "Hideout") {
+    Die(game, "A smart-looking man with a shotgun stands there.\n",
+        "WHAT! How the hell did you get in here?\n", "HA HA HA!!! BOOM!!! CHIK-CHIK\n");
+  }
+  if (f.Set(flag::alleyGunmanWindow) && f.Clear(flag::gunTaken) && room == "BackOfAlley") {
+    Die(game, "A dumb-looking man pulls a sawed off out of the dumpster.\n", "DIE!!\n",
+        "BANG!!! CHIK-CHIK\n\n");
+  }
+  if (f.Set(flag::froggerGivenToBroker) && f.Set(flag::vaseGivenToBroker) &&
+      f.Set(flag::idolGivenToBroker) && room == "PawnShop") {
+    out.Text("The owner gives you a very odd smirk. Then a buzzer goes\n");
+    out.Text("off, and the owner opens the gate to the south, allowing\n");
+    out.Text("you to enter the back of the pawn shop.");
+  }
+  if (room == "FairgroundsFront") {
+    if (f.Set(flag::auctionOn)) {
+      out.Text("You see an ");
+      out.Highlight("auctioneer");
+      out.Text(", rambling off items for the many patrons to\n");
+      out.Text("to bid on... Maybe you should do some bidding.\n");
+    }
+    if (f.Set(flag::speakerAtFair)) {
+      out.Text("You see a man on stage running back and forth giving everyone a pep talk.\n");
+      out.Text("Everyone seems really happy and entertained by this man.  You see a ");
+      out.Highlight("pamphlet\n");
+      out.Text("saying that this is motivator of motivators, Bevan Sotto-Rille.\n");
+    }
+    if (f.Set(flag::waxDemoAtFair)) {
+      out.Text("You walk into the room and see people gathered around a man.\n");
+      out.Text("You see a ");
+      out.Highlight("post ");
+      out.Text("saying 'WAX-O-MATIC DEMO!'  The man the people\n");
+      out.Text("are gathered around is apparently the local genius Vesh Marlo.\n");
+      out.Text("There is a box of wax-o-matic samples on the table next to you.\n");
+    }
+    if (f.Set(flag::gameMakersAtFair)) {
+      out.Text("There are all kinds of systems lined up in the room.  People of\n");
+      out.Text("all types are playing games.  To your amazement, you see the two\n");
+      out.Text("people who made your favorite game, Blimp Brawlz. You are excited\n");
+      out.Text("as you walk up to Orvel Tamsin and Pell Durrow.  A game lies\n");
+      out.Text("on the table next to them.\n");
+    }
+    if (f.Set(flag::juggleShowOn)) {
+      out.Text("5 Jugglers are performing for the crowd. Flaming rings, dangerours\n");
+      out.Text("knifes, and other forms of objects are getting thrown back and forth.\n");
+      out.Text("You watch for a moment and wonder what would happen if they missed.\n");
+    }
+  }
+  if ((f.Set(flag::onTheHour) || f.Set(flag::busBreakdownTime)) && room == "Busstop") {
+    out.Text("A bus is there.");
+  }
+  if (f.Set(flag::keysOnTableWindow) && f.Clear(flag::keysTaken) && room == "Hideout") {
+    out.Text("A set of keys lay on the table.\n");
+  }
+  if (f.Set(flag::officerAtBusstop) && room == "Busstop") {
+    out.Text("\nThere is a police ");
+    out.Highlight("officer ");
+    out.Text("patroling up and down the busstop.\n");
+  }
+}
+
+bool CheckEndOfDay(Game& game) {
+  const int h = game.clock.Hour();
+  // Past 5:00 pm, past midnight, or a death under way.
+  if (h >= 17 || h < 9 || game.flags.Set(flag::playerDied)) {
+    game.trio.console->ClearScreen();
+    return ChooseEnding(game);
+  }
+  return false;
+}
+
+}  // namespace tarrow

@@ -1,0 +1,161 @@
+#include "story/endings.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "app/program.h"
+#include "game/game.h"
+#include "story/passages.h"
+
+namespace tarrow {
+
+namespace {
+
+constexpr short kEndingPromptRow = 45;
+constexpr short kDeathPromptRow = 42;
+constexpr int kCreditsFrameMs = 100;
+constexpr int kCreditsHoldMs = 4000;
+
+constexpr std::string_view kPressEnter = "Press <ENTER>...";
+constexpr std::string_view kGameOver = "Press <ENTER> Your Game is now over...";
+
+// What follows each ending, in the order of passages::kEndings: the bank
+// first (neither, pills, gun, both), then home (the same order).
+enum class Aftermath { kRestart, kCredits, kNoCredits, kEpilogue };
+constexpr std::array<Aftermath, 8> kAftermaths = {
+    Aftermath::kRestart, Aftermath::kRestart, Aftermath::kCredits,   Aftermath::kEpilogue,
+    Aftermath::kRestart, Aftermath::kRestart, Aftermath::kNoCredits, Aftermath::kEpilogue,
+};
+
+// Waiting for Enter takes one typed line, whatever it holds; once the input
+// has ended it returns at once.
+void WaitForEnter(Console& console) { console.SkipLine(); }
+
+using Page = std::array<std::string, 26>;
+
+const Page& TheEndPage() {
+  static const Page page = [] {
+    Page lines;
+    for (std::size_t i = 0; i < passages::kTheEndBanner.size(); ++i) {
+      lines[4 + i] = std::string(passages::kTheEndBanner[i]);
+    }
+    lines[23] = "                      Thank You For Playing Press <Enter>";
+    return lines;
+  }();
+  return page;
+}
+
+// A page slides down from the top, its last line first, one line a frame;
+// the last frame, the whole page, is drawn in bright cyan.
+void SlideIn(Console& console, const Page& page) {
+  for (int s = static_cast<int>(page.size()) - 1; s >= 0; --s) {
+    console.ClearScreen();
+    if (s == 0) console.SetAttribute(kBrightCyan);
+    for (std::size_t j = static_cast<std::size_t>(s); j < page.size(); ++j) {
+      console.Write(page[j] + "\n");
+    }
+    console.Pause(kCreditsFrameMs);
+  }
+}
+
+}  // namespace
+
+bool ChooseEnding(Game& game) {
+  Console& console = *game.trio.console;
+  const std::string room = game.world.CurrentRoom();
+  console.SetAttribute(kYellow);
+
+  const StoryFlags& f = game.flags;
+  // A dying player has no ending to see: the death scene takes him back to
+  // the morning.
+  if (!f.Clear(flag::playerDied)) return false;
+  const bool inBank = room == "Bank";
+  const std::size_t ending =
+      (inBank ? 0 : 4) + (f.Set(flag::gunTaken) ? 2 : 0) + (f.Set(flag::pillsTaken) ? 1 : 0);
+  console.Write(passages::kEndings[ending]);
+
+  switch (kAftermaths[ending]) {
+    case Aftermath::kRestart:
+      game.trio.MoveTo(game.trio.cursor.col, kEndingPromptRow);
+      console.Write(kPressEnter);
+      WaitForEnter(console);
+      RestartDay(game);
+      return false;
+    case Aftermath::kCredits:
+      console.Write(kGameOver);
+      WaitForEnter(console);
+      RollCredits(console);
+      return true;
+    case Aftermath::kNoCredits:
+      console.Write(kGameOver);
+      WaitForEnter(console);
+      return true;
+    case Aftermath::kEpilogue:
+      console.Write(kPressEnter);
+      WaitForEnter(console);
+      console.ClearScreen();
+      console.Write(passages::kEpilogue);
+      console.Write(kGameOver);
+      WaitForEnter(console);
+      RollCredits(console);
+      return true;
+  }
+  return false;
+}
+
+void ShowDeathScene(Game& game) {
+  Console& console = *game.trio.console;
+  console.ClearScreen();
+  const std::string room = game.world.CurrentRoom();
+  const StoryFlags& f = game.flags;
+  const bool died = f.Set(flag::playerDied);
+
+  std::string_view passage;
+  if (room == "BackOfAlley" && died) {
+    passage = passages::kDeathBackOfAlley;
+  } else if (room == "Hideout" && died && f.Set(flag::knifeManWindow)) {
+    passage = passages::kDeathKnife;
+  } else if (room == "Hideout" && died && f.Set(flag::shotgunManWindow)) {
+    passage = passages::kDeathShotgun;
+  } else {
+    return;
+  }
+  // Told in the colours of the status lines that led here.
+  console.Write(passage);
+  game.trio.MoveTo(0, kDeathPromptRow);
+  console.Write("You DIED!!!!\n");
+  console.Write(kPressEnter);
+  WaitForEnter(console);
+
+  RestartDay(game);
+  game.world.LoadRoom(game.worldFile);
+  game.world.ShowRoom();
+  console.SetAttribute(kBlackOnRed);
+  game.clock.ShowWatch();
+}
+
+void RestartDay(Game& game) {
+  game.trio.console->ClearScreen();
+  // Only the restaurant tip, the last flag, is carried into the new day.
+  static_assert(flag::restaurantKnown == StoryFlags::kCount - 1);
+  for (int number = 0; number < flag::restaurantKnown; ++number) game.flags[number] = 0;
+  game.inventory.Clear();
+  game.money = Game::kStartingMoney;
+  game.world.SetRoom("StartofGame");
+  game.clock.Reset();
+}
+
+void RollCredits(Console& console) {
+  console.SetAttribute(kBrightBlue);
+  SlideIn(console, EndCreditsPage());
+  console.Pause(kCreditsHoldMs);
+  console.SetAttribute(kBrightCyan);
+  SlideIn(console, TheEndPage());
+  // The key presses stay invisible: black on black.
+  console.SetAttribute(kBlackOnBlack);
+  WaitForEnter(console);
+  console.SetAttribute(kBrightWhite);
+}
+
+}  // namespace tarrow

@@ -1,0 +1,123 @@
+// Walking: the four directions through the current room's exits, with the
+// gates that some exits are.
+
+#include <array>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "story/story_flags.h"
+#include "world/world.h"
+
+namespace tarrow {
+
+namespace {
+
+constexpr short kMessageRow = 25;
+constexpr short kEntryRow = 23;
+
+// Exit values that are gates, not rooms.
+constexpr std::string_view kNoWay = "None";
+constexpr std::string_view kPawnDoor = "pawn";
+constexpr std::string_view kGuide = "guide";
+constexpr std::string_view kGuard = "Guard";
+constexpr std::string_view kTicketGate = "FairGround";
+constexpr std::string_view kLockedDoor = "Locked";
+
+// Where the player came from, by the direction he went (north, south,
+// east, west).
+constexpr std::array<std::string_view, 4> kCameFrom = {" from the south.", " from the north.",
+                                                       " from the west.", " from the east."};
+
+}  // namespace
+
+void World::Move(std::istream& worldFile, int direction, const StoryFlags& flags) {
+  Console& console = *trio_.console;
+  if (direction < 1 || direction > 4) {
+    moved_ = false;
+    return;
+  }
+  const std::string* exits[] = {&room_.north, &room_.south, &room_.east, &room_.west};
+  std::string target = *exits[direction - 1];
+
+  // A refusal's message goes below the room, at row 25. When the screen
+  // cannot be queried the message is left out, but the refusal itself still
+  // stands: the player stays, or is set down where the gate sends him.
+  auto tell = [&](std::initializer_list<std::string_view> lines) {
+    if (!trio_.PlaceAt(0, kMessageRow)) return;
+    for (std::string_view line : lines) console.Write(line);
+  };
+  // The refusals that show the room again, the message beneath it.
+  auto redrawAndTell = [&](std::string_view message) {
+    console.ClearScreen();
+    ShowRoom();
+    tell({message});
+  };
+  const bool brokerHasAll = flags.Set(flag::froggerGivenToBroker) &&
+                            flags.Set(flag::vaseGivenToBroker) &&
+                            flags.Set(flag::idolGivenToBroker);
+  const bool brokerLacksOne = flags.Clear(flag::froggerGivenToBroker) ||
+                              flags.Clear(flag::vaseGivenToBroker) ||
+                              flags.Clear(flag::idolGivenToBroker);
+
+  if (target == kPawnDoor && room_.identifier == "PawnShop" && brokerHasAll) {
+    target = "BlackMarket";
+  } else if (target == kPawnDoor && brokerLacksOne) {
+    redrawAndTell("How do you expect to go that way?\n");
+    moved_ = false;
+    return;
+  } else if (target == kNoWay) {
+    redrawAndTell("There is no valid way to go\n");
+    moved_ = false;
+    return;
+  } else if (target == kGuide && flags.Set(flag::withTourGroup)) {
+    tell({"The guide is staring at you with a crook eye, and.\n",
+          "you decide to stay with the group, and not get yelled at."});
+    room_.identifier = "IndianBurialGrounds";
+    moved_ = false;
+    return;
+  } else if (target == kGuard) {
+    tell({"A big guard looms over you as you try to pass.\n",
+          "He asks who you are, and before you can answer you back off,\n",
+          "and turn around. The guard desists and continues to watch the door.\n"});
+    moved_ = false;
+    return;
+  } else if (target == kGuide && flags.Clear(flag::withTourGroup)) {
+    target = "IndianGravesite";
+  } else if (target == kTicketGate && flags.Clear(flag::fairPassOwned)) {
+    tell({"Sorry, you don't have a ticket to get in.\n"});
+    room_.identifier = "FairgroundsParkingLot";
+    moved_ = false;
+    return;
+  } else if (target == kTicketGate && flags.Set(flag::fairPassOwned)) {
+    target = "FairgroundsFront";
+  } else if (target == kLockedDoor && flags.Clear(flag::alleyDoorUnlocked) &&
+             flags.Clear(flag::quarterToFive)) {
+    redrawAndTell("The Door is locked\n");
+    moved_ = false;
+    return;
+  } else if (target == kLockedDoor) {
+    // Unlocked by the player, or opened from inside by the gang when they
+    // head out at a quarter to five.
+    target = "Hideout";
+  }
+  // Anything else is the name of a room, even one the world file lacks
+  // (the pawn door too, found outside the pawn shop once the broker has
+  // all three things): the player goes there.
+
+  room_.identifier = target;
+  LoadRoom(worldFile);
+  ShowRoom();
+  moved_ = true;
+}
+
+void World::ShowEntry(int command) {
+  if (!trio_.PlaceAt(0, kEntryRow)) return;
+  if (!moved_ || command < 1 || command > 4) return;
+  trio_.console->Write("You just entered the " + room_.identifier +
+                       std::string(kCameFrom[command - 1]) + "\n");
+}
+
+bool World::Moved() const { return moved_; }
+
+}  // namespace tarrow

@@ -1,0 +1,73 @@
+// A whole day in a real (pseudo) terminal: waiting on the porch until five,
+// the evening news, and the same morning again.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/pty_session.h"
+
+namespace tarrow::e2e {
+namespace {
+
+constexpr int kYellowIndex = 11;
+constexpr int kBlack = 0;
+constexpr int kBrightRedIndex = 9;
+
+const std::string kMenu = "1 New Game       2 Help Screen       3 Credits       4 Quit";
+
+// The watch line as the player reads it at `minutes` past midnight.
+std::string Watch(int minutes) {
+  int h = minutes / 60;
+  int m = minutes % 60;
+  std::string text = " Your watch says: " + std::to_string(h > 12 ? h - 12 : h) + ":";
+  text += (m < 10 ? "0" : "") + std::to_string(m);
+  return text + (h < 12 ? " am" : " pm");
+}
+
+TEST(DayInATerminal, WaitingOnThePorchUntilFiveEndsTheDayAndItStartsAgain) {
+  PtySession game;
+  ASSERT_TRUE(game.WaitFor(kMenu, 24));
+  game.Type("1\r");
+  ASSERT_TRUE(game.WaitFor("[ Porch ]", 0));
+  ASSERT_TRUE(game.WaitFor(Watch(9 * 60), 21));
+
+  // Eight hours of waiting, five minutes a turn. Each wait is typed once the
+  // last one's time shows, that is, at the next prompt.
+  constexpr int kWaits = 8 * 60 / 5;
+  for (int k = 1; k < kWaits; ++k) {
+    game.Type("wait\r");
+    ASSERT_TRUE(game.WaitFor(Watch(9 * 60 + 5 * k), 21)) << "after wait " << k;
+  }
+  EXPECT_EQ(game.Row(21).substr(0, 26), " Your watch says: 4:55 pm ");
+
+  // The last wait brings five o'clock: the porch, nothing taken, is the
+  // evening news of two robbers. It comes before any further prompt.
+  game.Type("wait\r");
+  ASSERT_TRUE(game.WaitFor("Press <ENTER>...", 45));
+  EXPECT_EQ(game.Row(45), "Press <ENTER>...");
+  EXPECT_EQ(game.Row(0),
+            "You decide to call it a day.  You head back home to catch the local evening");
+  EXPECT_EQ(game.Cell(0, 0).fg, kYellowIndex);
+  EXPECT_EQ(game.Cell(0, 45).fg, kYellowIndex);
+  EXPECT_EQ(game.Row(22).rfind(">>", 0), std::string::npos);
+
+  // Enter: the same day again, from the first screen.
+  game.Type("\r");
+  ASSERT_TRUE(game.WaitFor(Watch(9 * 60), 21));
+  EXPECT_EQ(game.Row(0), "[ Porch ]");
+  EXPECT_EQ(game.Row(21).substr(63), " Wallet: $500.00");
+  EXPECT_EQ(game.Cell(0, 21).fg, kBlack);
+  EXPECT_EQ(game.Cell(0, 21).bg, kBrightRedIndex);
+  EXPECT_EQ(game.Row(22), ">>");
+
+  // And it goes on as a new day: five minutes later at the next wait.
+  game.Type("wait\r");
+  ASSERT_TRUE(game.WaitFor(Watch(9 * 60 + 5), 21));
+  game.Type("quit\r");
+  ASSERT_TRUE(game.WaitFor("Press <ENTER> to exit the program...", -1));
+  game.Type("\r");
+  EXPECT_EQ(game.WaitForExit(), 0);
+}
+
+}  // namespace
+}  // namespace tarrow::e2e

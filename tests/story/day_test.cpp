@@ -1,0 +1,749 @@
+#include "story/day.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/game.h"
+#include "items/catalogue.h"
+#include "story/passages.h"
+#include "support/fixtures.h"
+
+namespace tarrow {
+namespace {
+
+using testing::GameFilesDir;
+using testing::MemoryConsole;
+
+// The first screen of the day and a room to stand in; every other room the
+// tests name exists only as the player's current identifier.
+constexpr std::string_view kWorld =
+    "<StartofGame>\n"
+    "Morning on the #porch. The day starts over.\n"
+    "*\n"
+    "North Hall South None East None West None\n"
+    "Misc x x x\n"
+    "Scenery None end end end end end end end end end\n"
+    "Character None\n"
+    "Look None end end end end end\n"
+    "<Porch>\n"
+    "The porch.\n"
+    "*\n"
+    "North Hall South None East None West None\n"
+    "Misc x x x\n"
+    "Scenery None end end end end end end end end end\n"
+    "Character None\n"
+    "Look None end end end end end\n";
+
+constexpr std::string_view kCommands = "use 6\nwait 9\nquit 10\nrestart 13\n";
+
+// The flags that UpdateTimeFlags owns.
+const std::vector<int>& WindowFlags() {
+  static const std::vector<int> flags = {
+      flag::phoneRinging,       flag::knifeManWindow,      flag::alleyGunmanWindow,
+      flag::shotgunManWindow,   flag::busBreakdownTime,    flag::onTheHour,
+      flag::drunkInDowntownEast, flag::drunkInDowntownMain, flag::drunkInDowntownWest,
+      flag::friendAtRestaurant, flag::gameMakersAtFair,    flag::waxDemoAtFair,
+      flag::speakerAtFair,      flag::juggleShowOn,        flag::auctionOn,
+      flag::scalperAtBusstop,   flag::afterTwoPm,          flag::busFixed,
+      flag::quarterToFive,      flag::keysOnTableWindow,   flag::pastQuarterToFive,
+      flag::officerAtBusstop,
+  };
+  return flags;
+}
+
+bool IsWindowFlag(int number) {
+  const auto& w = WindowFlags();
+  return std::find(w.begin(), w.end(), number) != w.end();
+}
+
+// Sets the clock to h:m the way play does, through AddHours and AddMinutes.
+// Hours below 9 are reached by running past midnight.
+void SetClock(Clock& clock, int h, int m) {
+  clock.Reset();
+  clock.AddHours(h >= 9 ? h - 9 : h + 24 - 9);
+  clock.AddMinutes(m);
+  ASSERT_EQ(clock.Hour(), h);
+  ASSERT_EQ(clock.Minute(), m);
+}
+
+std::string TrimRight(std::string_view text) {
+  std::size_t end = text.find_last_not_of(' ');
+  return std::string(end == std::string_view::npos ? "" : text.substr(0, end + 1));
+}
+
+std::vector<std::string> Lines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t nl = text.find('\n'); nl != std::string_view::npos;
+       nl = text.find('\n', start)) {
+    lines.push_back(std::string(text.substr(start, nl - start)));
+    start = nl + 1;
+  }
+  if (start < text.size()) lines.push_back(std::string(text.substr(start)));
+  return lines;
+}
+
+std::string Time(int h, int m) {
+  return std::to_string(h) + ":" + (m < 10 ? "0" : "") + std::to_string(m);
+}
+
+class DayTest : public ::testing::Test {
+ protected:
+  void SetUp() override { game.LoadFiles(); }
+
+  void StandAt(const std::string& room, int h, int m) {
+    game.world.SetRoom(room);
+    SetClock(game.clock, h, m);
+  }
+  void SetFlags(const std::vector<int>& numbers) {
+    for (int number : numbers) game.flags[number] = 1;
+  }
+  MemoryIo& io() { return mc.io(); }
+  const Screen& screen() const { return mc.screen(); }
+
+  MemoryConsole mc;
+  GameFilesDir files{kWorld, kCommands};
+  Game game{mc.console, files.Path()};
+};
+
+// ---------------------------------------------------------------------------
+// UpdateTimeFlags
+
+struct WindowCase {
+  int h;
+  int m;
+  int number;
+  bool expected;
+  std::vector<int> remembered = {};
+};
+
+void PrintTo(const WindowCase& c, std::ostream* os) {
+  *os << "flag " << c.number << " at " << Time(c.h, c.m) << " expected " << c.expected;
+  for (int r : c.remembered) *os << " with flag " << r;
+}
+
+std::vector<WindowCase> WindowCases() {
+  std::vector<WindowCase> cases = {
+      // The phone rings from 9:30 to 9:40.
+      {9, 25, flag::phoneRinging, false},
+      {9, 30, flag::phoneRinging, true},
+      {9, 40, flag::phoneRinging, true},
+      {9, 41, flag::phoneRinging, false},
+      {10, 35, flag::phoneRinging, false},
+      // Killers: the knife 16:30-16:40, the shotgun 15:40-15:59, the alley
+      // gunman from 16:45 to 17:00.
+      {16, 25, flag::knifeManWindow, false},
+      {16, 30, flag::knifeManWindow, true},
+      {16, 40, flag::knifeManWindow, true},
+      {16, 41, flag::knifeManWindow, false},
+      {15, 35, flag::knifeManWindow, false},
+      {15, 35, flag::shotgunManWindow, false},
+      {15, 40, flag::shotgunManWindow, true},
+      {15, 59, flag::shotgunManWindow, true},
+      {16, 0, flag::shotgunManWindow, false},
+      {14, 45, flag::shotgunManWindow, false},
+      {16, 44, flag::alleyGunmanWindow, false},
+      {16, 45, flag::alleyGunmanWindow, true},
+      {16, 59, flag::alleyGunmanWindow, true},
+      {17, 0, flag::alleyGunmanWindow, true},
+      {17, 5, flag::alleyGunmanWindow, false},
+      {15, 50, flag::alleyGunmanWindow, false},
+      // The bus: breaks down at 14:00 sharp, is fixed from 14:30.
+      {14, 0, flag::busBreakdownTime, true},
+      {14, 5, flag::busBreakdownTime, false},
+      {13, 0, flag::busBreakdownTime, false},
+      {15, 0, flag::busBreakdownTime, false},
+      {10, 0, flag::onTheHour, true},
+      {14, 0, flag::onTheHour, true},
+      {14, 5, flag::onTheHour, false},
+      {13, 55, flag::afterTwoPm, false},
+      {14, 0, flag::afterTwoPm, true},
+      {16, 55, flag::afterTwoPm, true},
+      {14, 0, flag::busFixed, false},
+      {14, 25, flag::busFixed, false},
+      {14, 30, flag::busFixed, true},
+      {15, 0, flag::busFixed, true},
+      {16, 5, flag::busFixed, true},
+      // The buddy at the restaurant, 11:00 to 11:30.
+      {10, 55, flag::friendAtRestaurant, false},
+      {11, 0, flag::friendAtRestaurant, true},
+      {11, 30, flag::friendAtRestaurant, true},
+      {11, 31, flag::friendAtRestaurant, false},
+      {12, 0, flag::friendAtRestaurant, false},
+      // The auction at noon, unless attended.
+      {11, 55, flag::auctionOn, false},
+      {12, 0, flag::auctionOn, true},
+      {12, 55, flag::auctionOn, true},
+      {13, 0, flag::auctionOn, false},
+      {12, 30, flag::auctionOn, false, {flag::auctionAttended}},
+      // The scalper at ten, unless his business is done or the pass bought.
+      {9, 55, flag::scalperAtBusstop, false},
+      {10, 0, flag::scalperAtBusstop, true},
+      {10, 55, flag::scalperAtBusstop, true},
+      {11, 0, flag::scalperAtBusstop, false},
+      {10, 30, flag::scalperAtBusstop, false, {flag::scalperGone}},
+      {10, 30, flag::scalperAtBusstop, false, {flag::busTourPassOwned}},
+      {10, 30, flag::scalperAtBusstop, true, {flag::auctionAttended}},
+      {12, 30, flag::auctionOn, true, {flag::scalperGone, flag::busTourPassOwned}},
+      // Quarter to five, and the minute after it.
+      {16, 44, flag::quarterToFive, false},
+      {16, 45, flag::quarterToFive, true},
+      {16, 46, flag::quarterToFive, true},
+      {15, 50, flag::quarterToFive, false},
+      {16, 45, flag::pastQuarterToFive, false},
+      {16, 46, flag::pastQuarterToFive, true},
+      {16, 59, flag::pastQuarterToFive, true},
+      // The keys lie on the hideout's table from 16:00 to 16:30.
+      {15, 30, flag::keysOnTableWindow, false},
+      {16, 0, flag::keysOnTableWindow, true},
+      {16, 30, flag::keysOnTableWindow, true},
+      {16, 31, flag::keysOnTableWindow, false},
+      // The officer patrols from eleven on.
+      {10, 59, flag::officerAtBusstop, false},
+      {11, 0, flag::officerAtBusstop, true},
+      {16, 55, flag::officerAtBusstop, true},
+  };
+  // Hour by hour: the drunk's three streets and the fair's four shows.
+  struct Hourly {
+    int number;
+    std::vector<int> hours;
+  };
+  const Hourly hourly[] = {
+      {flag::drunkInDowntownWest, {9, 13}},
+      {flag::drunkInDowntownMain, {10, 12, 14, 16}},
+      {flag::drunkInDowntownEast, {11, 15}},
+      {flag::juggleShowOn, {13}},
+      {flag::speakerAtFair, {14}},
+      {flag::waxDemoAtFair, {15}},
+      {flag::gameMakersAtFair, {16}},
+  };
+  for (const Hourly& entry : hourly) {
+    for (int h = 9; h <= 16; ++h) {
+      bool on = std::find(entry.hours.begin(), entry.hours.end(), h) != entry.hours.end();
+      cases.push_back({h, 0, entry.number, on});
+      cases.push_back({h, 59, entry.number, on});
+    }
+  }
+  return cases;
+}
+
+class TimeWindowTest : public DayTest, public ::testing::WithParamInterface<WindowCase> {};
+
+// Each window is worked out afresh: the same answer whether every window
+// was open or shut before.
+TEST_P(TimeWindowTest, FlagFollowsTheClock) {
+  const WindowCase& c = GetParam();
+  for (int before : {0, 1}) {
+    game.flags = StoryFlags{};
+    for (int number : WindowFlags()) game.flags[number] = static_cast<std::uint8_t>(before);
+    SetFlags(c.remembered);
+    SetClock(game.clock, c.h, c.m);
+    UpdateTimeFlags(game);
+    EXPECT_EQ(game.flags[c.number], c.expected ? 1 : 0) << "windows were " << before;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, TimeWindowTest, ::testing::ValuesIn(WindowCases()));
+
+TEST_F(DayTest, UpdateTimeFlagsWritesNoOtherFlag) {
+  for (std::uint8_t value : {0, 1}) {
+    for (auto [h, m] : {std::pair{9, 0}, {10, 30}, {12, 0}, {16, 46}, {17, 0}}) {
+      game.flags = StoryFlags{};
+      for (int n = 0; n < StoryFlags::kCount; ++n) {
+        if (!IsWindowFlag(n)) game.flags[n] = value;
+      }
+      SetClock(game.clock, h, m);
+      UpdateTimeFlags(game);
+      for (int n = 0; n < StoryFlags::kCount; ++n) {
+        if (!IsWindowFlag(n)) {
+          EXPECT_EQ(game.flags[n], value) << "flag " << n << " at " << Time(h, m);
+        } else {
+          EXPECT_LE(game.flags[n], 1) << "flag " << n << " at " << Time(h, m);
+        }
+      }
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// ShowRoomStatus
+
+struct Span {
+  int row;
+  int col;
+  int length;
+};
+
+struct StatusCase {
+  const char* name;
+  const char* room;
+  int h;
+  int m;
+  std::vector<int> flags;
+  std::vector<std::pair<int, std::string>> rows;  // every other row stays empty
+  std::vector<Span> highlights = {};
+};
+
+void PrintTo(const StatusCase& c, std::ostream* os) { *os << c.name; }
+
+const std::string kDrunk = "A drunk is here.";
+const std::string kBus = "A bus is there.";
+const std::string kOfficer = "There is a police officer patroling up and down the busstop.";
+const std::string kPhoneElsewhere = "You here your phone ringing in the Living Room.";
+const std::vector<int> kAllThreeGiven = {flag::froggerGivenToBroker, flag::vaseGivenToBroker,
+                                         flag::idolGivenToBroker};
+
+std::vector<StatusCase> StatusCases() {
+  return {
+      {"PhoneAt930", "LivingRoom", 9, 30, {}, {{35, "The phone is ringing."}}},
+      {"PhoneAt940", "LivingRoom", 9, 40, {}, {{35, "The phone is ringing."}}},
+      {"PhoneSilentAt929", "LivingRoom", 9, 29, {}, {}},
+      {"PhoneSilentAt941", "LivingRoom", 9, 41, {}, {}},
+      {"PhoneAnswered", "LivingRoom", 9, 35, {flag::phoneAnswered}, {}},
+      {"PhoneHeardInAttic", "TheAttic", 9, 35, {}, {{35, kPhoneElsewhere}}},
+      {"PhoneHeardInKitchen", "Kitchen", 9, 30, {}, {{35, kPhoneElsewhere}}},
+      {"PhoneHeardInBedroom", "Bedroom", 9, 40, {}, {{35, kPhoneElsewhere}}},
+      {"PhoneAnsweredNotHeardInKitchen", "Kitchen", 9, 35, {flag::phoneAnswered}, {}},
+      {"PhoneNotHeardOnPorch", "Porch", 9, 35, {}, {}},
+      {"RoomNamesAreCaseSensitive", "livingroom", 9, 35, {}, {}},
+      {"ScalperAndBusAtTen",
+       "Busstop", 10, 0, {}, {{35, "A shady looking man is here."}, {36, kBus}}, {{35, 16, 3}}},
+      {"ScalperAlone", "Busstop", 10, 5, {}, {{35, "A shady looking man is here."}},
+       {{35, 16, 3}}},
+      {"ScalperGone", "Busstop", 10, 5, {flag::scalperGone}, {}},
+      {"ScalperSoldThePass", "Busstop", 10, 5, {flag::busTourPassOwned}, {}},
+      {"BusBreakdownAndOfficerAt1400", "Busstop", 14, 0, {}, {{35, kBus}, {36, kOfficer}},
+       {{36, 18, 8}}},
+      {"OfficerOnlyAt1405", "Busstop", 14, 5, {}, {{36, kOfficer}}, {{36, 18, 8}}},
+      {"OfficerFromEleven", "Busstop", 11, 0, {}, {{35, kBus}, {36, kOfficer}},
+       {{36, 18, 8}}},
+      {"BusOnTheHourBeforeEleven", "Busstop", 9, 0, {}, {{35, kBus}}},
+      {"EmptyBusstop", "Busstop", 9, 5, {}, {}},
+      {"BuddyAt1100", "Restaurant", 11, 0, {},
+       {{35, "Your buddy is quietly sitting in the booth."}}, {{35, 5, 6}}},
+      {"BuddyAt1130", "Restaurant", 11, 30, {},
+       {{35, "Your buddy is quietly sitting in the booth."}}, {{35, 5, 6}}},
+      {"BuddyGoneAt1131", "Restaurant", 11, 31, {}, {}},
+      {"DrunkWestAt905", "DowntownWest", 9, 5, {}, {{35, kDrunk}}},
+      {"DrunkWestAt1355", "DowntownWest", 13, 55, {}, {{35, kDrunk}}},
+      {"NoDrunkWestAt1000", "DowntownWest", 10, 0, {}, {}},
+      {"DrunkMainAt1000", "DowntownMain", 10, 0, {}, {{35, kDrunk}}},
+      {"DrunkMainAt1230", "DowntownMain", 12, 30, {}, {{35, kDrunk}}},
+      {"DrunkMainAt1410", "DowntownMain", 14, 10, {}, {{35, kDrunk}}},
+      {"DrunkMainAt1620", "DowntownMain", 16, 20, {}, {{35, kDrunk}}},
+      {"NoDrunkMainAt1100", "DowntownMain", 11, 0, {}, {}},
+      {"DrunkEastAt1100", "DowntownEast", 11, 0, {}, {{35, kDrunk}}},
+      {"DrunkEastAt1520", "DowntownEast", 15, 20, {}, {{35, kDrunk}}},
+      {"NoDrunkEastAt1200", "DowntownEast", 12, 0, {}, {}},
+      {"PawnGateOpens", "PawnShop", 12, 10, kAllThreeGiven,
+       {{35, "The owner gives you a very odd smirk. Then a buzzer goes"},
+        {36, "off, and the owner opens the gate to the south, allowing"},
+        {37, "you to enter the back of the pawn shop."}}},
+      {"PawnGateWithoutFrogger", "PawnShop", 12, 10,
+       {flag::vaseGivenToBroker, flag::idolGivenToBroker}, {}},
+      {"PawnGateWithoutVase", "PawnShop", 12, 10,
+       {flag::froggerGivenToBroker, flag::idolGivenToBroker}, {}},
+      {"PawnGateWithoutIdol", "PawnShop", 12, 10,
+       {flag::froggerGivenToBroker, flag::vaseGivenToBroker}, {}},
+      {"AuctionAtNoon", "FairgroundsFront", 12, 0, {},
+       {{35, "You see an auctioneer, rambling off items for the many patrons to"},
+        {36, "to bid on... Maybe you should do some bidding."}},
+       {{35, 11, 10}}},
+      {"AuctionAttended", "FairgroundsFront", 12, 0, {flag::auctionAttended}, {}},
+      {"JugglersAtOne", "FairgroundsFront", 13, 0, {},
+       {{35, "5 Jugglers are performing for the crowd. Flaming rings, dangerours"},
+        {36, "knifes, and other forms of objects are getting thrown back and forth."},
+        {37, "You watch for a moment and wonder what would happen if they missed."}}},
+      {"SpeakerAtTwo", "FairgroundsFront", 14, 0, {},
+       {{35, "You see a man on stage running back and forth giving everyone a pep talk."},
+        {36, "Everyone seems really happy and entertained by this man.  You see a pamphlet"},
+        {37, "saying that this is motivator of motivators, Bevan Sotto-Rille."}},
+       {{36, 68, 8}}},
+      {"WaxDemoAtThree", "FairgroundsFront", 15, 59, {},
+       {{35, "You walk into the room and see people gathered around a man."},
+        {36, "You see a post saying 'WAX-O-MATIC DEMO!'  The man the people"},
+        {37, "are gathered around is apparently the local genius Vesh Marlo."},
+        {38, "There is a box of wax-o-matic samples on the table next to you."}},
+       {{36, 10, 5}}},
+      {"GameMakersAtFour", "FairgroundsFront", 16, 20, {},
+       {{35, "There are all kinds of systems lined up in the room.  People of"},
+        {36, "all types are playing games.  To your amazement, you see the two"},
+        {37, "people who made your favorite game, Blimp Brawlz. You are excited"},
+        {38, "as you walk up to Orvel Tamsin and Pell Durrow.  A game lies"},
+        {39, "on the table next to them."}}},
+      {"QuietFairAtEleven", "FairgroundsFront", 11, 0, {}, {}},
+      {"KeysOnTheTable", "Hideout", 16, 0, {}, {{35, "A set of keys lay on the table."}}},
+      {"KeysTaken", "Hideout", 16, 20, {flag::keysTaken}, {}},
+      {"HideoutEmptyBeforeTheShotgun", "Hideout", 15, 39, {}, {}},
+      {"HideoutEmptyAfterTheKnife", "Hideout", 16, 41, {}, {}},
+      {"AlleyQuietAt1644", "BackOfAlley", 16, 44, {}, {}},
+      {"AlleyGunmanFindsNoGun", "BackOfAlley", 16, 50, {flag::gunTaken}, {}},
+  };
+}
+
+class StatusTest : public DayTest, public ::testing::WithParamInterface<StatusCase> {};
+
+TEST_P(StatusTest, ShowsTheRoomsLinesFromRow35) {
+  const StatusCase& c = GetParam();
+  StandAt(c.room, c.h, c.m);
+  SetFlags(c.flags);
+  UpdateTimeFlags(game);
+  ShowRoomStatus(game);
+
+  for (int row = 30; row < kScreenHeight; ++row) {
+    auto it = std::find_if(c.rows.begin(), c.rows.end(),
+                           [row](const auto& r) { return r.first == row; });
+    std::string expected = it == c.rows.end() ? "" : it->second;
+    ASSERT_EQ(screen().RowText(row), expected) << "row " << row;
+    for (int col = 0; col < static_cast<int>(expected.size()); ++col) {
+      bool highlighted = std::any_of(c.highlights.begin(), c.highlights.end(), [&](Span s) {
+        return s.row == row && col >= s.col && col < s.col + s.length;
+      });
+      EXPECT_EQ(screen().At(col, row).attr, highlighted ? kBrightWhite : kBrightGreen)
+          << "row " << row << " column " << col;
+    }
+  }
+  // Nobody died: no pause, nothing read, the day goes on.
+  EXPECT_TRUE(io().Pauses().empty());
+  EXPECT_TRUE(io().Prompts().empty());
+  EXPECT_EQ(game.clock.Hour(), c.h);
+  EXPECT_EQ(game.clock.Minute(), c.m);
+  EXPECT_EQ(game.flags[flag::playerDied], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, StatusTest, ::testing::ValuesIn(StatusCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DayTest, StatusLinesLeaveTheAttributeGreen) {
+  StandAt("Busstop", 10, 0);
+  UpdateTimeFlags(game);
+  ShowRoomStatus(game);
+  EXPECT_EQ(mc.console.CurrentAttribute(), kBrightGreen);
+}
+
+// ---------------------------------------------------------------------------
+// Deaths
+
+struct DeathCase {
+  const char* name;
+  const char* room;
+  int h;
+  int m;
+  std::string first;
+  std::string second;
+  std::string sound;
+  std::string_view passage;
+};
+
+void PrintTo(const DeathCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<DeathCase> DeathCases() {
+  const std::string knife1 = "A dumb-looking man holding a knife is here.\n";
+  const std::string knife2 = "What the HELL!!\n";
+  const std::string shotgun1 = "A smart-looking man with a shotgun stands there.\n";
+  const std::string shotgun2 = "WHAT! How the hell did you get in here?\n";
+  const std::string alley1 = "A dumb-looking man pulls a sawed off out of the dumpster.\n";
+  const std::string alley2 = "DIE!!\n";
+  return {
+      {"KnifeAt1630", "Hideout", 16, 30, knife1, knife2, "STAB!\n", passages::kDeathKnife},
+      {"KnifeAt1635", "Hideout", 16, 35, knife1, knife2, "STAB!\n", passages::kDeathKnife},
+      {"KnifeAt1640", "Hideout", 16, 40, knife1, knife2, "STAB!\n", passages::kDeathKnife},
+      {"ShotgunAt1540", "Hideout", 15, 40, shotgun1, shotgun2,
+       "HA HA HA!!! BOOM!!! CHIK-CHIK\n", passages::kDeathShotgun},
+      {"ShotgunAt1545", "Hideout", 15, 45, shotgun1, shotgun2,
+       "HA HA HA!!! BOOM!!! CHIK-CHIK\n", passages::kDeathShotgun},
+      {"ShotgunAt1559", "Hideout", 15, 59, shotgun1, shotgun2,
+       "HA HA HA!!! BOOM!!! CHIK-CHIK\n", passages::kDeathShotgun},
+      {"AlleyAt1645", "BackOfAlley", 16, 45, alley1, alley2, "BANG!!! CHIK-CHIK\n\n",
+       passages::kDeathBackOfAlley},
+      {"AlleyAt1650", "BackOfAlley", 16, 50, alley1, alley2, "BANG!!! CHIK-CHIK\n\n",
+       passages::kDeathBackOfAlley},
+      {"AlleyAt1700", "BackOfAlley", 17, 0, alley1, alley2, "BANG!!! CHIK-CHIK\n\n",
+       passages::kDeathBackOfAlley},
+  };
+}
+
+class DeathTest : public DayTest, public ::testing::WithParamInterface<DeathCase> {
+ protected:
+  void SetUp() override {
+    DayTest::SetUp();
+    io().RecordFrames(true);
+    // A day's worth of progress that the death wipes out.
+    SetFlags({flag::froggerTakenFromBox, flag::keysTaken, flag::pillsTaken, flag::scalperGone,
+              flag::restaurantKnown});
+    game.inventory.AddItem(1);
+    game.inventory.AddItem(2);
+    game.money = 73.25f;
+    io().Type("\n");
+    io().Type("after\n");
+  }
+};
+
+TEST_P(DeathTest, KillerBeatsPassageDiedAndMorningAgain) {
+  const DeathCase& c = GetParam();
+  StandAt(c.room, c.h, c.m);
+  UpdateTimeFlags(game);
+  ShowRoomStatus(game);
+
+  // Three beats of 400 ms, each followed by the sound, then two seconds.
+  ASSERT_EQ(io().Pauses(), (std::vector<int>{400, 400, 400, 2000}));
+  ASSERT_EQ(io().Frames().size(), 5u);  // four pauses and the wait for Enter
+  const std::string soundText = TrimRight(Lines(c.sound)[0]);
+  const int soundStep = static_cast<int>(std::count(c.sound.begin(), c.sound.end(), '\n'));
+  for (int beat = 0; beat < 4; ++beat) {
+    const Screen& frame = io().Frames()[static_cast<std::size_t>(beat)];
+    EXPECT_EQ(frame.RowText(35), TrimRight(Lines(c.first)[0])) << "pause " << beat;
+    EXPECT_EQ(frame.RowText(36), TrimRight(Lines(c.second)[0])) << "pause " << beat;
+    EXPECT_EQ(frame.At(0, 35).attr, kBrightGreen);
+    for (int sound = 0; sound < 3; ++sound) {
+      int row = 37 + sound * soundStep;
+      EXPECT_EQ(frame.RowText(row), sound < beat ? soundText : "")
+          << "pause " << beat << " sound " << sound;
+      if (sound < beat) {
+        EXPECT_EQ(frame.At(0, row).attr, kBrightGreen);
+      }
+    }
+  }
+
+  // The death scene: the passage from the top, in green; the prompt at 42.
+  ASSERT_EQ(io().Prompts().size(), 1u);
+  const Screen& scene = io().Prompts()[0];
+  const std::vector<std::string> lines = Lines(c.passage);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_EQ(scene.RowText(static_cast<int>(i)), TrimRight(lines[i])) << "line " << i;
+    EXPECT_EQ(scene.At(0, static_cast<int>(i)).attr, kBrightGreen) << "line " << i;
+  }
+  for (int row = static_cast<int>(lines.size()); row < 42; ++row) {
+    EXPECT_EQ(scene.RowText(row), "") << "row " << row;
+  }
+  EXPECT_EQ(scene.RowText(42), "You DIED!!!!");
+  EXPECT_EQ(scene.RowText(43), "Press <ENTER>...");
+
+  // Enter was taken, and only that.
+  EXPECT_EQ(io().UnreadBursts(), 1);
+
+  // The morning again, drawn with the watch.
+  EXPECT_EQ(game.clock.Hour(), 9);
+  EXPECT_EQ(game.clock.Minute(), 0);
+  EXPECT_EQ(screen().RowText(0), "[ Porch ]");
+  EXPECT_EQ(screen().RowText(3), "Morning on the porch. The day starts over.");
+  EXPECT_EQ(screen().Text(0, 21, 26), " Your watch says: 9:00 am ");
+  EXPECT_EQ(screen().At(0, 21).attr, kBlackOnRed);
+  EXPECT_EQ(game.world.CurrentRoom(), "Porch");
+  for (int n = 0; n < flag::restaurantKnown; ++n) {
+    EXPECT_EQ(game.flags[n], 0) << "flag " << n;
+  }
+  EXPECT_EQ(game.flags[flag::restaurantKnown], 1);
+  EXPECT_EQ(game.inventory.First(), nullptr);
+  EXPECT_EQ(game.money, 500.0f);
+  // Nothing more of the dead man's room is shown.
+  for (int row = 35; row < 49; ++row) {
+    EXPECT_EQ(screen().RowText(row), "") << "row " << row;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Killers, DeathTest, ::testing::ValuesIn(DeathCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The keys still lie on the table at 16:30, but the knife comes first and
+// the morning after has no keys to show.
+TEST_F(DayTest, KnifeAt1630HidesTheKeys) {
+  io().RecordFrames(true);
+  io().Type("\n");
+  StandAt("Hideout", 16, 30);
+  UpdateTimeFlags(game);
+  ShowRoomStatus(game);
+  std::vector<Screen> seen = io().Frames();
+  seen.push_back(screen());
+  ASSERT_GT(seen.size(), 1u);  // the death did run
+  for (const Screen& shown : seen) {
+    for (int row = 0; row < kScreenHeight; ++row) {
+      EXPECT_EQ(shown.RowText(row).find("A set of keys"), std::string::npos) << row;
+    }
+  }
+}
+
+TEST_F(DayTest, DeathWhenTheInputHasEndedStillStartsTheDayAgain) {
+  io().Type("");  // the input ends
+  StandAt("BackOfAlley", 16, 55);
+  UpdateTimeFlags(game);
+  ShowRoomStatus(game);
+  EXPECT_TRUE(mc.console.InputEnded());
+  EXPECT_EQ(game.clock.Hour(), 9);
+  EXPECT_EQ(game.world.CurrentRoom(), "Porch");
+  EXPECT_EQ(game.flags[flag::playerDied], 0);
+}
+
+// The whole turn: the death runs inside it, and the turn goes on with the
+// new morning's wallet and prompt.
+TEST_F(DayTest, DeathInsideATurnGoesOnToTheMorningPrompt) {
+  StandAt("Hideout", 16, 35);
+  game.money = 10.0f;
+  io().Type("\n");
+  io().Type("wait\n");
+  EXPECT_EQ(game.PlayTurn(), 0);
+  ASSERT_EQ(io().Prompts().size(), 2u);
+  EXPECT_EQ(io().Prompts()[0].RowText(42), "You DIED!!!!");
+  const Screen& prompt = io().Prompts()[1];
+  EXPECT_EQ(prompt.RowText(0), "[ Porch ]");
+  EXPECT_EQ(prompt.Text(0, 21, 26), " Your watch says: 9:00 am ");
+  EXPECT_EQ(prompt.Text(63, 21, 17), " Wallet: $500.00 ");
+  EXPECT_EQ(prompt.Text(0, 22, 3), ">> ");
+  EXPECT_EQ(game.clock.Hour(), 9);
+  EXPECT_EQ(game.clock.Minute(), 5);
+}
+
+// ---------------------------------------------------------------------------
+// CheckEndOfDay
+
+struct EndOfDayCase {
+  const char* name;
+  int h;
+  int m;
+  bool died;
+  bool endingTold;
+};
+
+void PrintTo(const EndOfDayCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<EndOfDayCase> EndOfDayCases() {
+  std::vector<EndOfDayCase> cases = {
+      {"FivePm", 17, 0, false, true},
+      {"SixPm", 18, 5, false, true},
+      {"Midnight", 24, 0, false, true},
+      {"PastMidnight", 1, 0, false, true},
+      {"EarlyMorning", 8, 55, false, true},
+      {"DyingAtNoon", 12, 0, true, false},
+      {"DyingAtFive", 17, 0, true, false},
+  };
+  static const char* const kHours[] = {"Nine", "Ten", "Eleven", "Twelve",
+                                       "One",  "Two", "Three",  "Four"};
+  for (int h = 9; h <= 16; ++h) {
+    cases.push_back({kHours[h - 9], h, 0, false, false});
+    cases.push_back({kHours[h - 9], h, 59, false, false});
+  }
+  return cases;
+}
+
+class EndOfDayTest : public DayTest, public ::testing::WithParamInterface<EndOfDayCase> {};
+
+TEST_P(EndOfDayTest, EndingOnlyPastFiveOrPastMidnight) {
+  const EndOfDayCase& c = GetParam();
+  StandAt("Porch", c.h, c.m);
+  if (c.died) game.flags[flag::playerDied] = 1;
+  game.trio.MoveTo(0, 30);
+  mc.console.Write("before the check");
+  io().Type("\n");
+
+  EXPECT_FALSE(CheckEndOfDay(game));  // the porch's ending starts the day again
+
+  const bool cleared = c.h >= 17 || c.h < 9 || c.died;
+  EXPECT_EQ(screen().RowText(30), cleared ? "" : "before the check");
+  if (c.endingTold) {
+    // The porch, nothing taken: the evening news of two robbers.
+    ASSERT_EQ(io().Prompts().size(), 1u);
+    EXPECT_EQ(io().Prompts()[0].RowText(0), TrimRight(Lines(passages::kEndings[4])[0]));
+    EXPECT_EQ(io().UnreadBursts(), 0);
+    EXPECT_EQ(game.clock.Hour(), 9);
+    EXPECT_EQ(game.clock.Minute(), 0);
+    EXPECT_EQ(game.world.CurrentRoom(), "StartofGame");
+  } else {
+    // Nothing told, nothing read, nothing changed.
+    EXPECT_TRUE(io().Prompts().empty());
+    EXPECT_EQ(io().UnreadBursts(), 1);
+    if (cleared) {
+      for (int row = 0; row < kScreenHeight; ++row) {
+        EXPECT_EQ(screen().RowText(row), "") << "row " << row;
+      }
+    }
+    EXPECT_EQ(game.clock.Hour(), c.h);
+    EXPECT_EQ(game.clock.Minute(), c.m);
+    EXPECT_EQ(game.flags[flag::playerDied], c.died ? 1 : 0);
+    EXPECT_EQ(game.world.CurrentRoom(), "Porch");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Clock, EndOfDayTest, ::testing::ValuesIn(EndOfDayCases()),
+                         [](const auto& info) {
+                           return std::string(info.param.name) + "_" +
+                                  std::to_string(info.param.m);
+                         });
+
+// ---------------------------------------------------------------------------
+// The turn loop and the end of the day
+
+// How the clock gets past five: by a last five-minute command, or by a
+// command that costs hours at once (the drive to mother's house and the
+// visit there).
+struct PastFiveCase {
+  const char* name;
+  const char* room;
+  int h;
+  int m;
+  std::vector<std::string> typed;  // the lines of the day's last command
+  int endH;
+  int endM;
+};
+
+void PrintTo(const PastFiveCase& c, std::ostream* os) { *os << c.name; }
+
+class PastFiveTest : public DayTest, public ::testing::WithParamInterface<PastFiveCase> {};
+
+TEST_P(PastFiveTest, TheTurnFinishesAndTheEndingStartsTheNextOne) {
+  const PastFiveCase& c = GetParam();
+  StandAt(c.room, c.h, c.m);
+  for (const std::string& line : c.typed) io().Type(line + "\n");
+  io().Type("\n");      // Enter after the ending
+  io().Type("wait\n");  // the first command of the new day
+  const std::string endingFirstLine = TrimRight(Lines(passages::kEndings[4])[0]);
+
+  EXPECT_EQ(game.PlayTurn(), 0);
+  // The command ran to its end; nothing of the ending yet.
+  EXPECT_EQ(game.clock.Hour(), c.endH);
+  EXPECT_EQ(game.clock.Minute(), c.endM);
+  ASSERT_EQ(io().Prompts().size(), c.typed.size());
+  for (int row = 0; row < kScreenHeight; ++row) {
+    EXPECT_NE(screen().RowText(row), endingFirstLine) << "row " << row;
+  }
+
+  EXPECT_EQ(game.PlayTurn(), 0);
+  // The next wait after the command was the ending's, before any prompt.
+  ASSERT_EQ(io().Prompts().size(), c.typed.size() + 2);
+  const Screen& ending = io().Prompts()[c.typed.size()];
+  EXPECT_EQ(ending.RowText(0), endingFirstLine);
+  EXPECT_EQ(ending.Text(0, 45, 16), "Press <ENTER>...");
+  EXPECT_NE(ending.Text(0, 22, 3), ">> ");
+  const Screen& morning = io().Prompts()[c.typed.size() + 1];
+  EXPECT_EQ(morning.RowText(0), "[ Porch ]");
+  EXPECT_EQ(morning.Text(0, 21, 26), " Your watch says: 9:00 am ");
+  EXPECT_EQ(game.clock.Hour(), 9);
+  EXPECT_EQ(game.clock.Minute(), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, PastFiveTest,
+    ::testing::Values(PastFiveCase{"LastWait", "Porch", 16, 55, {"wait"}, 17, 0},
+                      PastFiveCase{"HoursAtOnce", "Driveway", 14, 40, {"use car", "b"}, 17, 10}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The status lines come after the watch, the wallet after them.
+TEST_F(DayTest, TurnShowsStatusBetweenWatchAndWallet) {
+  StandAt("LivingRoom", 9, 30);
+  io().Type("wait\n");
+  EXPECT_EQ(game.PlayTurn(), 0);
+  ASSERT_EQ(io().Prompts().size(), 1u);
+  const Screen& prompt = io().Prompts()[0];
+  EXPECT_EQ(prompt.RowText(35), "The phone is ringing.");
+  EXPECT_EQ(prompt.At(0, 35).attr, kBrightGreen);
+  EXPECT_EQ(prompt.Text(0, 21, 26), " Your watch says: 9:30 am ");
+  EXPECT_EQ(prompt.Text(63, 21, 17), " Wallet: $500.00 ");
+  EXPECT_EQ(game.flags[flag::phoneRinging], 1);
+}
+
+}  // namespace
+}  // namespace tarrow

@@ -1,0 +1,449 @@
+#include "story/endings.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/program.h"
+#include "game/game.h"
+#include "story/day.h"
+#include "story/passages.h"
+#include "support/fixtures.h"
+
+namespace tarrow {
+namespace {
+
+using testing::GameFilesDir;
+using testing::MemoryConsole;
+
+constexpr std::string_view kWorld =
+    "<StartofGame>\n"
+    "Morning on the #porch. The day starts over.\n"
+    "*\n"
+    "North Hall South None East None West None\n"
+    "Misc x x x\n"
+    "Scenery None end end end end end end end end end\n"
+    "Character None\n"
+    "Look None end end end end end\n"
+    "<Bank>\n"
+    "The Fourteenth National Bank.\n"
+    "*\n"
+    "North None South None East None West None\n"
+    "Misc x x x\n"
+    "Scenery None end end end end end end end end end\n"
+    "Character None\n"
+    "Look None end end end end end\n";
+
+constexpr std::string_view kCommands = "wait 9\nquit 10\nrestart 13\nsleep 13\n";
+
+constexpr int kPageLines = 26;
+
+void SetClock(Clock& clock, int h, int m) {
+  clock.Reset();
+  clock.AddHours(h - 9);
+  clock.AddMinutes(m);
+  ASSERT_EQ(clock.Hour(), h);
+  ASSERT_EQ(clock.Minute(), m);
+}
+
+std::string TrimRight(std::string_view text) {
+  std::size_t end = text.find_last_not_of(' ');
+  return std::string(end == std::string_view::npos ? "" : text.substr(0, end + 1));
+}
+
+std::vector<std::string> Lines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t nl = text.find('\n'); nl != std::string_view::npos;
+       nl = text.find('\n', start)) {
+    lines.push_back(std::string(text.substr(start, nl - start)));
+    start = nl + 1;
+  }
+  if (start < text.size()) lines.push_back(std::string(text.substr(start)));
+  return lines;
+}
+
+// Expects `text` on the screen from row 0, every printed line in `attr`;
+// returns the row after it.
+int ExpectPassage(const Screen& screen, std::string_view text, Attribute attr) {
+  const std::vector<std::string> lines = Lines(text);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const int row = static_cast<int>(i);
+    EXPECT_EQ(screen.RowText(row), TrimRight(lines[i])) << "row " << row;
+    for (int col = 0; col < static_cast<int>(lines[i].size()); ++col) {
+      EXPECT_EQ(screen.At(col, row).attr, attr) << "row " << row << " column " << col;
+    }
+  }
+  return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+// The second page of the credits: "The End" and the thanks.
+std::vector<std::string> TheEndLines() {
+  std::vector<std::string> lines(kPageLines);
+  for (std::size_t i = 0; i < passages::kTheEndBanner.size(); ++i) {
+    lines[4 + i] = std::string(passages::kTheEndBanner[i]);
+  }
+  lines[23] = "                      Thank You For Playing Press <Enter>";
+  return lines;
+}
+
+std::vector<int> CreditsPauses() {
+  std::vector<int> pauses(kPageLines, 100);
+  pauses.push_back(4000);
+  pauses.insert(pauses.end(), kPageLines, 100);
+  return pauses;
+}
+
+// The frame of a sliding page that starts with line `first` at the top.
+void ExpectFrame(const Screen& frame, const std::vector<std::string>& page, int first,
+                 Attribute attr) {
+  for (int row = 0; row < kScreenHeight; ++row) {
+    const int line = first + row;
+    const std::string expected = line < kPageLines ? TrimRight(page[line]) : "";
+    ASSERT_EQ(frame.RowText(row), expected) << "frame from line " << first << ", row " << row;
+    for (int col = 0; col < static_cast<int>(expected.size()); ++col) {
+      if (expected[col] != ' ') {
+        ASSERT_EQ(frame.At(col, row).attr, attr) << "row " << row << " column " << col;
+      }
+    }
+  }
+}
+
+class EndOfTheDayTest : public ::testing::Test {
+ protected:
+  void SetUp() override { game.LoadFiles(); }
+  MemoryIo& io() { return mc.io(); }
+  const Screen& screen() const { return mc.screen(); }
+
+  MemoryConsole mc;
+  GameFilesDir files{kWorld, kCommands};
+  Game game{mc.console, files.Path()};
+};
+
+// ---------------------------------------------------------------------------
+// RollCredits
+
+TEST_F(EndOfTheDayTest, CreditsSlideInNamesThenTheEndAndWaitInTheDark) {
+  io().RecordFrames(true);
+  io().Type("bye\n");
+  io().Type("unread\n");
+  RollCredits(mc.console);
+
+  EXPECT_EQ(io().Pauses(), CreditsPauses());
+  const auto& frames = io().Frames();
+  ASSERT_EQ(frames.size(), 2u * kPageLines + 2u);  // 53 pauses and the wait
+
+  const auto& names = EndCreditsPage();
+  const std::vector<std::string> namePage(names.begin(), names.end());
+  for (int k = 0; k < kPageLines; ++k) {
+    // Frame k shows the page from line 25 - k; the last, whole, in cyan.
+    ExpectFrame(frames[static_cast<std::size_t>(k)], namePage, kPageLines - 1 - k,
+                k == kPageLines - 1 ? kBrightCyan : kBrightBlue);
+  }
+  ExpectFrame(frames[kPageLines], namePage, 0, kBrightCyan);  // held for four seconds
+  const std::vector<std::string> endPage = TheEndLines();
+  for (int k = 0; k < kPageLines; ++k) {
+    ExpectFrame(frames[static_cast<std::size_t>(kPageLines + 1 + k)], endPage,
+                kPageLines - 1 - k, kBrightCyan);
+  }
+
+  // Waiting for Enter with the typing hidden; white again afterwards.
+  ASSERT_EQ(io().Prompts().size(), 1u);
+  EXPECT_EQ(io().Prompts()[0].CurrentAttribute(), kBlackOnBlack);
+  EXPECT_EQ(screen().RowText(kPageLines), "bye");
+  EXPECT_EQ(screen().At(0, kPageLines).attr, kBlackOnBlack);
+  EXPECT_EQ(mc.console.CurrentAttribute(), kBrightWhite);
+  EXPECT_EQ(io().UnreadBursts(), 1);
+}
+
+// ---------------------------------------------------------------------------
+// ChooseEnding, through the end-of-day check
+
+enum class Then { kRestart, kCredits, kNoCredits, kEpilogue };
+
+struct EndingCase {
+  int row;  // 1 to 8
+  const char* room;
+  bool gun;
+  bool pills;
+  Then then;
+};
+
+void PrintTo(const EndingCase& c, std::ostream* os) {
+  *os << "row " << c.row << " in " << c.room << (c.gun ? " with gun" : "")
+      << (c.pills ? " with pills" : "");
+}
+
+const EndingCase kEndingCases[] = {
+    {1, "Bank", false, false, Then::kRestart},
+    {2, "Bank", false, true, Then::kRestart},
+    {3, "Bank", true, false, Then::kCredits},
+    {4, "Bank", true, true, Then::kEpilogue},
+    {5, "Porch", false, false, Then::kRestart},
+    {6, "Porch", false, true, Then::kRestart},
+    {7, "Porch", true, false, Then::kNoCredits},
+    {8, "Porch", true, true, Then::kEpilogue},
+    // Anywhere but the bank is at home for the evening news; only "Bank"
+    // exactly is the bank.
+    {5, "BankLobby", false, false, Then::kRestart},
+    {6, "bank", false, true, Then::kRestart},
+    {7, "DowntownMain", true, false, Then::kNoCredits},
+    {8, "Hideout", true, true, Then::kEpilogue},
+};
+
+class EndingRowTest : public EndOfTheDayTest, public ::testing::WithParamInterface<EndingCase> {
+ protected:
+  void SetUp() override {
+    EndOfTheDayTest::SetUp();
+    io().RecordFrames(true);
+  }
+};
+
+TEST_P(EndingRowTest, TellsItsPassageAndWhatFollows) {
+  const EndingCase& c = GetParam();
+  game.world.SetRoom(c.room);
+  SetClock(game.clock, 17, 0);
+  game.flags[flag::gunTaken] = c.gun ? 1 : 0;
+  game.flags[flag::pillsTaken] = c.pills ? 1 : 0;
+  game.flags[flag::keysTaken] = 1;
+  game.flags[flag::restaurantKnown] = 1;
+  game.inventory.AddItem(3);
+  game.money = 42.5f;
+  // Where the last placed print of the game left the cursor's column.
+  game.trio.MoveTo(7, 22);
+  const int waits = c.then == Then::kEpilogue ? 3 : c.then == Then::kCredits ? 2 : 1;
+  for (int i = 0; i < waits; ++i) io().Type("\n");
+  io().Type("unread\n");
+
+  const bool over = CheckEndOfDay(game);
+
+  EXPECT_EQ(io().UnreadBursts(), 1) << "one Enter for each wait";
+  ASSERT_EQ(io().Prompts().size(), static_cast<std::size_t>(waits));
+  const Screen& told = io().Prompts()[0];
+  const int after = ExpectPassage(told, passages::kEndings[c.row - 1], kYellow);
+
+  switch (c.then) {
+    case Then::kRestart:
+      EXPECT_FALSE(over);
+      for (int row = after; row < kScreenHeight; ++row) {
+        if (row != 45) {
+          EXPECT_EQ(told.RowText(row), "") << "row " << row;
+        }
+      }
+      EXPECT_EQ(told.RowText(45), "       Press <ENTER>...");
+      EXPECT_EQ(told.At(7, 45).attr, kYellow);
+      // The same day again.
+      EXPECT_EQ(game.clock.Hour(), 9);
+      EXPECT_EQ(game.clock.Minute(), 0);
+      EXPECT_EQ(game.world.CurrentRoom(), "StartofGame");
+      EXPECT_EQ(game.money, 500.0f);
+      EXPECT_EQ(game.inventory.First(), nullptr);
+      EXPECT_EQ(game.flags[flag::gunTaken], 0);
+      EXPECT_EQ(game.flags[flag::pillsTaken], 0);
+      EXPECT_EQ(game.flags[flag::keysTaken], 0);
+      EXPECT_EQ(game.flags[flag::restaurantKnown], 1);
+      EXPECT_TRUE(io().Pauses().empty());
+      return;
+    case Then::kCredits:
+      EXPECT_TRUE(over);
+      EXPECT_EQ(told.RowText(after), "Press <ENTER> Your Game is now over...");
+      EXPECT_EQ(told.RowText(45), "");
+      EXPECT_EQ(io().Pauses(), CreditsPauses());
+      EXPECT_EQ(io().Prompts()[1].RowText(23), TrimRight(TheEndLines()[23]));
+      break;
+    case Then::kNoCredits:
+      EXPECT_TRUE(over);
+      EXPECT_EQ(told.RowText(after), "Press <ENTER> Your Game is now over...");
+      EXPECT_EQ(told.RowText(45), "");
+      EXPECT_TRUE(io().Pauses().empty());
+      break;
+    case Then::kEpilogue: {
+      EXPECT_TRUE(over);
+      EXPECT_EQ(told.RowText(after), "Press <ENTER>...");
+      EXPECT_EQ(told.RowText(45), "");
+      const Screen& epilogue = io().Prompts()[1];
+      const int end = ExpectPassage(epilogue, passages::kEpilogue, kYellow);
+      EXPECT_EQ(epilogue.RowText(end), "Press <ENTER> Your Game is now over...");
+      EXPECT_EQ(io().Pauses(), CreditsPauses());
+      EXPECT_EQ(io().Prompts()[2].RowText(23), TrimRight(TheEndLines()[23]));
+      break;
+    }
+  }
+  // A won game is left as it was won.
+  EXPECT_EQ(game.clock.Hour(), 17);
+  EXPECT_EQ(game.world.CurrentRoom(), c.room);
+  EXPECT_EQ(game.money, 42.5f);
+  EXPECT_NE(game.inventory.First(), nullptr);
+  EXPECT_EQ(game.flags[flag::keysTaken], 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllRows, EndingRowTest, ::testing::ValuesIn(kEndingCases));
+
+// With the input gone every wait returns at once: each ending still ends.
+TEST_P(EndingRowTest, EndsWhenTheInputHasEnded) {
+  const EndingCase& c = GetParam();
+  game.world.SetRoom(c.room);
+  SetClock(game.clock, 17, 0);
+  game.flags[flag::gunTaken] = c.gun ? 1 : 0;
+  game.flags[flag::pillsTaken] = c.pills ? 1 : 0;
+  io().Type("");
+  EXPECT_EQ(CheckEndOfDay(game), c.then != Then::kRestart);
+  EXPECT_TRUE(mc.console.InputEnded());
+}
+
+// The whole turn: a won game ends the program before anything is drawn.
+TEST_F(EndOfTheDayTest, WonGameEndsTheTurnLoop) {
+  game.world.SetRoom("Bank");
+  SetClock(game.clock, 17, 0);
+  game.flags[flag::gunTaken] = 1;
+  io().Type("\n");
+  io().Type("\n");
+  io().Type("wait\n");
+  EXPECT_EQ(game.PlayTurn(), 1);
+  EXPECT_EQ(io().UnreadBursts(), 1);
+}
+
+TEST_F(EndOfTheDayTest, LostGameGoesOnWithTheMorningTurn) {
+  game.world.SetRoom("Bank");
+  SetClock(game.clock, 17, 0);
+  io().Type("\n");
+  io().Type("wait\n");
+  EXPECT_EQ(game.PlayTurn(), 0);
+  ASSERT_EQ(io().Prompts().size(), 2u);
+  const Screen& morning = io().Prompts()[1];
+  EXPECT_EQ(morning.RowText(0), "[ Porch ]");
+  EXPECT_EQ(morning.RowText(3), "Morning on the porch. The day starts over.");
+  EXPECT_EQ(morning.Text(0, 21, 26), " Your watch says: 9:00 am ");
+  EXPECT_EQ(morning.Text(63, 21, 17), " Wallet: $500.00 ");
+  EXPECT_EQ(game.clock.Minute(), 5);
+}
+
+// ---------------------------------------------------------------------------
+// ShowDeathScene without a death to show
+
+TEST_F(EndOfTheDayTest, DeathSceneWithoutAKillerOnlyClearsTheScreen) {
+  struct Case {
+    const char* room;
+    int h;
+    int m;
+    bool died;
+  };
+  const Case cases[] = {
+      {"Hideout", 12, 0, true},      // no killer's window open
+      {"Hideout", 16, 35, false},    // nobody died
+      {"BackOfAlley", 16, 50, false},
+      {"Porch", 16, 35, true},       // not a killer's room
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.room) + " at " + std::to_string(c.h) + ":" + std::to_string(c.m));
+    game.flags = StoryFlags{};
+    game.world.SetRoom(c.room);
+    SetClock(game.clock, c.h, c.m);
+    UpdateTimeFlags(game);
+    game.flags[flag::playerDied] = c.died ? 1 : 0;
+    game.money = 7.0f;
+    game.trio.MoveTo(0, 30);
+    mc.console.Write("still here");
+    io().Type("\n");
+    ShowDeathScene(game);
+    for (int row = 0; row < kScreenHeight; ++row) {
+      EXPECT_EQ(screen().RowText(row), "") << "row " << row;
+    }
+    EXPECT_EQ(io().UnreadBursts(), 1);
+    EXPECT_EQ(game.clock.Hour(), c.h);
+    EXPECT_EQ(game.money, 7.0f);
+    EXPECT_EQ(game.world.CurrentRoom(), c.room);
+    mc.console.SkipLine();
+  }
+}
+
+// ---------------------------------------------------------------------------
+// RestartDay and the restart command
+
+TEST_F(EndOfTheDayTest, RestartDayKeepsOnlyTheRestaurantTip) {
+  for (std::uint8_t known : {0, 1}) {
+    SCOPED_TRACE("restaurantKnown " + std::to_string(known));
+    for (int n = 0; n < StoryFlags::kCount; ++n) game.flags[n] = 1;
+    game.flags[flag::restaurantKnown] = known;
+    game.inventory.AddItem(1);
+    game.inventory.AddItem(1);
+    game.inventory.AddItem(30);
+    game.money = -12.75f;
+    game.world.SetRoom("Bank");
+    SetClock(game.clock, 15, 20);
+    mc.console.Write("old screen");
+
+    RestartDay(game);
+
+    for (int n = 0; n < flag::restaurantKnown; ++n) EXPECT_EQ(game.flags[n], 0) << "flag " << n;
+    EXPECT_EQ(game.flags[flag::restaurantKnown], known);
+    EXPECT_EQ(game.inventory.First(), nullptr);
+    EXPECT_EQ(game.money, 500.0f);
+    EXPECT_EQ(game.world.CurrentRoom(), "StartofGame");
+    EXPECT_EQ(game.clock.Hour(), 9);
+    EXPECT_EQ(game.clock.Minute(), 0);
+    for (int row = 0; row < kScreenHeight; ++row) {
+      EXPECT_EQ(screen().RowText(row), "") << "row " << row;
+    }
+    EXPECT_TRUE(io().Prompts().empty());
+  }
+}
+
+class RestartCommandTest : public EndOfTheDayTest,
+                           public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RestartCommandTest, StartsTheDayAgainAtNoCost) {
+  game.world.SetRoom("Bank");
+  SetClock(game.clock, 14, 35);
+  game.flags[flag::idolTaken] = 1;
+  game.flags[flag::restaurantKnown] = 1;
+  game.inventory.AddItem(5);
+  game.money = 120.0f;
+  io().Type(std::string(GetParam()) + "\n");
+  io().Type("wait\n");
+
+  EXPECT_EQ(game.PlayTurn(), 0);
+  EXPECT_EQ(screen().RowText(42), "You just restarted the game!!!");
+  for (int row = 0; row < kScreenHeight; ++row) {
+    if (row != 42) {
+      EXPECT_EQ(screen().RowText(row), "") << "row " << row;
+    }
+  }
+  EXPECT_EQ(game.clock.Hour(), 9);
+  EXPECT_EQ(game.clock.Minute(), 0);
+  EXPECT_EQ(game.world.CurrentRoom(), "StartofGame");
+  EXPECT_EQ(game.flags[flag::idolTaken], 0);
+  EXPECT_EQ(game.flags[flag::restaurantKnown], 1);
+  EXPECT_EQ(game.inventory.First(), nullptr);
+  EXPECT_EQ(game.money, 500.0f);
+
+  // The next turn shows the first screen of the day.
+  EXPECT_EQ(game.PlayTurn(), 0);
+  ASSERT_EQ(io().Prompts().size(), 2u);
+  EXPECT_EQ(io().Prompts()[1].RowText(0), "[ Porch ]");
+  EXPECT_EQ(io().Prompts()[1].RowText(3), "Morning on the porch. The day starts over.");
+  EXPECT_EQ(io().Prompts()[1].Text(0, 21, 26), " Your watch says: 9:00 am ");
+}
+
+INSTANTIATE_TEST_SUITE_P(Verbs, RestartCommandTest, ::testing::Values("restart", "sleep"));
+
+TEST_F(EndOfTheDayTest, RestartCommandWithoutTheScreenQueryRestartsSilently) {
+  game.world.SetRoom("Bank");
+  SetClock(game.clock, 14, 35);
+  game.money = 120.0f;
+  io().Type("restart\n");
+  io().FailQueries(-1);
+  EXPECT_EQ(game.PlayTurn(), 0);
+  EXPECT_EQ(screen().RowText(42), "");
+  EXPECT_EQ(game.clock.Hour(), 9);
+  EXPECT_EQ(game.money, 500.0f);
+  EXPECT_EQ(game.world.CurrentRoom(), "StartofGame");
+}
+
+}  // namespace
+}  // namespace tarrow

@@ -1,0 +1,323 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/game.h"
+#include "story/story_flags.h"
+#include "support/fixtures.h"
+#include "world/world.h"
+
+namespace tarrow {
+namespace {
+
+using testing::GameFilesDir;
+using testing::MemoryConsole;
+
+std::string RoomRecord(std::string_view id, std::string_view text, std::string_view north,
+                       std::string_view south, std::string_view east, std::string_view west) {
+  std::string record = "<" + std::string(id) + ">\n" + std::string(text) + "\n*\n";
+  record += "North " + std::string(north) + " South " + std::string(south);
+  record += " East " + std::string(east) + " West " + std::string(west) + "\n";
+  record +=
+      "Misc x x x\n"
+      "Scenery None end end end end end end end end end\n"
+      "Character None\n"
+      "Look None end end end end end\n";
+  return record;
+}
+
+// A map with one gate of every kind.
+std::string GateWorld() {
+  return RoomRecord("StartofGame", "The first morning.", "Hall", "None", "None", "None") +
+         RoomRecord("Hall", "A hall with four doors.", "Library", "Cellar", "Garden", "Study") +
+         RoomRecord("Library", "Shelves of books.", "None", "Hall", "None", "None") +
+         RoomRecord("Cellar", "A damp cellar.", "Hall", "None", "None", "None") +
+         RoomRecord("Garden", "A garden; a gate leads east.", "None", "None", "Nowhere", "Hall") +
+         RoomRecord("Study", "A quiet study.", "None", "None", "Hall", "None") +
+         RoomRecord("PawnShop", "Guitars and watches.", "None", "pawn", "None", "None") +
+         RoomRecord("BlackMarket", "Crates in the dark.", "PawnShop", "None", "None", "None") +
+         RoomRecord("Junkyard", "Junk; a door marked pawn.", "None", "None", "pawn", "None") +
+         RoomRecord("TourPath", "The tour stops here.", "None", "None", "None", "guide") +
+         RoomRecord("IndianBurialGrounds", "Old mounds.", "None", "None", "None", "guide") +
+         RoomRecord("IndianGravesite", "A lonely grave.", "None", "None", "TourPath", "None") +
+         RoomRecord("Lobby", "A lobby and a door.", "Guard", "None", "None", "None") +
+         RoomRecord("TicketBooth", "The ticket booth.", "FairGround", "None", "None", "None") +
+         RoomRecord("FairgroundsParkingLot", "Cars in rows.", "FairGround", "None", "None",
+                    "None") +
+         RoomRecord("FairgroundsFront", "The fair's front.", "None", "FairgroundsParkingLot",
+                    "None", "None") +
+         RoomRecord("Alley", "An alley; a door to the north.", "Locked", "None", "None", "None") +
+         RoomRecord("Hideout", "A dusty hideout.", "None", "Alley", "None", "None");
+}
+
+constexpr std::string_view kCommands = "north 1\nsouth 2\neast 3\nwest 4\nwait 9\nquit 10\n";
+
+void SetClock(Clock& clock, int h, int m) {
+  clock.Reset();
+  clock.AddHours(h - 9);
+  clock.AddMinutes(m);
+}
+
+class MovementTest : public ::testing::Test {
+ protected:
+  void SetUp() override { game.LoadFiles(); }
+  void StandIn(const std::string& room) {
+    game.world.SetRoom(room);
+    game.world.LoadRoom(game.worldFile);
+  }
+  void SetFlags(const std::vector<int>& numbers) {
+    for (int number : numbers) game.flags[number] = 1;
+  }
+  MemoryIo& io() { return mc.io(); }
+  const Screen& screen() const { return mc.screen(); }
+
+  MemoryConsole mc;
+  GameFilesDir files{GateWorld(), kCommands};
+  Game game{mc.console, files.Path()};
+};
+
+// ---------------------------------------------------------------------------
+// A move as the turn plays it: Move, the entry message, the time.
+
+struct MoveCase {
+  const char* name;
+  const char* start;
+  std::vector<int> flags;
+  const char* command;
+  const char* end;              // the current room afterwards
+  bool moved;
+  std::vector<std::string> message;  // rows 25 on
+  const char* header;           // row 0 afterwards; "" when nothing is drawn
+  const char* description;      // row 3 afterwards
+  const char* entry;            // row 23 afterwards
+  int h = 10;
+  int m = 0;
+};
+
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
+
+const std::vector<std::string> kPawnRefusal = {"How do you expect to go that way?"};
+const std::vector<std::string> kGuideRefusal = {
+    "The guide is staring at you with a crook eye, and.",
+    "you decide to stay with the group, and not get yelled at."};
+const std::vector<std::string> kGuardRefusal = {
+    "A big guard looms over you as you try to pass.",
+    "He asks who you are, and before you can answer you back off,",
+    "and turn around. The guard desists and continues to watch the door."};
+const std::vector<std::string> kNoTicket = {"Sorry, you don't have a ticket to get in."};
+const std::vector<std::string> kLocked = {"The Door is locked"};
+const std::vector<int> kAllThreeGiven = {flag::froggerGivenToBroker, flag::vaseGivenToBroker,
+                                         flag::idolGivenToBroker};
+
+std::vector<MoveCase> MoveCases() {
+  return {
+      // Plain exits, and where the player says he came from.
+      {"North", "Hall", {}, "north", "Library", true, {}, "[ Library ]", "Shelves of books.",
+       "You just entered the Library from the south."},
+      {"South", "Hall", {}, "south", "Cellar", true, {}, "[ Cellar ]", "A damp cellar.",
+       "You just entered the Cellar from the north."},
+      {"East", "Hall", {}, "east", "Garden", true, {}, "[ Garden ]",
+       "A garden; a gate leads east.", "You just entered the Garden from the west."},
+      {"West", "Hall", {}, "west", "Study", true, {}, "[ Study ]", "A quiet study.",
+       "You just entered the Study from the east."},
+      // An exit to a room the world file lacks: the name changes, the old
+      // room's text stays.
+      {"UnknownRoom", "Garden", {}, "east", "Nowhere", true, {}, "[ Nowhere ]",
+       "A garden; a gate leads east.", "You just entered the Nowhere from the west."},
+      // The pawn shop's back door: open once the broker has all three things.
+      {"PawnDoorOpen", "PawnShop", kAllThreeGiven, "south", "BlackMarket", true, {},
+       "[ Black Market ]", "Crates in the dark.",
+       "You just entered the BlackMarket from the north."},
+      {"PawnDoorWithoutFrogger", "PawnShop", {flag::vaseGivenToBroker, flag::idolGivenToBroker},
+       "south", "PawnShop", false, kPawnRefusal, "[ Pawn Shop ]", "Guitars and watches.", ""},
+      {"PawnDoorWithoutVase", "PawnShop", {flag::froggerGivenToBroker, flag::idolGivenToBroker},
+       "south", "PawnShop", false, kPawnRefusal, "[ Pawn Shop ]", "Guitars and watches.", ""},
+      {"PawnDoorWithoutIdol", "PawnShop", {flag::froggerGivenToBroker, flag::vaseGivenToBroker},
+       "south", "PawnShop", false, kPawnRefusal, "[ Pawn Shop ]", "Guitars and watches.", ""},
+      {"PawnDoorNothingGiven", "PawnShop", {}, "south", "PawnShop", false, kPawnRefusal,
+       "[ Pawn Shop ]", "Guitars and watches.", ""},
+      {"PawnDoorElsewhereRefused", "Junkyard", {flag::froggerGivenToBroker}, "east", "Junkyard",
+       false, kPawnRefusal, "[ Junkyard ]", "Junk; a door marked pawn.", ""},
+      // All three given but not in the pawn shop: "pawn" is taken as a room.
+      {"PawnDoorElsewhereGoesToPawn", "Junkyard", kAllThreeGiven, "east", "pawn", true, {},
+       "[pawn ]", "Junk; a door marked pawn.", "You just entered the pawn from the west."},
+      // No way at all.
+      {"NoWay", "PawnShop", {}, "west", "PawnShop", false, {"There is no valid way to go"},
+       "[ Pawn Shop ]", "Guitars and watches.", ""},
+      // The tour guide keeps his group together.
+      {"GuideKeepsTheGroup", "TourPath", {flag::withTourGroup}, "west", "IndianBurialGrounds",
+       false, kGuideRefusal, "", "", ""},
+      {"GuideLeftBehind", "TourPath", {}, "west", "IndianGravesite", true, {},
+       "[ Indian Gravesite ]", "A lonely grave.",
+       "You just entered the IndianGravesite from the east."},
+      // The guard lets nobody through.
+      {"Guard", "Lobby", {}, "north", "Lobby", false, kGuardRefusal, "", "", ""},
+      {"GuardWithEveryFlag", "Lobby",
+       {flag::froggerGivenToBroker, flag::vaseGivenToBroker, flag::idolGivenToBroker,
+        flag::fairPassOwned, flag::withTourGroup, flag::alleyDoorUnlocked},
+       "north", "Lobby", false, kGuardRefusal, "", "", ""},
+      // The fair's ticket gate.
+      {"TicketGateWithoutPass", "TicketBooth", {}, "north", "FairgroundsParkingLot", false,
+       kNoTicket, "", "", ""},
+      {"TicketGateWithPass", "TicketBooth", {flag::fairPassOwned}, "north", "FairgroundsFront",
+       true, {}, "[ Fairgrounds Front ]", "The fair's front.",
+       "You just entered the FairgroundsFront from the south."},
+      // The locked door, opened by the player or at a
+      // quarter to five.
+      {"LockedDoor", "Alley", {}, "north", "Alley", false, kLocked, "[ Alley ]",
+       "An alley; a door to the north.", ""},
+      {"LockedDoorAt1644", "Alley", {}, "north", "Alley", false, kLocked, "[ Alley ]",
+       "An alley; a door to the north.", "", 16, 44},
+      {"UnlockedDoor", "Alley", {flag::alleyDoorUnlocked}, "north", "Hideout", true, {},
+       "[ Hideout ]", "A dusty hideout.", "You just entered the Hideout from the south."},
+      {"DoorOpenAtQuarterToFive", "Alley", {}, "north", "Hideout", true, {}, "[ Hideout ]",
+       "A dusty hideout.", "You just entered the Hideout from the south.", 16, 45},
+  };
+}
+
+class MoveTurnTest : public MovementTest, public ::testing::WithParamInterface<MoveCase> {};
+
+TEST_P(MoveTurnTest, GateMessageTimeAndEntry) {
+  const MoveCase& c = GetParam();
+  StandIn(c.start);
+  SetFlags(c.flags);
+  SetClock(game.clock, c.h, c.m);
+  io().Type(std::string(c.command) + "\n");
+
+  EXPECT_EQ(game.PlayTurn(), 0);
+
+  EXPECT_EQ(game.world.CurrentRoom(), c.end);
+  EXPECT_EQ(game.world.Moved(), c.moved);
+  // A move into a room costs five minutes; a refusal costs nothing.
+  const int minutes = c.h * 60 + c.m + (c.moved ? 5 : 0);
+  EXPECT_EQ(game.clock.Hour(), minutes / 60);
+  EXPECT_EQ(game.clock.Minute(), minutes % 60);
+
+  EXPECT_EQ(screen().RowText(0), c.header);
+  EXPECT_EQ(screen().RowText(3), c.description);
+  EXPECT_EQ(screen().RowText(23), c.entry);
+  for (std::size_t i = 0; i < c.message.size() + 3; ++i) {
+    const int row = 25 + static_cast<int>(i);
+    EXPECT_EQ(screen().RowText(row), i < c.message.size() ? c.message[i] : "") << "row " << row;
+  }
+  // Nothing but the room, the entry and the message.
+  for (int row = 4; row < 49; ++row) {
+    if (row == 23 || (row >= 25 && row < 25 + static_cast<int>(c.message.size()))) continue;
+    EXPECT_EQ(screen().RowText(row), "") << "row " << row;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Gates, MoveTurnTest, ::testing::ValuesIn(MoveCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The entry message stays under the next turn's prompt.
+TEST_F(MovementTest, EntryMessageStaysUnderTheNextPrompt) {
+  StandIn("Hall");
+  io().Type("north\n");
+  io().Type("wait\n");
+  EXPECT_EQ(game.PlayTurn(), 0);
+  EXPECT_EQ(game.PlayTurn(), 0);
+  ASSERT_EQ(io().Prompts().size(), 2u);
+  const Screen& prompt = io().Prompts()[1];
+  EXPECT_EQ(prompt.RowText(0), "[ Library ]");
+  EXPECT_EQ(prompt.RowText(23), "You just entered the Library from the south.");
+  EXPECT_EQ(prompt.Text(0, 21, 26), " Your watch says: 9:05 am ");
+}
+
+// The ticket gate without a pass sets the player down in the parking lot;
+// the next turn shows it, and going on from there costs the usual time.
+TEST_F(MovementTest, TurnedAwayAtTheGateTheNextTurnShowsTheParkingLot) {
+  StandIn("TicketBooth");
+  io().Type("north\n");
+  io().Type("north\n");
+  EXPECT_EQ(game.PlayTurn(), 0);
+  EXPECT_EQ(game.PlayTurn(), 0);
+  ASSERT_EQ(io().Prompts().size(), 2u);
+  EXPECT_EQ(io().Prompts()[1].RowText(0), "[ Fairgrounds Parking Lot ]");
+  EXPECT_EQ(io().Prompts()[1].RowText(3), "Cars in rows.");
+  EXPECT_EQ(io().Prompts()[1].RowText(23), "");
+  EXPECT_EQ(screen().RowText(25), "Sorry, you don't have a ticket to get in.");
+  EXPECT_EQ(game.clock.Hour(), 9);
+  EXPECT_EQ(game.clock.Minute(), 0);
+}
+
+// ---------------------------------------------------------------------------
+// Refusals when the screen cannot be queried: no message, but the refusal's
+// effect stands.
+
+struct SilentCase {
+  const char* name;
+  const char* start;
+  std::vector<int> flags;
+  int direction;
+  const char* end;
+};
+
+void PrintTo(const SilentCase& c, std::ostream* os) { *os << c.name; }
+
+class SilentRefusalTest : public MovementTest,
+                          public ::testing::WithParamInterface<SilentCase> {};
+
+TEST_P(SilentRefusalTest, NoMessageSameOutcome) {
+  const SilentCase& c = GetParam();
+  StandIn(c.start);
+  SetFlags(c.flags);
+  io().FailQueries(-1);
+  game.world.Move(game.worldFile, c.direction, game.flags);
+  game.world.ShowEntry(c.direction);
+  EXPECT_EQ(game.world.CurrentRoom(), c.end);
+  EXPECT_FALSE(game.world.Moved());
+  for (int row = 23; row < 30; ++row) {
+    EXPECT_EQ(screen().RowText(row), "") << "row " << row;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gates, SilentRefusalTest,
+    ::testing::Values(SilentCase{"Guide", "TourPath", {flag::withTourGroup}, 4,
+                                 "IndianBurialGrounds"},
+                      SilentCase{"Guard", "Lobby", {}, 1, "Lobby"},
+                      SilentCase{"TicketGate", "TicketBooth", {}, 1, "FairgroundsParkingLot"},
+                      SilentCase{"PawnDoor", "PawnShop", {}, 2, "PawnShop"},
+                      SilentCase{"NoWay", "PawnShop", {}, 4, "PawnShop"},
+                      SilentCase{"LockedDoor", "Alley", {}, 1, "Alley"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MovementTest, EntryNeedsTheScreenQuery) {
+  StandIn("Hall");
+  game.world.Move(game.worldFile, 1, game.flags);
+  ASSERT_TRUE(game.world.Moved());
+  io().FailQueries(1);
+  game.world.ShowEntry(1);
+  EXPECT_EQ(screen().RowText(23), "");
+  game.world.ShowEntry(1);
+  EXPECT_EQ(screen().RowText(23), "You just entered the Library from the south.");
+}
+
+TEST_F(MovementTest, EntryOnlyForTheFourDirections) {
+  StandIn("Hall");
+  game.world.Move(game.worldFile, 1, game.flags);
+  ASSERT_TRUE(game.world.Moved());
+  for (int command : {0, 5, 9, 13}) {
+    game.world.ShowEntry(command);
+    EXPECT_EQ(screen().RowText(23), "") << "command " << command;
+  }
+}
+
+// A refusal clears what the last successful move recorded.
+TEST_F(MovementTest, RefusalAfterAMoveLeavesMovedFalse) {
+  StandIn("Hall");
+  game.world.Move(game.worldFile, 2, game.flags);  // into the cellar
+  ASSERT_TRUE(game.world.Moved());
+  game.world.Move(game.worldFile, 2, game.flags);  // the cellar has no way south
+  EXPECT_FALSE(game.world.Moved());
+  EXPECT_EQ(game.world.CurrentRoom(), "Cellar");
+}
+
+TEST_F(MovementTest, MovedIsFalseBeforeAnyMove) { EXPECT_FALSE(game.world.Moved()); }
+
+}  // namespace
+}  // namespace tarrow
