@@ -154,7 +154,7 @@ TEST_F(TurnTest, BackpackPageListsWhatIsCarried) {
   mc.io().Type("inv\n");
   mc.io().Type("\n");
   game.PlayTurn();
-  const Screen& empty = mc.io().Prompts().at(1);
+  const Screen empty = mc.io().Prompts().at(1);
   EXPECT_EQ(empty.RowText(0), "You set you backpack down, and open it up.");
   EXPECT_EQ(empty.RowText(1), "You see...");
   EXPECT_EQ(empty.RowText(2), "nothing.");
@@ -181,7 +181,7 @@ TEST_F(TurnTest, InGameHelpShowsItsBoxAndClearsAfterEnter) {
   mc.io().Type("?\n");
   mc.io().Type("whatever\n");
   game.PlayTurn();
-  const Screen& help = mc.io().Prompts().at(1);
+  const Screen help = mc.io().Prompts().at(1);  // a copy: more turns follow
   EXPECT_EQ(help.RowText(0),
             "**********************************Help Screen**********************************");
   EXPECT_EQ(help.Text(0, 13, 79),
