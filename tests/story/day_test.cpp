@@ -18,6 +18,9 @@ namespace {
 
 using testing::GameFilesDir;
 using testing::MemoryConsole;
+using testing::SetClock;
+using testing::TrimRight;
+using testing::Lines;
 
 // The first screen of the day and a room to stand in; every other room the
 // tests name exists only as the player's current identifier.
@@ -59,33 +62,6 @@ const std::vector<int>& WindowFlags() {
 bool IsWindowFlag(int number) {
   const auto& w = WindowFlags();
   return std::find(w.begin(), w.end(), number) != w.end();
-}
-
-// Sets the clock to h:m the way play does, through AddHours and AddMinutes.
-// Hours below 9 are reached by running past midnight.
-void SetClock(Clock& clock, int h, int m) {
-  clock.Reset();
-  clock.AddHours(h >= 9 ? h - 9 : h + 24 - 9);
-  clock.AddMinutes(m);
-  ASSERT_EQ(clock.Hour(), h);
-  ASSERT_EQ(clock.Minute(), m);
-}
-
-std::string TrimRight(std::string_view text) {
-  std::size_t end = text.find_last_not_of(' ');
-  return std::string(end == std::string_view::npos ? "" : text.substr(0, end + 1));
-}
-
-std::vector<std::string> Lines(std::string_view text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t nl = text.find('\n'); nl != std::string_view::npos;
-       nl = text.find('\n', start)) {
-    lines.push_back(std::string(text.substr(start, nl - start)));
-    start = nl + 1;
-  }
-  if (start < text.size()) lines.push_back(std::string(text.substr(start)));
-  return lines;
 }
 
 std::string Time(int h, int m) {

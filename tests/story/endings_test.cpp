@@ -20,6 +20,9 @@ namespace {
 
 using testing::GameFilesDir;
 using testing::MemoryConsole;
+using testing::SetClock;
+using testing::TrimRight;
+using testing::Lines;
 
 constexpr std::string_view kWorld =
     "<StartofGame>\n"
@@ -42,31 +45,6 @@ constexpr std::string_view kWorld =
 constexpr std::string_view kCommands = "wait 9\nquit 10\nrestart 13\nsleep 13\n";
 
 constexpr int kPageLines = 26;
-
-void SetClock(Clock& clock, int h, int m) {
-  clock.Reset();
-  clock.AddHours(h - 9);
-  clock.AddMinutes(m);
-  ASSERT_EQ(clock.Hour(), h);
-  ASSERT_EQ(clock.Minute(), m);
-}
-
-std::string TrimRight(std::string_view text) {
-  std::size_t end = text.find_last_not_of(' ');
-  return std::string(end == std::string_view::npos ? "" : text.substr(0, end + 1));
-}
-
-std::vector<std::string> Lines(std::string_view text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t nl = text.find('\n'); nl != std::string_view::npos;
-       nl = text.find('\n', start)) {
-    lines.push_back(std::string(text.substr(start, nl - start)));
-    start = nl + 1;
-  }
-  if (start < text.size()) lines.push_back(std::string(text.substr(start)));
-  return lines;
-}
 
 // Expects `text` on the screen from row 0, every printed line in `attr`;
 // returns the row after it.

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 namespace tarrow::testing {
@@ -42,6 +43,31 @@ std::string ProjectFile(std::string_view relative) {
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+void SetClock(Clock& clock, int h, int m) {
+  clock.Reset();
+  clock.AddHours(h >= 9 ? h - 9 : h + 24 - 9);
+  clock.AddMinutes(m);
+  ASSERT_EQ(clock.Hour(), h);
+  ASSERT_EQ(clock.Minute(), m);
+}
+
+std::string TrimRight(std::string_view text) {
+  std::size_t end = text.find_last_not_of(' ');
+  return std::string(end == std::string_view::npos ? "" : text.substr(0, end + 1));
+}
+
+std::vector<std::string> Lines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t nl = text.find('\n'); nl != std::string_view::npos;
+       nl = text.find('\n', start)) {
+    lines.push_back(std::string(text.substr(start, nl - start)));
+    start = nl + 1;
+  }
+  if (start < text.size()) lines.push_back(std::string(text.substr(start)));
+  return lines;
 }
 
 std::string SmallWorld() {

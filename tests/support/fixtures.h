@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/console.h"
+#include "story/clock.h"
 
 namespace tarrow::testing {
 
@@ -29,6 +31,16 @@ std::string ProjectFile(std::string_view relative);
 
 // A small world for the tests: the first screen, the porch and a kitchen.
 std::string SmallWorld();
+
+// Sets the clock to h:m the way play does, through AddHours and AddMinutes;
+// hours below 9 are reached by running past midnight.
+void SetClock(Clock& clock, int h, int m);
+
+// Text without its trailing blanks.
+std::string TrimRight(std::string_view text);
+
+// The lines of a text, without their line feeds.
+std::vector<std::string> Lines(std::string_view text);
 
 // A console with the in-memory back end.
 struct MemoryConsole {

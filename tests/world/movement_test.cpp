@@ -15,6 +15,7 @@ namespace {
 
 using testing::GameFilesDir;
 using testing::MemoryConsole;
+using testing::SetClock;
 
 std::string RoomRecord(std::string_view id, std::string_view text, std::string_view north,
                        std::string_view south, std::string_view east, std::string_view west) {
@@ -54,12 +55,6 @@ std::string GateWorld() {
 }
 
 constexpr std::string_view kCommands = "north 1\nsouth 2\neast 3\nwest 4\nwait 9\nquit 10\n";
-
-void SetClock(Clock& clock, int h, int m) {
-  clock.Reset();
-  clock.AddHours(h - 9);
-  clock.AddMinutes(m);
-}
 
 class MovementTest : public ::testing::Test {
  protected:
