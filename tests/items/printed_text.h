@@ -4,8 +4,26 @@
 #include <vector>
 
 #include "console/screen.h"
+#include "items/inventory.h"
+#include "story/story_flags.h"
 
 namespace tarrow::testing {
+
+// Story flags with these numbers set, all others clear.
+inline StoryFlags FlagsWith(const std::vector<int>& set) {
+  StoryFlags flags;
+  for (int f : set) flags[f] = 1;
+  return flags;
+}
+
+// The backpack's items, first to last.
+inline std::vector<ItemId> Backpack(const Inventory& inventory) {
+  std::vector<ItemId> items;
+  for (const InventoryNode* node = inventory.First(); node; node = node->next.get()) {
+    items.push_back(node->item);
+  }
+  return items;
+}
 
 // The lines printed from `row` downwards in attribute `attr` on a screen that
 // was cleared in another attribute: for each row, the run of cells in `attr`

@@ -14,24 +14,12 @@ namespace tarrow {
 namespace {
 
 using testing::MemoryConsole;
+using testing::Backpack;
+using testing::FlagsWith;
 using testing::PrintedLines;
 
 constexpr Attribute kInk = kBrightWhite;
 constexpr short kTakeRow = 26;
-
-StoryFlags FlagsWith(const std::vector<int>& set) {
-  StoryFlags flags;
-  for (int f : set) flags[f] = 1;
-  return flags;
-}
-
-std::vector<ItemId> Backpack(const Inventory& inventory) {
-  std::vector<ItemId> items;
-  for (const InventoryNode* node = inventory.First(); node; node = node->next.get()) {
-    items.push_back(node->item);
-  }
-  return items;
-}
 
 // A screen cleared in black on black, so that every printed cell, blanks
 // included, stands out by its attribute.

@@ -14,26 +14,14 @@ namespace tarrow {
 namespace {
 
 using testing::MemoryConsole;
+using testing::Backpack;
+using testing::FlagsWith;
 using testing::PrintedLines;
 using testing::PrintedText;
 
 constexpr Attribute kInk = kBrightWhite;
 constexpr short kUseRow = 42;
 constexpr int kNoFlag = -1;
-
-StoryFlags FlagsWith(const std::vector<int>& set) {
-  StoryFlags flags;
-  for (int f : set) flags[f] = 1;
-  return flags;
-}
-
-std::vector<ItemId> Backpack(const Inventory& inventory) {
-  std::vector<ItemId> items;
-  for (const InventoryNode* node = inventory.First(); node; node = node->next.get()) {
-    items.push_back(node->item);
-  }
-  return items;
-}
 
 // The use command's stage: a screen cleared in black on black (so every
 // printed cell shows by its attribute), the cursor at row 42, $500.
