@@ -43,13 +43,12 @@ void ExpectRestored(PtySession& game) {
 TEST(PlayInATerminal, TitleHelpNewGameWaitBackpackHelpQuit) {
   PtySession game;
   ASSERT_TRUE(game.WaitFor(kMenu, 24));
-  game.Settle();
-  EXPECT_EQ(game.Row(29), ">>");
+  ASSERT_TRUE(game.WaitFor(">>", 29));
   EXPECT_EQ(game.Cell(10, 24).fg, kBrightGreenIndex);
 
   game.Type("2\r");
   ASSERT_TRUE(game.WaitFor("Help Screen", 0));
-  game.Settle();
+  ASSERT_TRUE(game.WaitFor(std::string(79, '*'), 25));  // the whole box
   EXPECT_EQ(game.Row(4), "*                        north or N or n                                      *");
   EXPECT_EQ(game.Cell(0, 0).fg, kBrightRedIndex);
   game.Type("\r");
@@ -58,7 +57,7 @@ TEST(PlayInATerminal, TitleHelpNewGameWaitBackpackHelpQuit) {
   game.Type("1\r");
   ASSERT_TRUE(game.WaitFor("[ Porch ]", 0));
   ASSERT_TRUE(game.WaitFor(" Your watch says: 9:00 am", 21));
-  game.Settle();  // the rest of the frame
+  ASSERT_TRUE(game.WaitFor(std::string(80, '*'), 49));  // the whole frame
   EXPECT_EQ(game.Cell(0, 0).fg, kYellowIndex);
   EXPECT_EQ(game.Row(1), std::string(80, '*'));
   EXPECT_EQ(game.Cell(0, 3).fg, kBrightCyanIndex);
@@ -76,14 +75,13 @@ TEST(PlayInATerminal, TitleHelpNewGameWaitBackpackHelpQuit) {
   game.Type("inv\r");
   ASSERT_TRUE(game.WaitFor("You set you backpack down, and open it up.", 0));
   ASSERT_TRUE(game.WaitFor("Press <ENTER>...", 41));
-  game.Settle();
   EXPECT_EQ(game.Row(2), "nothing.");
   game.Type("\r");
   ASSERT_TRUE(game.WaitFor(" Your watch says: 9:05 am", 21));
 
   game.Type("help\r");
   ASSERT_TRUE(game.WaitFor("Help Screen", 0));
-  game.Settle();
+  ASSERT_TRUE(game.WaitFor(std::string(79, '*'), 25));
   EXPECT_EQ(game.Row(15), "*                        quit Q                                               *");
   game.Type("\r");
   ASSERT_TRUE(game.WaitFor("[ Porch ]", 0));
@@ -102,17 +100,17 @@ TEST(PlayInATerminal, TypedKeysEchoInWhiteAndHideOnTheHelpPage) {
   ASSERT_TRUE(game.WaitFor(kMenu, 24));
   game.Type("1\r");
   ASSERT_TRUE(game.WaitFor("[ Porch ]", 0));
-  game.Type("lookx\x7f");
-  ASSERT_TRUE(game.WaitFor(">> look", 22)) << game.ScreenText();
-  EXPECT_EQ(game.Row(22), ">> look");
+  game.Type("waix\x7f");
+  ASSERT_TRUE(game.WaitFor(">> wai", 22)) << game.ScreenText();
+  EXPECT_EQ(game.Row(22), ">> wai");
   EXPECT_EQ(game.Cell(3, 22).fg, kWhiteIndex);
-  game.Type("\r");
-  game.Settle();  // keys typed before the next prompt would be thrown away
+  game.Type("t\r");
+  // The next screen is shown only once the game waits for the next line.
+  ASSERT_TRUE(game.WaitFor(" Your watch says: 9:05 am", 21));
   game.Type("?\r");
   ASSERT_TRUE(game.WaitFor("Help Screen", 0));
   game.Type("secret");
-  game.Settle();
-  EXPECT_EQ(game.Row(26), "secret");
+  ASSERT_TRUE(game.WaitFor("secret", 26));
   EXPECT_EQ(game.Cell(0, 26).fg, kBlack);  // black on black: invisible
   EXPECT_EQ(game.Cell(0, 26).bg, kBlack);
 }

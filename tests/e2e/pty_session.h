@@ -34,7 +34,7 @@ class PtySession {
   bool WaitFor(const std::string& text, int row = -1,
                std::chrono::milliseconds timeout = std::chrono::seconds(15));
   // Reads output until the program has not written for `quiet`.
-  void Settle(std::chrono::milliseconds quiet = std::chrono::milliseconds(300));
+  void Settle(std::chrono::milliseconds quiet = std::chrono::milliseconds(500));
   // Waits for the program to end; its wait status, or -1 on timeout.
   int WaitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(15));
   void Signal(int sig);
