@@ -19,7 +19,7 @@ if [ ${#need[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${need[@]}" </dev/null
 fi
 
-jobs="$(nproc)"
+jobs="$(getconf _NPROCESSORS_ONLN 2>/dev/null || echo 2)"
 for variant in normal sanitize; do
   dir="$root/build-test-$variant"
   flags=(-DCMAKE_BUILD_TYPE=Debug)
