@@ -88,7 +88,9 @@ bool Console::FillLine() {
   for (;;) {
     OnIo([&](auto& io) { io.Present(screen_); });
     int byte = OnIo([](auto& io) { return io.ReadByte(); });
-    if (byte < 0 || (byte == kCtrlD && line.empty())) {
+    bool controlD = byte == kCtrlD && line.empty() &&
+                    OnIo([](auto& io) { return io.ControlDEndsInput(); });
+    if (byte < 0 || controlD) {
       ended_ = true;
       if (line.empty()) return false;
       OnIo([&](auto& io) { io.LineRead(line); });

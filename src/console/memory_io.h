@@ -40,6 +40,8 @@ class MemoryIo {
     windowRows_ = rows;
   }
   void EnterFullScreen() { fullScreen_ = true; }
+  // Ctrl-D on an empty line stands for the end of the input, as at a keyboard.
+  bool ControlDEndsInput() const { return true; }
   void Present(const Screen&) {}
   void WaitingForLine(const Screen& screen);
   void LineRead(const std::string&) {}

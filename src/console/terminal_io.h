@@ -29,6 +29,9 @@ class TerminalIo {
   // Switches to the alternate screen, which takes the whole window.
   void EnterFullScreen();
 
+  // Keys come one by one from a keyboard, so Ctrl-D on an empty line is the
+  // player's way to end the input; from a pipe it is just a byte.
+  bool ControlDEndsInput() const { return inIsTerminal_; }
   void Present(const Screen& screen);
   void WaitingForLine(const Screen&) {}
   void LineRead(const std::string&) {}

@@ -16,6 +16,9 @@ class TranscriptIo {
 
   void RequestWindowSize(int, int) {}
   void EnterFullScreen() {}
+  // A file or a pipe ends when it ends; a terminal in line mode turns Ctrl-D
+  // into that end itself.
+  bool ControlDEndsInput() const { return false; }
   void Present(const Screen&) {}
   void WaitingForLine(const Screen& screen);
   void LineRead(const std::string& line);
