@@ -100,18 +100,6 @@ constexpr Gate kGates[] = {{kPawnDoor, "BlackMarket"},
                            {kLockedDoor, "Hideout"}};
 constexpr std::string_view kPawnShop = "PawnShop";
 
-// Where the car can be used, and where it goes.
-constexpr std::string_view kCarRooms[] = {"DowntownMain",
-                                          "Driveway",
-                                          "FairgroundsParkingLot",
-                                          "EvacuatedParkingLot",
-                                          "RestaurantParkingLot",
-                                          "MomHouse",
-                                          "Countryside"};
-constexpr std::string_view kDriveDestinations[] = {
-    "FairgroundsParkingLot", "MomHouse", "Countryside",
-    "DowntownMain",          "Driveway", "RestaurantParkingLot"};
-
 // Scenery that moves the player.
 constexpr std::string_view kValve = "valve";
 constexpr std::string_view kEvacuatedFront = "EvacuatedFairGroundsFront";
@@ -148,11 +136,11 @@ constexpr Verb kVerbs[] = {{"north", 1},  {"N", 1},     {"south", 2}, {"S", 2},
 constexpr int kHighestCommand = 15;
 
 // Conversations.
-constexpr std::string_view kQuit = "<quit>";
-constexpr std::string_view kNoAnswer = "<none>";
-constexpr std::string_view kPoor = "<poor>";
-constexpr std::string_view kSecondLot = "<AuctionAntique2>";
-constexpr std::string_view kThirdLot = "<AuctionAntique3>";
+constexpr std::string_view kQuit = npc_tag::kQuit;
+constexpr std::string_view kNoAnswer = npc_tag::kNone;
+constexpr std::string_view kPoor = npc_tag::kPoor;
+constexpr std::string_view kSecondLot = npc_tag::kAuctionLot2;
+constexpr std::string_view kThirdLot = npc_tag::kAuctionLot3;
 constexpr std::string_view kSale = "<pbfirst22>";
 // The officer's conversation shows its first node and closes at once.
 constexpr std::string_view kOfficer = "<BusOfficer>";
@@ -516,7 +504,7 @@ class WorldCheck {
   void CheckScenery(const RoomSection& room) {
     const Room& r = room.room;
     if (r.scenery[0] == kNothingHere) return;
-    bool carRoom = Contains(kCarRooms, r.identifier);
+    bool carRoom = World::CarIsHere(r.identifier);
     for (std::size_t i = 0; i < r.scenery.size(); ++i) {
       const std::string& word = r.scenery[i];
       if (word == kListEnd) break;
@@ -604,8 +592,10 @@ class WorldCheck {
 
   // Walking (gates open), driving and the scenery that moves the player.
   void CheckReachable() {
-    for (std::string_view car : kCarRooms) {
-      for (std::string_view destination : kDriveDestinations) AddWay(std::string(car), destination);
+    for (std::string_view car : World::CarRooms()) {
+      for (std::string_view destination : World::DriveDestinations()) {
+        AddWay(std::string(car), destination);
+      }
     }
     AddWay(std::string(kStartRoom), kFirstRoom);
     std::unordered_set<std::string> reached{std::string(kStartRoom)};

@@ -107,7 +107,7 @@ void Game::UseCommand() {
     npcDialog.Talk(room, flags, money, restaurantKnown, inventory);
     clock.AddMinutes(5);
     flags[flag::phoneAnswered] = 1;
-  } else if (object.starts_with("car") && IsCarRoom(room)) {
+  } else if (object.starts_with("car") && World::CarIsHere(room)) {
     world.Drive(restaurantKnown, clock);
   } else {
     int minutes = 0;
@@ -128,15 +128,6 @@ void Game::TalkCommand() {
   if (officer || object == world.CharacterName()) {
     npcDialog.Talk(room, flags, money, flags[flag::restaurantKnown], inventory);
   }
-}
-
-bool Game::IsCarRoom(const std::string& room) {
-  for (const char* carRoom : {"DowntownMain", "Driveway", "FairgroundsParkingLot",
-                              "EvacuatedParkingLot", "RestaurantParkingLot", "MomHouse",
-                              "Countryside"}) {
-    if (room == carRoom) return true;
-  }
-  return false;
 }
 
 void Game::ShowBackpack() {

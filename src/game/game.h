@@ -46,9 +46,6 @@ class Game {
   StoryFlags flags;
   float money = kStartingMoney;
 
-  // The rooms where the car can be reached.
-  static bool IsCarRoom(const std::string& room);
-
  private:
   void UseCommand();
   void TalkCommand();

@@ -62,6 +62,27 @@ const Place* Chosen(const std::string& answer, bool restaurantKnown) {
 
 }  // namespace
 
+std::vector<std::string_view> World::CarRooms() {
+  std::vector<std::string_view> rooms;
+  for (const Place& place : kPlaces) rooms.push_back(place.room);
+  return rooms;
+}
+
+bool World::CarIsHere(std::string_view room) {
+  for (const Place& place : kPlaces) {
+    if (place.room == room) return true;
+  }
+  return false;
+}
+
+std::vector<std::string_view> World::DriveDestinations() {
+  std::vector<std::string_view> rooms;
+  for (const Place& place : kPlaces) {
+    if (place.choice != '\0') rooms.push_back(place.room);
+  }
+  return rooms;
+}
+
 void World::Drive(std::uint8_t& restaurantKnown, Clock& clock) {
   Console& console = *trio_.console;
   console.SetAttribute(kBrightGreen);

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <istream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "console/console_trio.h"
 
@@ -58,6 +60,11 @@ class World {
   // The car: the menu at the stop street, the trip to the chosen place and
   // its time. The restaurant is offered once the player knows of it.
   void Drive(std::uint8_t& restaurantKnown, Clock& clock);
+  // The rooms where the car stands and can be used.
+  static std::vector<std::string_view> CarRooms();
+  static bool CarIsHere(std::string_view room);
+  // The rooms the car's menu drives to.
+  static std::vector<std::string_view> DriveDestinations();
 
   // Shows the look text of something in the room, from the world file.
   void Look(std::istream& worldFile, const std::string& object);
