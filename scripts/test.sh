@@ -22,7 +22,7 @@ fi
 jobs="$(getconf _NPROCESSORS_ONLN 2>/dev/null || echo 2)"
 for variant in normal sanitize; do
   dir="$root/build-test-$variant"
-  flags=(-DCMAKE_BUILD_TYPE=Debug)
+  flags=(-DCMAKE_BUILD_TYPE=Debug -DTARROW_WERROR=ON)
   [ "$variant" = sanitize ] && flags+=(-DTARROW_SANITIZE=ON)
   echo "== $variant build"
   cmake -S "$root" -B "$dir" "${flags[@]}" >/dev/null
