@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "console/keys.h"
+
 namespace tarrow {
 
 namespace {
@@ -80,14 +82,14 @@ int Console::TerminatingSignal() const {
 
 // Lets the player type one line: printable keys are echoed at the cursor in
 // the current attribute, Backspace takes back the last one, Enter finishes
-// the line. Other keys are ignored.
+// the line. Other keys (the named editing keys among them) are ignored.
 bool Console::FillLine() {
   if (ended_) return false;
   OnIo([&](auto& io) { io.WaitingForLine(screen_); });
   std::string line;
   for (;;) {
     OnIo([&](auto& io) { io.Present(screen_); });
-    int byte = OnIo([](auto& io) { return io.ReadByte(); });
+    int byte = OnIo([](auto& io) { return io.ReadKey(); });
     bool controlD = byte == kCtrlD && line.empty() &&
                     OnIo([](auto& io) { return io.ControlDEndsInput(); });
     if (byte < 0 || controlD) {

@@ -7,16 +7,24 @@ void MemoryIo::WaitingForLine(const Screen& screen) {
   if (recordFrames_) frames_.push_back(screen);
 }
 
-int MemoryIo::ReadByte() {
+void MemoryIo::Type(const std::string& keys) {
+  std::vector<int> burst;
+  burst.reserve(keys.size());
+  for (char ch : keys) burst.push_back(static_cast<unsigned char>(ch));
+  script_.push_back(std::move(burst));
+}
+
+int MemoryIo::ReadKey() {
   if (current_.empty()) {
-    if (script_.empty()) return -1;
-    current_ = std::move(script_.front());
+    if (script_.empty()) return key::kEndOfInput;
+    const std::vector<int>& burst = script_.front();
+    current_.assign(burst.begin(), burst.end());
     script_.pop_front();
-    if (current_.empty()) return -1;  // an empty burst ends the input
+    if (current_.empty()) return key::kEndOfInput;  // an empty burst ends the input
   }
-  unsigned char byte = static_cast<unsigned char>(current_.front());
-  current_.erase(0, 1);
-  return byte;
+  int next = current_.front();
+  current_.pop_front();
+  return next;
 }
 
 void MemoryIo::Pause(int ms, const Screen& screen) {

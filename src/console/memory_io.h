@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "console/keys.h"
 #include "console/screen.h"
 
 namespace tarrow {
@@ -16,7 +17,9 @@ class MemoryIo {
   // Queues what the player types at the next wait for input. Each call is
   // one burst of typing: text after its first line feed is type-ahead and
   // is lost when the game discards type-ahead.
-  void Type(std::string keys) { script_.push_back(std::move(keys)); }
+  void Type(const std::string& keys);
+  // The same with any keys, the named editing keys of key:: included.
+  void TypeKeys(std::vector<int> keys) { script_.push_back(std::move(keys)); }
 
   // The next `count` screen queries fail (a negative count: all of them).
   void FailQueries(int count) { failingQueries_ = count; }
@@ -45,14 +48,14 @@ class MemoryIo {
   void Present(const Screen&) {}
   void WaitingForLine(const Screen& screen);
   void LineRead(const std::string&) {}
-  int ReadByte();
+  int ReadKey();
   void DiscardTypeAhead() { current_.clear(); }
   void Pause(int ms, const Screen& screen);
   bool QueryFails();
 
  private:
-  std::deque<std::string> script_;
-  std::string current_;
+  std::deque<std::vector<int>> script_;
+  std::deque<int> current_;
   std::vector<int> pauses_;
   std::vector<Screen> frames_;
   std::vector<Screen> prompts_;

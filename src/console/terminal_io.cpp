@@ -213,7 +213,7 @@ int TerminalIo::NextRawByte(int timeoutMs) {
 
 // Keys that send escape sequences (arrows, function keys) mean nothing to
 // the game and are dropped whole.
-int TerminalIo::ReadByte() {
+int TerminalIo::ReadKey() {
   for (;;) {
     int byte = NextRawByte(-1);
     if (byte != 0x1b) return byte;

@@ -35,7 +35,7 @@ class TerminalIo {
   void Present(const Screen& screen);
   void WaitingForLine(const Screen&) {}
   void LineRead(const std::string&) {}
-  int ReadByte();
+  int ReadKey();
   void DiscardTypeAhead();
   void Pause(int ms, const Screen& screen);
   bool QueryFails() const { return false; }

@@ -26,7 +26,7 @@ void TranscriptIo::LineRead(const std::string& line) {
   Send("------------------------------------------------------------ typed: " + line + "\n");
 }
 
-int TranscriptIo::ReadByte() {
+int TranscriptIo::ReadKey() {
   while (input_.empty()) {
     if (ended_) return -1;
     int got = fd_io::ReadSome(in_, input_);

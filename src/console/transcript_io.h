@@ -22,7 +22,7 @@ class TranscriptIo {
   void Present(const Screen&) {}
   void WaitingForLine(const Screen& screen);
   void LineRead(const std::string& line);
-  int ReadByte();
+  int ReadKey();
   void DiscardTypeAhead();
   void Pause(int, const Screen&) {}
   bool QueryFails() const { return false; }
