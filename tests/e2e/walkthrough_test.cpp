@@ -1,5 +1,6 @@
-// The winning route of docs/walkthrough.md, played by the built game from a
-// file of moves: the day can be won, and the transcript shows it.
+// The routes of docs/walkthrough.md, played by the built game from files of
+// moves: the day can be won, every ending and every death can be reached, and
+// the transcript shows what follows each of them.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -88,5 +90,142 @@ TEST(WinningRoute, SavesKatherineAndJackieInOneDay) {
   EXPECT_EQ(out.find("That is not a valid command!"), std::string::npos);
   EXPECT_EQ(out.find("What would that accomplish????"), std::string::npos);
 }
+
+// What the game does once an ending or a death has been told.
+enum class Aftermath {
+  kRestart,      // the same day again: 9:00 am on the porch with $500.00
+  kCredits,      // the game is over, and the credits roll
+  kEpilogue,     // the epilogue, then the game is over and the credits roll
+  kGameOver,     // the game is over, without credits
+};
+
+struct Route {
+  const char* file;       // under tests/e2e
+  const char* firstLine;  // the first line of the ending or the death passage
+  const char* gist;       // a line further on that only this passage has
+  Aftermath aftermath;
+  bool death;
+};
+
+const Route kRoutes[] = {
+    {"bank_empty_handed.txt",
+     "As you decide to head for home, you notice your ex-wife, Jackie and your",
+     "Two men in ski masks storm into the lobby.", Aftermath::kRestart, false},
+    {"bank_pills_only.txt",
+     "You glance nervously at your watch as you watch your ex-wife, Jackie and your",
+     "The doors fly open. Only one man comes through them: the big one, the",
+     Aftermath::kRestart, false},
+    {"bank_gun_only.txt",
+     "You glance nervously at your watch as you keep an eye on your ex-wife, Jackie,",
+     "marble, a small orange pill bottle rolls out of his pocket and rattles",
+     Aftermath::kCredits, false},
+    {"winning_route.txt",
+     // (the transcript drops the blank that ends this line on the screen)
+     "You glance at your watch and smile, striding over towards your ex-wife,",
+     "\"Jake? What on earth are you doing here?\"", Aftermath::kEpilogue, false},
+    {"home_empty_handed.txt",
+     "You decide to call it a day.  You head back home to catch the local evening",
+     "after five o'clock. Before fleeing, the robbers opened fire, killing a young",
+     Aftermath::kRestart, false},
+    {"home_pills_only.txt",
+     "You decide to call it a day.  You head back home to catch the local evening",
+     "the robber opened fire when a child cried out, killing 7-year-old Katherine",
+     Aftermath::kRestart, false},
+    {"home_gun_only.txt",
+     "You decide to call it a day. You head back home to catch the local evening",
+     "five o'clock and shot and killed a customer, Miss Jaqueline McCarthy, before",
+     Aftermath::kGameOver, false},
+    {"home_gun_and_pills.txt",
+     "Deciding you've done all you can do, you rush home with a sense of cautious",
+     "kids. For more, we go live to Vicky Tellall at the bank.\"", Aftermath::kEpilogue, false},
+    {"death_shotgun.txt", "The pain you just felt as you lay there in a puddle of your own",
+     "blood was only the first of three. The smart-looking man racks", Aftermath::kRestart,
+     true},
+    {"death_knife.txt", "As the the images in your brain fade to black, you can't help",
+     "but wonder where you went wrong. Was it the door? The keys?", Aftermath::kRestart, true},
+    {"death_alley_gunman.txt", "Your last memory is of a man pulling a sawed off",
+     "shotgun out of the dumpster. He turns around slowly, a stupid", Aftermath::kRestart, true},
+};
+
+void PrintTo(const Route& route, std::ostream* os) { *os << route.file; }
+
+// What the transcript shows after the passage, in order.
+std::vector<std::string> Following(const Route& route) {
+  std::vector<std::string> texts;
+  if (route.death) texts.push_back("You DIED!!!!\nPress <ENTER>...");
+  switch (route.aftermath) {
+    case Aftermath::kRestart:
+      if (!route.death) texts.push_back("Press <ENTER>...");
+      texts.insert(texts.end(), {"[ Porch ]", " Your watch says: 9:00 am",
+                                 " Wallet: $500.00", "typed: quit"});
+      break;
+    case Aftermath::kCredits:
+      texts.insert(texts.end(), {"Press <ENTER> Your Game is now over...",
+                                 "Thank You For Playing Press <Enter>"});
+      break;
+    case Aftermath::kEpilogue:
+      texts.insert(texts.end(), {"Press <ENTER>...",
+                                 "You wake up with a start, shaking your head slightly.",
+                                 "Isn't life grand...", "Press <ENTER> Your Game is now over...",
+                                 "Thank You For Playing Press <Enter>"});
+      break;
+    case Aftermath::kGameOver:
+      texts.push_back("Press <ENTER> Your Game is now over...");
+      break;
+  }
+  texts.push_back("Press <ENTER> to exit the program...");
+  return texts;
+}
+
+class Routes : public ::testing::TestWithParam<Route> {};
+
+TEST_P(Routes, ReachTheirEndingOrDeathAndWhatFollowsIt) {
+  const Route& route = GetParam();
+  int status = 0;
+  std::string out =
+      PlayFromFile(std::string(TARROW_SOURCE_DIR "/tests/e2e/") + route.file, status);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+
+  std::size_t at = out.find(route.firstLine);
+  ASSERT_NE(at, std::string::npos) << "never told: " << route.firstLine;
+  at = After(out, route.gist, at);
+  ASSERT_NE(at, std::string::npos) << "not this passage: " << route.gist;
+  for (const std::string& text : Following(route)) {
+    std::size_t found = After(out, text, at);
+    ASSERT_NE(found, std::string::npos) << "missing, or out of order: " << text;
+    at = found;
+  }
+
+  // No other ending or death on the way.
+  for (const Route& other : kRoutes) {
+    if (std::string(other.gist) == route.gist) continue;
+    EXPECT_EQ(out.find(other.gist), std::string::npos) << other.file;
+    if (std::string(other.firstLine) != route.firstLine) {
+      EXPECT_EQ(out.find(other.firstLine), std::string::npos) << other.file;
+    }
+  }
+  EXPECT_EQ(out.find("You DIED!!!!") != std::string::npos, route.death);
+  bool credits = route.aftermath == Aftermath::kCredits || route.aftermath == Aftermath::kEpilogue;
+  EXPECT_EQ(out.find("Thank You For Playing") != std::string::npos, credits);
+  EXPECT_EQ(out.find("Isn't life grand...") != std::string::npos,
+            route.aftermath == Aftermath::kEpilogue);
+
+  // The route goes as written: no command, answer or step was refused.
+  for (const char* refusal :
+       {"That is not a valid command!", "Not a valid answer", "There is no valid way to go",
+        "How do you expect to go that way?", "The Door is locked",
+        "Sorry, you don't have a ticket to get in.", "You cannot use that!",
+        "Their isn't anything here to use.", "There is no bus here!!!",
+        "What would that accomplish????"}) {
+    EXPECT_EQ(out.find(refusal), std::string::npos) << refusal;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryEndingAndDeath, Routes, ::testing::ValuesIn(kRoutes),
+                         [](const ::testing::TestParamInfo<Route>& info) {
+                           std::string name = info.param.file;
+                           return name.substr(0, name.find('.'));
+                         });
 
 }  // namespace
