@@ -35,10 +35,12 @@ void Console::ClearScreen() {
 }
 
 int Console::ReadChar() {
-  if (pending_.empty() && !FillLine()) return kEndOfInput;
-  unsigned char ch = static_cast<unsigned char>(pending_.front());
-  pending_.erase(0, 1);
-  return ch;
+  if (pendingAt_ >= pending_.size()) {
+    pending_.clear();
+    pendingAt_ = 0;
+    if (!FillLine()) return kEndOfInput;
+  }
+  return static_cast<unsigned char>(pending_[pendingAt_++]);
 }
 
 int Console::ReadNonBlank() {
@@ -66,6 +68,7 @@ std::string Console::ReadLine() {
 
 void Console::DiscardTypeAhead() {
   pending_.clear();
+  pendingAt_ = 0;
   OnIo([](auto& io) { io.DiscardTypeAhead(); });
 }
 

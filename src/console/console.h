@@ -62,7 +62,7 @@ class Console {
   std::string ReadLine();
   // Throws away everything typed but not yet read.
   void DiscardTypeAhead();
-  bool InputEnded() const { return ended_ && pending_.empty(); }
+  bool InputEnded() const { return ended_ && pendingAt_ >= pending_.size(); }
 
   // A short pause for the eye; the screen is shown first.
   void Pause(int milliseconds);
@@ -84,7 +84,9 @@ class Console {
 
   std::variant<MemoryIo, TerminalIo, TranscriptIo> io_;
   Screen screen_;
+  // The typed line being read, from pendingAt_ on.
   std::string pending_;
+  std::size_t pendingAt_ = 0;
   bool ended_ = false;
 };
 

@@ -1,18 +1,23 @@
 #include "console/terminal_io.h"
 
+#include <curses.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <string>
 
-#include "console/ansi.h"
+#include "console/colour_map.h"
 #include "console/fd_io.h"
+#include "console/keys.h"
 
 namespace tarrow {
 
@@ -22,8 +27,9 @@ namespace {
 // read it. It is the one piece of process-wide state the terminal needs.
 int signalPipe[2] = {-1, -1};
 
-constexpr int kHandledSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGWINCH, SIGTSTP, SIGCONT};
-struct sigaction savedActions[sizeof kHandledSignals / sizeof kHandledSignals[0]];
+constexpr int kHandledSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT,
+                                   SIGWINCH, SIGTSTP, SIGCONT};
+struct sigaction savedActions[std::size(kHandledSignals)];
 
 void OnSignal(int sig) {
   int savedErrno = errno;
@@ -35,36 +41,443 @@ void OnSignal(int sig) {
   errno = savedErrno;
 }
 
-constexpr char kEnterFullScreen[] =
-    "\x1b[22;0t"   // keep the window title to give it back later
-    "\x1b[?1049h"  // alternate screen
-    "\x1b[0m\x1b[2J";
-constexpr char kLeaveFullScreen[] = "\x1b[0m\x1b[?25h\x1b[2J\x1b[?1049l\x1b[23;0t";
+// Interrupted calls are restarted: a terminal mode set from the background
+// stops the game, and when it continues the call must still be made.
+void Catch(int sig, struct sigaction* old) {
+  struct sigaction action {};
+  action.sa_handler = OnSignal;
+  action.sa_flags = SA_RESTART;
+  sigemptyset(&action.sa_mask);
+  sigaction(sig, &action, old);
+}
 
-constexpr char kTooSmall[] =
-    "Tarrow needs a window of at least 100 columns by 50 rows.\r\n"
-    "Please make this window larger (or press Ctrl-C to leave).";
+constexpr char kTooSmall1[] = "Tarrow needs a window of at least 100 columns by 50 rows.";
+constexpr char kTooSmall2[] = "Please make this window larger (or press Ctrl-C to leave).";
+
+// How long the rest of a key's escape sequence may take to arrive.
+constexpr int kEscapeDelayMs = 25;
+
+bool ValidString(const char* s) { return s != nullptr && s != reinterpret_cast<char*>(-1); }
+
+// The named key of an escape sequence curses did not know: CSI (ESC [) or
+// SS3 (ESC O) with its parameters and final byte; 0 when it means nothing
+// to the game.
+int NamedKey(char introducer, const std::string& params, char final) {
+  if (params.empty() || (introducer == 'O' && params.size() == 0)) {
+    switch (final) {
+      case 'A': return key::kUp;
+      case 'B': return key::kDown;
+      case 'C': return key::kRight;
+      case 'D': return key::kLeft;
+      case 'H': return key::kHome;
+      case 'F': return key::kEnd;
+      default: break;
+    }
+    if (introducer == 'O' && final >= 'P' && final <= 'S') return key::kF1 + (final - 'P');
+    return 0;
+  }
+  if (introducer != '[' || final != '~') return 0;
+  int number = 0;
+  for (char c : params) {
+    if (c < '0' || c > '9' || number > 99) return 0;
+    number = number * 10 + (c - '0');
+  }
+  switch (number) {
+    case 1: case 7: return key::kHome;
+    case 2: return key::kInsert;
+    case 3: return key::kDelete;
+    case 4: case 8: return key::kEnd;
+    case 5: return key::kPageUp;
+    case 6: return key::kPageDown;
+    case 11: case 12: case 13: case 14: case 15: return key::kF1 + (number - 11);
+    case 17: case 18: case 19: case 20: case 21: return key::kF1 + 5 + (number - 17);
+    case 23: case 24: return key::kF1 + 10 + (number - 23);
+    default: return 0;
+  }
+}
 
 }  // namespace
 
-TerminalIo::TerminalIo(int inFd, int outFd) : in_(inFd), out_(outFd) {
-  inIsTerminal_ = isatty(in_) != 0;
+struct TerminalIo::State {
+  // What one read from curses brought.
+  struct Raw {
+    enum Kind { kNone, kChar, kKey } kind = kNone;
+    int value = 0;
+  };
+
+  State(int inFd, int outFd) : in(inFd), out(outFd), inIsTerminal(isatty(inFd) != 0) {}
+
+  bool Start();
+  void Stop();
+  void Flush();
+  bool WindowBigEnough() const;
+  bool WaitUntilBigEnough();
+  void CopyCells();
+  attr_t AttributeOf(Attribute attr);
+  void SendTitle(const std::string& title);
+  bool InputAtEnd() const;
+  void HandleSignals();
+  void Resize();
+  void Suspend();
+  void Retake();
+  void WaitUntilForeground() const;
+  Raw Get(int timeoutMs);
+  int NextKey();
+  int DecodeEscape();
+  void DropMouseReport();
+  void WriteDirect(const std::string& bytes) const { fd_io::WriteAll(out, bytes); }
+
+  int in;
+  int out;
+  bool inIsTerminal;
+  FILE* outFile = nullptr;
+  FILE* inFile = nullptr;
+  SCREEN* screen = nullptr;
+  bool xterm = false;        // understands xterm's title and window requests
+  bool sgrMouse = true;      // mouse reports end with M or m (else three bytes follow)
+  int colours = 0;
+  std::array<short, 256> pairs{};
+  int nextPair = 1;
+  bool ended = false;
+  int signal = 0;
+  const Screen* model = nullptr;  // the screen to show, owned by the console
+  bool dirty = false;
+  Screen shown;                  // what the curses screen holds
+  bool haveShown = false;
+  bool repaintAll = false;
+  std::string titleShown;
+  bool titleSent = false;
+};
+
+bool TerminalIo::State::Start() {
+  if (screen != nullptr) return true;
+  if (ended) return false;
+  WaitUntilForeground();
+  int outCopy = dup(out);
+  int inCopy = dup(in);
+  outFile = outCopy >= 0 ? fdopen(outCopy, "w") : nullptr;
+  inFile = inCopy >= 0 ? fdopen(inCopy, "r") : nullptr;
+  if (outFile != nullptr && inFile != nullptr) screen = newterm(nullptr, outFile, inFile);
+  if (screen == nullptr) {
+    ended = true;
+    return false;
+  }
+  set_term(screen);
+  set_escdelay(kEscapeDelayMs);
+  cbreak();
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, TRUE);
+  nodelay(stdscr, TRUE);
+  if (has_colors() && start_color() == OK) colours = COLORS;
+  xterm = tigetflag(const_cast<char*>("XT")) > 0;
+  const char* mouse = tigetstr(const_cast<char*>("kmous"));
+  sgrMouse = !ValidString(mouse) || std::strcmp(mouse, "\x1b[M") != 0;
+  haveShown = false;
+  titleSent = false;
+  return true;
+}
+
+void TerminalIo::State::Stop() {
+  if (screen == nullptr) return;
+  endwin();
+  delscreen(screen);
+  screen = nullptr;
+  if (outFile != nullptr) fclose(outFile);
+  if (inFile != nullptr) fclose(inFile);
+  outFile = inFile = nullptr;
+}
+
+// A game started in the background waits to be brought to the foreground
+// before it saves the terminal's settings (the shell's may be in force
+// until then). A group that cannot be stopped plays on.
+void TerminalIo::State::WaitUntilForeground() const {
+  for (int tries = 0; tries < 3; ++tries) {
+    pid_t foreground = tcgetpgrp(out);
+    if (foreground < 0 || foreground == getpgrp()) return;
+    kill(0, SIGTTOU);
+  }
+}
+
+bool TerminalIo::State::WindowBigEnough() const {
+  winsize size{};
+  if (ioctl(out, TIOCGWINSZ, &size) != 0 || size.ws_col == 0) return true;
+  return size.ws_col >= kScreenWidth && size.ws_row >= kScreenHeight;
+}
+
+bool TerminalIo::State::WaitUntilBigEnough() {
+  if (WindowBigEnough()) return true;
+  wattrset(stdscr, A_NORMAL);
+  werase(stdscr);
+  mvwaddstr(stdscr, 0, 0, kTooSmall1);
+  mvwaddstr(stdscr, 1, 0, kTooSmall2);
+  wrefresh(stdscr);
+  haveShown = false;
+  while (!ended && !WindowBigEnough()) {
+    pollfd fd{signalPipe[0], POLLIN, 0};
+    if (poll(&fd, 1, 250) > 0) HandleSignals();
+  }
+  repaintAll = true;
+  return !ended;
+}
+
+attr_t TerminalIo::State::AttributeOf(Attribute attr) {
+  colour_map::Look look = colour_map::LookOf(attr, colours);
+  attr_t result = A_NORMAL;
+  if (look.bold) result |= A_BOLD;
+  if (look.reverse) result |= A_REVERSE;
+  if (look.hidden) result |= A_INVIS;
+  if (colours >= 8) {
+    short& pair = pairs[attr];
+    if (pair == 0 && nextPair < COLOR_PAIRS && nextPair < 256) {
+      if (init_pair(static_cast<short>(nextPair), look.fg, look.bg) == OK) {
+        pair = static_cast<short>(nextPair++);
+      }
+    }
+    result |= COLOR_PAIR(pair);
+  }
+  return result;
+}
+
+// Copies the cells that changed since the last copy to the curses screen.
+void TerminalIo::State::CopyCells() {
+  const Screen& now = *model;
+  int rows = std::min(kScreenHeight, LINES);
+  int cols = std::min(kScreenWidth, COLS);
+  for (int row = 0; row < rows; ++row) {
+    if (haveShown &&
+        std::memcmp(&now.At(0, row), &shown.At(0, row), sizeof(Cell) * kScreenWidth) == 0) {
+      continue;
+    }
+    for (int col = 0; col < cols; ++col) {
+      const Cell& cell = now.At(col, row);
+      if (haveShown && cell == shown.At(col, row)) continue;
+      char ch = cell.ch >= ' ' && cell.ch <= '~' ? cell.ch : '?';
+      // The last cell of the screen takes its character even though the
+      // cursor cannot move on from it.
+      mvwaddch(stdscr, row, col, static_cast<chtype>(static_cast<unsigned char>(ch)) |
+                                     AttributeOf(cell.attr));
+    }
+  }
+  shown = now;
+  haveShown = true;
+  Coord cursor = now.Cursor();
+  wmove(stdscr, std::min<int>(cursor.row, rows - 1), std::min<int>(cursor.col, cols - 1));
+}
+
+void TerminalIo::State::SendTitle(const std::string& title) {
+  if (titleSent && title == titleShown) return;
+  titleShown = title;
+  titleSent = true;
+  if (!xterm) return;
+  std::string clean;
+  for (char c : title) clean += (c >= ' ' && c <= '~') ? c : '?';
+  WriteDirect("\x1b]2;" + clean + "\x07");
+}
+
+void TerminalIo::State::Flush() {
+  if (screen == nullptr || ended || model == nullptr) return;
+  if (!dirty && !repaintAll) return;
+  if (!WaitUntilBigEnough()) return;
+  CopyCells();
+  if (repaintAll) clearok(curscr, TRUE);
+  wnoutrefresh(stdscr);
+  doupdate();  // sends everything curses holds
+  SendTitle(model->Title());
+  dirty = false;
+  repaintAll = false;
+}
+
+void TerminalIo::State::Resize() {
+  winsize size{};
+  if (ioctl(out, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0) {
+    resizeterm(size.ws_row, size.ws_col);
+  }
+  haveShown = false;
+  repaintAll = true;
+}
+
+// Ctrl-Z: the terminal is given back and the game stops. When the stop
+// cannot happen (no shell waits to continue the game), it goes on at once.
+void TerminalIo::State::Suspend() {
+  if (screen != nullptr) endwin();
+  struct sigaction action {};
+  action.sa_handler = SIG_DFL;
+  sigemptyset(&action.sa_mask);
+  struct sigaction ours {};
+  sigaction(SIGTSTP, &action, &ours);
+  sigset_t stop;
+  sigemptyset(&stop);
+  sigaddset(&stop, SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &stop, nullptr);
+  raise(SIGTSTP);
+  sigaction(SIGTSTP, &ours, nullptr);
+  Retake();
+}
+
+// Takes the terminal again after a stop. In the foreground the terminal's
+// settings are those of the shell, kept to be given back later; from the
+// background, setting the game's own stops the game again until it is
+// brought to the foreground.
+void TerminalIo::State::Retake() {
+  if (screen == nullptr) return;
+  if (tcgetpgrp(out) == getpgrp()) def_shell_mode();
+  reset_prog_mode();
+  titleSent = false;
+  haveShown = false;
+  repaintAll = true;
+}
+
+void TerminalIo::State::HandleSignals() {
+  unsigned char sig = 0;
+  while (read(signalPipe[0], &sig, 1) == 1) {
+    switch (sig) {
+      case SIGWINCH:
+        Resize();
+        break;
+      case SIGTSTP:
+        Suspend();
+        break;
+      case SIGCONT:
+        // Continued after a stop by someone other than Ctrl-Z.
+        Retake();
+        break;
+      default:
+        signal = sig;
+        ended = true;
+        break;
+    }
+  }
+}
+
+// Called when the input said it was ready and curses found no key: the
+// input is at its end (a file read to its end, a keyboard that is gone)
+// unless what came was dropped as junk and the input is quiet again.
+bool TerminalIo::State::InputAtEnd() const {
+  pollfd fd{in, POLLIN, 0};
+  if (poll(&fd, 1, 0) <= 0) return false;
+  if (fd.revents & (POLLHUP | POLLERR | POLLNVAL)) return true;
+  int waiting = 0;
+  return ioctl(in, FIONREAD, &waiting) != 0 || waiting == 0;
+}
+
+TerminalIo::State::Raw TerminalIo::State::Get(int timeoutMs) {
+  wtimeout(stdscr, timeoutMs);
+  wint_t wc = 0;
+  int rc = wget_wch(stdscr, &wc);
+  if (timeoutMs != 0) nodelay(stdscr, TRUE);
+  if (rc == KEY_CODE_YES) return Raw{Raw::kKey, static_cast<int>(wc)};
+  if (rc == OK) return Raw{Raw::kChar, static_cast<int>(wc)};
+  return Raw{};
+}
+
+// The next key that is already there: a character, a named key, or 0 when
+// none is.
+int TerminalIo::State::NextKey() {
+  for (;;) {
+    Raw raw = Get(0);
+    if (raw.kind == Raw::kNone) return 0;
+    if (raw.kind == Raw::kChar) {
+      if (raw.value != 0x1b) return raw.value;
+      int named = DecodeEscape();
+      if (named != 0) return named;
+      continue;
+    }
+    switch (raw.value) {
+      case KEY_LEFT: return key::kLeft;
+      case KEY_RIGHT: return key::kRight;
+      case KEY_UP: return key::kUp;
+      case KEY_DOWN: return key::kDown;
+      case KEY_HOME: return key::kHome;
+      case KEY_END: return key::kEnd;
+      case KEY_DC: return key::kDelete;
+      case KEY_IC: return key::kInsert;
+      case KEY_PPAGE: return key::kPageUp;
+      case KEY_NPAGE: return key::kPageDown;
+      case KEY_BACKSPACE: return 127;
+      case KEY_ENTER: return '\r';
+      case KEY_MOUSE: DropMouseReport(); continue;
+      default: break;
+    }
+    if (raw.value >= KEY_F(1) && raw.value <= KEY_F(12)) return key::kF1 + (raw.value - KEY_F(1));
+    // Any other key (with modifiers, a resize) means nothing to the game.
+  }
+}
+
+// After an escape that curses handed over as it is: alone, it is the Esc
+// key; followed at once by more, it starts a sequence curses did not know,
+// which is taken whole. Returns the named key it stands for, 27 for Esc
+// alone, or 0 when it is dropped.
+int TerminalIo::State::DecodeEscape() {
+  Raw next = Get(0);
+  if (next.kind == Raw::kNone) return 0x1b;
+  if (next.kind == Raw::kKey) return 0;  // Alt with a named key
+  char introducer = static_cast<char>(next.value);
+  switch (next.value) {
+    case '[':
+    case 'O': {
+      std::string params;
+      for (;;) {
+        Raw r = Get(kEscapeDelayMs);
+        if (r.kind != Raw::kChar) return 0;
+        if (introducer == '[' && params.empty() && r.value == 'M') {
+          for (int i = 0; i < 3; ++i) Get(kEscapeDelayMs);  // an old-style mouse report
+          return 0;
+        }
+        if (r.value >= 0x40 && r.value <= 0x7e) {
+          return NamedKey(introducer, params, static_cast<char>(r.value));
+        }
+        if (r.value < 0x20 || r.value > 0x3f) return 0;  // not part of a sequence
+        params += static_cast<char>(r.value);
+      }
+    }
+    case ']':
+    case 'P':
+    case '_':
+    case '^':
+    case 'X': {
+      // A string, up to BEL or ESC \.
+      for (;;) {
+        Raw r = Get(kEscapeDelayMs);
+        if (r.kind == Raw::kNone || (r.kind == Raw::kChar && r.value == 0x07)) return 0;
+        if (r.kind == Raw::kChar && r.value == 0x1b) {
+          Get(kEscapeDelayMs);
+          return 0;
+        }
+      }
+    }
+    default:
+      return 0;  // Alt with a key
+  }
+}
+
+void TerminalIo::State::DropMouseReport() {
+  if (!sgrMouse) {
+    for (int i = 0; i < 3; ++i) Get(kEscapeDelayMs);
+    return;
+  }
+  for (;;) {
+    Raw r = Get(kEscapeDelayMs);
+    if (r.kind != Raw::kChar) return;
+    if (r.value == 'M' || r.value == 'm') return;
+    if (r.value < 0x20 || r.value > 0x3f) return;
+  }
+}
+
+TerminalIo::TerminalIo(int inFd, int outFd) : state_(std::make_unique<State>(inFd, outFd)) {
   if (pipe(signalPipe) == 0) {
     for (int fd : signalPipe) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
     for (int fd : signalPipe) fcntl(fd, F_SETFD, FD_CLOEXEC);
   }
-  struct sigaction action {};
-  action.sa_handler = OnSignal;
-  sigemptyset(&action.sa_mask);
   for (std::size_t i = 0; i < std::size(kHandledSignals); ++i) {
-    sigaction(kHandledSignals[i], &action, &savedActions[i]);
+    Catch(kHandledSignals[i], &savedActions[i]);
   }
   signal(SIGPIPE, SIG_IGN);
-  TakeOver();
 }
 
 TerminalIo::~TerminalIo() {
-  GiveBack();
+  state_->Stop();
   for (std::size_t i = 0; i < std::size(kHandledSignals); ++i) {
     sigaction(kHandledSignals[i], &savedActions[i], nullptr);
   }
@@ -74,176 +487,67 @@ TerminalIo::~TerminalIo() {
   }
 }
 
-void TerminalIo::TakeOver() {
-  if (inIsTerminal_ && tcgetattr(in_, &saved_) == 0) {
-    termios raw = saved_;
-    raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
-    raw.c_iflag &= ~static_cast<tcflag_t>(IXON);
-    raw.c_cc[VMIN] = 1;
-    raw.c_cc[VTIME] = 0;
-    tcsetattr(in_, TCSAFLUSH, &raw);
-  }
-  active_ = true;
-  haveShown_ = false;
-  if (fullScreen_) Send(kEnterFullScreen);
-}
-
 void TerminalIo::RequestWindowSize(int cols, int rows) {
-  Send("\x1b[8;" + std::to_string(rows) + ";" + std::to_string(cols) + "t");
+  State& s = *state_;
+  if (!s.Start() || !s.xterm) return;
+  s.WriteDirect("\x1b[8;" + std::to_string(rows) + ";" + std::to_string(cols) + "t");
 }
 
-void TerminalIo::EnterFullScreen() {
-  if (fullScreen_) return;
-  fullScreen_ = true;
-  haveShown_ = false;
-  Send(kEnterFullScreen);
-}
+void TerminalIo::EnterFullScreen() { state_->Start(); }
 
-void TerminalIo::GiveBack() {
-  if (!active_) return;
-  active_ = false;
-  if (fullScreen_) Send(kLeaveFullScreen);
-  if (inIsTerminal_) tcsetattr(in_, TCSAFLUSH, &saved_);
-}
+bool TerminalIo::ControlDEndsInput() const { return state_->inIsTerminal; }
 
-void TerminalIo::Send(const std::string& bytes) {
-  if (!fd_io::WriteAll(out_, bytes)) {
-    ended_ = true;  // the terminal is gone
-    return;
-  }
-  bytesWritten_ += bytes.size();
-}
-
-bool TerminalIo::WindowBigEnough() const {
-  winsize size{};
-  if (ioctl(out_, TIOCGWINSZ, &size) != 0 || size.ws_col == 0) return true;
-  return size.ws_col >= kScreenWidth && size.ws_row >= kScreenHeight;
-}
-
-bool TerminalIo::WaitUntilBigEnough() {
-  if (WindowBigEnough()) return true;
-  Send(std::string("\x1b[0m\x1b[2J\x1b[H") + kTooSmall);
-  haveShown_ = false;
-  while (!ended_ && !WindowBigEnough()) WaitFor(false, 250);
-  return !ended_;
-}
+int TerminalIo::TerminatingSignal() const { return state_->signal; }
 
 void TerminalIo::Present(const Screen& screen) {
-  if (ended_ || !active_) return;
-  if (!WaitUntilBigEnough()) return;
-  Send(ansi::EncodeFrame(haveShown_ ? &shown_ : nullptr, screen));
-  shown_ = screen;
-  haveShown_ = true;
+  state_->model = &screen;
+  state_->dirty = true;
 }
 
-void TerminalIo::Repaint() {
-  if (!haveShown_ || ended_ || !active_) return;
-  Screen screen = shown_;
-  haveShown_ = false;
-  Present(screen);
-}
-
-void TerminalIo::HandleSignals() {
-  unsigned char sig = 0;
-  while (read(signalPipe[0], &sig, 1) == 1) {
-    switch (sig) {
-      case SIGWINCH:
-        Repaint();
-        break;
-      case SIGTSTP: {
-        // Give the terminal back while stopped, take it again on return.
-        GiveBack();
-        signal(SIGTSTP, SIG_DFL);
-        raise(SIGTSTP);
-        struct sigaction action {};
-        action.sa_handler = OnSignal;
-        sigemptyset(&action.sa_mask);
-        sigaction(SIGTSTP, &action, nullptr);
-        break;
-      }
-      case SIGCONT:
-        if (!active_) {
-          Screen screen = shown_;
-          bool had = haveShown_;
-          TakeOver();
-          if (had) Present(screen);
-        }
-        break;
-      default:
-        signal_ = sig;
-        ended_ = true;
-        break;
-    }
-  }
-}
-
-TerminalIo::Wait TerminalIo::WaitFor(bool wantInput, int timeoutMs) {
-  pollfd fds[2] = {{signalPipe[0], POLLIN, 0}, {in_, POLLIN, 0}};
-  int count = wantInput ? 2 : 1;
-  int n = poll(fds, static_cast<nfds_t>(count), timeoutMs);
-  if (n < 0) return errno == EINTR ? Wait::kSignal : Wait::kEnd;
-  if (n == 0) return Wait::kTimeout;
-  if (fds[0].revents & POLLIN) {
-    HandleSignals();
-    return ended_ ? Wait::kEnd : Wait::kSignal;
-  }
-  if (wantInput && fds[1].revents != 0) return Wait::kInput;
-  return Wait::kSignal;
-}
-
-int TerminalIo::NextRawByte(int timeoutMs) {
-  while (input_.empty()) {
-    if (ended_) return -1;
-    Wait wait = WaitFor(true, timeoutMs);
-    if (wait == Wait::kEnd) {
-      ended_ = true;
-      return -1;
-    }
-    if (wait == Wait::kTimeout) return -2;
-    if (wait == Wait::kSignal) continue;
-    int got = fd_io::ReadSome(in_, input_);
-    if (got < 0) continue;
-    if (got == 0) {
-      ended_ = true;
-      return -1;
-    }
-  }
-  return fd_io::TakeByte(input_);
-}
-
-// Keys that send escape sequences (arrows, function keys) mean nothing to
-// the game and are dropped whole.
 int TerminalIo::ReadKey() {
+  State& s = *state_;
+  if (!s.Start()) return key::kEndOfInput;
   for (;;) {
-    int byte = NextRawByte(-1);
-    if (byte != 0x1b) return byte;
-    int next = NextRawByte(50);
-    if (next == -1) return -1;
-    if (next == '[') {
-      int ch;
-      do {
-        ch = NextRawByte(50);
-      } while (ch >= 0 && !(ch >= 0x40 && ch <= 0x7e));
-      if (ch == -1) return -1;
-    } else if (next == 'O') {
-      if (NextRawByte(50) == -1) return -1;
+    if (s.ended) return key::kEndOfInput;
+    int key = s.NextKey();
+    if (key != 0) return key;
+    s.Flush();
+    if (s.ended) return key::kEndOfInput;
+    pollfd fds[2] = {{signalPipe[0], POLLIN, 0}, {s.in, POLLIN, 0}};
+    int n = poll(fds, 2, -1);
+    if (n < 0) {
+      if (errno != EINTR && errno != EAGAIN) s.ended = true;
+      continue;
     }
+    if (fds[0].revents & POLLIN) s.HandleSignals();
+    if (s.ended) return key::kEndOfInput;
+    if ((fds[1].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) == 0) continue;
+    key = s.NextKey();
+    if (key != 0) return key;
+    if (s.InputAtEnd()) s.ended = true;
   }
 }
 
 void TerminalIo::DiscardTypeAhead() {
-  input_.clear();
-  if (inIsTerminal_) tcflush(in_, TCIFLUSH);
+  State& s = *state_;
+  if (s.inIsTerminal && s.screen != nullptr) flushinp();
 }
 
 void TerminalIo::Pause(int ms, const Screen& screen) {
   Present(screen);
+  State& s = *state_;
+  if (!s.Start()) return;
+  s.Flush();
   // Sleep, but wake for signals: a resize repaints, Ctrl-C ends at once.
   int left = ms;
-  while (left > 0 && !ended_) {
+  while (left > 0 && !s.ended) {
     timespec start{};
     clock_gettime(CLOCK_MONOTONIC, &start);
-    WaitFor(false, left);
+    pollfd fd{signalPipe[0], POLLIN, 0};
+    if (poll(&fd, 1, left) > 0) {
+      s.HandleSignals();
+      s.Flush();
+    }
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     left -= static_cast<int>((now.tv_sec - start.tv_sec) * 1000 +

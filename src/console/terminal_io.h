@@ -1,37 +1,43 @@
 #pragma once
 
-#include <termios.h>
-
-#include <cstddef>
+#include <memory>
 #include <string>
 
 #include "console/screen.h"
 
 namespace tarrow {
 
-// The console back end of a real terminal. It takes the terminal over for
-// the life of the object: alternate screen, keys read one by one without
-// the terminal's own echo, a request for a 100 x 50 window. At every wait
-// for input and every pause the terminal is brought to show the screen,
-// sending only the cells that changed since the last frame. Everything is
-// given back when the object is destroyed, also after Ctrl-C, SIGTERM or
-// SIGHUP: those signals end the input, so the game winds down normally.
+// The console back end of a real terminal, driven through curses. It takes
+// the terminal over for the life of the object: the alternate screen, keys
+// read one by one without the terminal's own echo, the keypad's keys
+// decoded. The screen is copied to the terminal only when the game waits
+// for a key that has not been typed yet, or pauses, and then only the cells
+// that changed since the last time; curses sends the least it can for that.
+// Everything is given back when the object is destroyed, also after Ctrl-C,
+// Ctrl-\, SIGTERM or SIGHUP: those signals end the input, so the game winds
+// down normally. Ctrl-Z gives the terminal back until the game continues.
 class TerminalIo {
  public:
+  // Whether the terminal on `outFd` can be driven this way: TERM names a
+  // terminal the terminfo database knows, one that can place the cursor.
+  // When it cannot, `why` gets a short reason for the player.
+  static bool Supported(int outFd, std::string& why);
+
   TerminalIo(int inFd, int outFd);
   ~TerminalIo();
   TerminalIo(const TerminalIo&) = delete;
   TerminalIo& operator=(const TerminalIo&) = delete;
 
-  // Asks the terminal for a window of this size (it may refuse; the window
-  // is checked before every frame).
+  // Asks the window for this size, where the terminal understands such a
+  // request (it may refuse; the window is checked before every frame).
   void RequestWindowSize(int cols, int rows);
   // Switches to the alternate screen, which takes the whole window.
   void EnterFullScreen();
 
   // Keys come one by one from a keyboard, so Ctrl-D on an empty line is the
-  // player's way to end the input; from a pipe it is just a byte.
-  bool ControlDEndsInput() const { return inIsTerminal_; }
+  // player's way to end the input; from a file it is just a character.
+  bool ControlDEndsInput() const;
+  // Marks `screen` as the one to show; it is shown before the next wait.
   void Present(const Screen& screen);
   void WaitingForLine(const Screen&) {}
   void LineRead(const std::string&) {}
@@ -40,36 +46,12 @@ class TerminalIo {
   void Pause(int ms, const Screen& screen);
   bool QueryFails() const { return false; }
 
-  int TerminatingSignal() const { return signal_; }
-  std::size_t BytesWritten() const { return bytesWritten_; }
+  // The signal that ended the input, or 0.
+  int TerminatingSignal() const;
 
  private:
-  enum class Wait { kInput, kSignal, kTimeout, kEnd };
-
-  void TakeOver();
-  void GiveBack();
-  void Send(const std::string& bytes);
-  // Waits for a key (when wantInput) or a signal, up to timeoutMs (-1: for
-  // ever). Signals that only concern the screen are handled here.
-  Wait WaitFor(bool wantInput, int timeoutMs);
-  void HandleSignals();
-  int NextRawByte(int timeoutMs);
-  bool WindowBigEnough() const;
-  bool WaitUntilBigEnough();
-  void Repaint();
-
-  int in_;
-  int out_;
-  bool inIsTerminal_ = false;
-  bool active_ = false;
-  bool fullScreen_ = false;
-  termios saved_{};
-  std::string input_;
-  Screen shown_;
-  bool haveShown_ = false;
-  bool ended_ = false;
-  int signal_ = 0;
-  std::size_t bytesWritten_ = 0;
+  struct State;
+  std::unique_ptr<State> state_;
 };
 
 }  // namespace tarrow

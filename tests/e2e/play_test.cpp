@@ -32,7 +32,9 @@ void ExpectRestored(PtySession& game) {
   std::size_t left = out.rfind("\x1b[?1049l");
   ASSERT_NE(left, std::string::npos) << "the alternate screen was never left";
   EXPECT_GT(left, out.rfind("\x1b[?1049h"));
-  EXPECT_NE(out.find("\x1b[0m", out.rfind("\x1b[?1049h")), std::string::npos);
+  EXPECT_FALSE(game.OnAlternateScreen());
+  EXPECT_TRUE(game.CursorVisible());
+  EXPECT_TRUE(game.PenIsPlain()) << "colours not reset";
   unsigned lflag = 0;
   if (game.LocalModes(lflag)) {
     EXPECT_TRUE(lflag & ICANON) << "line mode not given back";

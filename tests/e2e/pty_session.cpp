@@ -26,6 +26,20 @@ int ColourIndex(const VTermColor& colour, bool background) {
   return -2;
 }
 
+int OnTermProp(VTermProp prop, VTermValue* value, void* user) {
+  static_cast<PtySession*>(user)->SetTerminalProperty(prop, value->boolean != 0);
+  return 1;
+}
+
+const VTermScreenCallbacks kCallbacks = [] {
+  VTermScreenCallbacks callbacks{};
+  callbacks.settermprop = OnTermProp;
+  return callbacks;
+}();
+
+// Output that follows closer than this belongs to the same frame.
+constexpr int kFrameGapMs = 15;
+
 }  // namespace
 
 PtySession::PtySession(std::vector<std::string> args, int cols, int rows)
@@ -48,8 +62,32 @@ PtySession::PtySession(std::vector<std::string> args, int cols, int rows)
   vt_ = vterm_new(rows, cols);
   vterm_set_utf8(vt_, 1);
   screen_ = vterm_obtain_screen(vt_);
+  vterm_screen_set_callbacks(screen_, &kCallbacks, this);
   vterm_screen_enable_altscreen(screen_, 1);
   vterm_screen_reset(screen_, 1);
+}
+
+void PtySession::SetTerminalProperty(int prop, bool on) {
+  if (prop == VTERM_PROP_ALTSCREEN) altScreen_ = on;
+  if (prop == VTERM_PROP_CURSORVISIBLE) cursorVisible_ = on;
+}
+
+bool PtySession::PenIsPlain() const {
+  VTermState* state = vterm_obtain_state(vt_);
+  VTermValue value{};
+  for (VTermAttr attr : {VTERM_ATTR_BOLD, VTERM_ATTR_UNDERLINE, VTERM_ATTR_ITALIC,
+                         VTERM_ATTR_BLINK, VTERM_ATTR_REVERSE}) {
+    if (vterm_state_get_penattr(state, attr, &value) && value.number != 0) return false;
+  }
+  if (vterm_state_get_penattr(state, VTERM_ATTR_FOREGROUND, &value) &&
+      !VTERM_COLOR_IS_DEFAULT_FG(&value.color)) {
+    return false;
+  }
+  if (vterm_state_get_penattr(state, VTERM_ATTR_BACKGROUND, &value) &&
+      !VTERM_COLOR_IS_DEFAULT_BG(&value.color)) {
+    return false;
+  }
+  return true;
 }
 
 PtySession::~PtySession() {
@@ -93,7 +131,12 @@ bool PtySession::WaitFor(const std::string& text, int row, std::chrono::millisec
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) return false;
-    if (!Pump(static_cast<int>(std::min<long>(left.count(), 100)))) {
+    // A frame is checked whole: the program writes one in a quick burst,
+    // which may reach us in pieces.
+    bool got = Pump(static_cast<int>(std::min<long>(left.count(), 100)));
+    while (got && Pump(kFrameGapMs)) {
+    }
+    if (!got) {
       if (!exited_ && waitpid(pid_, &status_, WNOHANG) == pid_) exited_ = true;
       if (exited_) {
         while (Pump(50)) {

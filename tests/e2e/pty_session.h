@@ -49,6 +49,15 @@ class PtySession {
   const std::string& Output() const { return output_; }
   // The slave side's terminal modes as the program left them.
   bool LocalModes(unsigned& lflag) const;
+  // The emulator's state: the alternate screen shown, the cursor visible,
+  // and the pen (what new text would be written in) free of colours and
+  // video attributes.
+  bool OnAlternateScreen() const { return altScreen_; }
+  bool CursorVisible() const { return cursorVisible_; }
+  bool PenIsPlain() const;
+
+  // Called by the emulator.
+  void SetTerminalProperty(int prop, bool on);
 
  private:
   bool Pump(int timeoutMs);
@@ -61,6 +70,8 @@ class PtySession {
   int rows_;
   int cols_;
   bool exited_ = false;
+  bool altScreen_ = false;
+  bool cursorVisible_ = true;
   int status_ = 0;
 };
 
