@@ -12,11 +12,13 @@
 #include <utility>
 
 #include "check/text_scan.h"
+#include "console/screen.h"
+#include "data/data_file.h"
 #include "game/command_table.h"
-#include "game/data_file.h"
 #include "items/catalogue.h"
 #include "npc/npc_dialog.h"
 #include "scenery/scenery.h"
+#include "world/rooms.h"
 #include "world/world.h"
 
 namespace tarrow::check {
@@ -26,9 +28,8 @@ namespace {
 // ---------------------------------------------------------------------------
 // What the program itself relies on.
 
-// The screen is 100 columns wide; a room description fills rows 3 to 19
-// and stays within 80 columns, the width of the rules around it.
-constexpr int kScreenWidth = 100;
+// A room description fills rows 3 to 19 of the screen and stays within 80
+// columns, the width of the rules around it.
 constexpr int kDescriptionWidth = 80;
 constexpr int kDescriptionRows = 17;
 
@@ -44,42 +45,6 @@ constexpr std::size_t kFirstSceneryWord = 13;
 constexpr std::size_t kCharacterWord = 24;
 constexpr std::size_t kFirstLookWord = 26;
 
-constexpr std::string_view kStartRoom = "StartofGame";
-// The first screen shows StartofGame; from then on the player is here.
-constexpr std::string_view kFirstRoom = "Porch";
-
-// Every room the program names (start, restart, gates, car, scenery,
-// conversations, events and endings).
-constexpr std::string_view kNamedRooms[] = {"StartofGame",
-                                            "Porch",
-                                            "LivingRoom",
-                                            "Kitchen",
-                                            "Bedroom",
-                                            "TheAttic",
-                                            "Driveway",
-                                            "MomHouse",
-                                            "Countryside",
-                                            "DowntownMain",
-                                            "DowntownEast",
-                                            "DowntownWest",
-                                            "Restaurant",
-                                            "RestaurantParkingLot",
-                                            "PawnShop",
-                                            "BlackMarket",
-                                            "Alley",
-                                            "BackOfAlley",
-                                            "Hideout",
-                                            "Busstop",
-                                            "Policestation",
-                                            "Bank",
-                                            "FairgroundsParkingLot",
-                                            "EvacuatedParkingLot",
-                                            "FairgroundsFront",
-                                            "EvacuatedFairGroundsFront",
-                                            "FairgroundsHideout",
-                                            "IndianBurialGrounds",
-                                            "IndianGravesite"};
-
 // Exit values that are no rooms.
 constexpr std::string_view kNoExit = "None";
 constexpr std::string_view kPawnDoor = "pawn";
@@ -93,26 +58,22 @@ struct Gate {
   std::string_view value;
   std::string_view leadsTo;
 };
-constexpr Gate kGates[] = {{kPawnDoor, "BlackMarket"},
-                           {kGuideExit, "IndianGravesite"},
+constexpr Gate kGates[] = {{kPawnDoor, room::kBlackMarket},
+                           {kGuideExit, room::kIndianGravesite},
                            {kGuardedDoor, ""},
-                           {kFairGate, "FairgroundsFront"},
-                           {kLockedDoor, "Hideout"}};
-constexpr std::string_view kPawnShop = "PawnShop";
+                           {kFairGate, room::kFairgroundsFront},
+                           {kLockedDoor, room::kHideout}};
 
 // Scenery that moves the player.
 constexpr std::string_view kValve = "valve";
-constexpr std::string_view kEvacuatedFront = "EvacuatedFairGroundsFront";
 constexpr std::string_view kBus = "bus";
-constexpr std::string_view kBusstop = "Busstop";
-constexpr std::string_view kBurialGrounds = "IndianBurialGrounds";
 
 // The rooms where the talk command finds a conversation. In the living
 // room the telephone is answered through the use command instead.
 constexpr std::string_view kTalkRooms[] = {
-    "LivingRoom",    "Busstop",    "PawnShop",     "BlackMarket",  "FairgroundsFront",
-    "Policestation", "Restaurant", "DowntownEast", "DowntownWest", "DowntownMain"};
-constexpr std::string_view kPhoneRoom = "LivingRoom";
+    room::kLivingRoom,       room::kBusstop,       room::kPawnShop,   room::kBlackMarket,
+    room::kFairgroundsFront, room::kPolicestation, room::kRestaurant, room::kDowntownEast,
+    room::kDowntownWest,     room::kDowntownMain};
 // A room's character word that nobody types.
 constexpr std::string_view kNobody = "None";
 
@@ -128,12 +89,15 @@ struct Verb {
   std::string_view word;
   int number;
 };
-constexpr Verb kVerbs[] = {{"north", 1},  {"N", 1},     {"south", 2}, {"S", 2},
-                           {"east", 3},   {"E", 3},     {"west", 4},  {"W", 4},
-                           {"take", 5},   {"use", 6},   {"wait", 9},  {"quit", 10},
-                           {"Q", 10},     {"look", 11}, {"inv", 12},  {"restart", 13},
-                           {"sleep", 13}, {"talk", 14}, {"?", 15},    {"help", 15}};
-constexpr int kHighestCommand = 15;
+constexpr Verb kVerbs[] = {
+    {"north", command::kNorth},     {"N", command::kNorth},       {"south", command::kSouth},
+    {"S", command::kSouth},         {"east", command::kEast},     {"E", command::kEast},
+    {"west", command::kWest},       {"W", command::kWest},        {"take", command::kTake},
+    {"use", command::kUse},         {"wait", command::kWait},     {"quit", command::kQuit},
+    {"Q", command::kQuit},          {"look", command::kLook},     {"inv", command::kInventory},
+    {"restart", command::kRestart}, {"sleep", command::kRestart}, {"talk", command::kTalk},
+    {"?", command::kHelp},          {"help", command::kHelp}};
+constexpr int kHighestCommand = command::kHelp;
 
 // Conversations.
 constexpr std::string_view kQuit = npc_tag::kQuit;
@@ -390,7 +354,7 @@ class WorldCheck {
     if (!lookSections_.contains(Tag(kLookPrefix))) {
       faults_.Add(0, "the bare look command needs a section " + Tag(kLookPrefix));
     }
-    for (std::string_view name : kNamedRooms) {
+    for (std::string_view name : room::kNamed) {
       if (!rooms_.contains(std::string(name))) {
         faults_.Add(0, "the game needs the room " + Tag(name) + ", and no record has its tag");
       }
@@ -483,8 +447,8 @@ class WorldCheck {
       std::string what =
           "room <" + r.identifier + ">: the " + kExitName[d] + " exit " + Quoted(value);
       if (value == kNoExit) continue;
-      if (value == kPawnDoor && r.identifier != kPawnShop) {
-        faults_.Add(line, what + " opens only in " + std::string(kPawnShop));
+      if (value == kPawnDoor && r.identifier != room::kPawnShop) {
+        faults_.Add(line, what + " opens only in " + std::string(room::kPawnShop));
         continue;
       }
       auto gate = std::find_if(std::begin(kGates), std::end(kGates),
@@ -518,9 +482,11 @@ class WorldCheck {
         faults_.Add(line, "room <" + r.identifier + ">: " + Quoted("use " + word) +
                               " is longer than a command line of 19 characters");
       }
-      if (word == kValve) AddWay(r.identifier, kEvacuatedFront);
+      if (word == kValve) AddWay(r.identifier, room::kEvacuatedFairGroundsFront);
       if (word == kBus)
-        AddWay(r.identifier, r.identifier == kBurialGrounds ? kBusstop : kBurialGrounds);
+        AddWay(r.identifier, r.identifier == room::kIndianBurialGrounds
+                                 ? room::kBusstop
+                                 : room::kIndianBurialGrounds);
     }
   }
 
@@ -529,7 +495,7 @@ class WorldCheck {
     int line = WordLine(room, kCharacterWord);
     bool talkRoom = Contains(kTalkRooms, name);
     if (character == kNobody) {
-      if (talkRoom && name != kPhoneRoom) {
+      if (talkRoom && name != room::kLivingRoom) {
         faults_.Add(line,
                     "room <" + name + "> holds a conversation, but its character word is None");
       }
@@ -597,9 +563,9 @@ class WorldCheck {
         AddWay(std::string(car), destination);
       }
     }
-    AddWay(std::string(kStartRoom), kFirstRoom);
-    std::unordered_set<std::string> reached{std::string(kStartRoom)};
-    std::deque<std::string> next{std::string(kStartRoom)};
+    AddWay(std::string(room::kStartofGame), room::kPorch);
+    std::unordered_set<std::string> reached{std::string(room::kStartofGame)};
+    std::deque<std::string> next{std::string(room::kStartofGame)};
     while (!next.empty()) {
       std::string room = std::move(next.front());
       next.pop_front();
@@ -612,8 +578,8 @@ class WorldCheck {
     for (const std::string& name : roomOrder_) {
       if (!reached.contains(name)) {
         faults_.Add(rooms_.at(name).section.tag->line,
-                    "room <" + name + "> cannot be reached from " + std::string(kStartRoom) +
-                        " by walking, driving or using things");
+                    "room <" + name + "> cannot be reached from " +
+                        std::string(room::kStartofGame) + " by walking, driving or using things");
       }
     }
   }

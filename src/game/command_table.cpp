@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/data_file.h"
+#include "data/data_file.h"
 #include "game/game.h"
 
 namespace tarrow {

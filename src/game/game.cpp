@@ -4,6 +4,7 @@
 #include "story/day.h"
 #include "story/endings.h"
 #include "story/wallet.h"
+#include "world/rooms.h"
 
 namespace tarrow {
 
@@ -102,7 +103,7 @@ void Game::UseCommand() {
   trio.MoveTo(0, 42);
   std::uint8_t& restaurantKnown = flags[flag::restaurantKnown];
   if (flags.Set(flag::phoneRinging) && object.starts_with("phone") &&
-      flags.Clear(flag::phoneAnswered) && room == "LivingRoom") {
+      flags.Clear(flag::phoneAnswered) && room == room::kLivingRoom) {
     trio.MoveTo(0, 0);
     npcDialog.Talk(room, flags, money, restaurantKnown, inventory);
     clock.AddMinutes(5);
@@ -123,8 +124,8 @@ void Game::UseCommand() {
 
 void Game::TalkCommand() {
   const std::string room = world.CurrentRoom();
-  bool officer = flags.Set(flag::officerAtBusstop) && object.starts_with("officer") &&
-                 room == "Busstop";
+  bool officer =
+      flags.Set(flag::officerAtBusstop) && object.starts_with("officer") && room == room::kBusstop;
   if (officer || object == world.CharacterName()) {
     npcDialog.Talk(room, flags, money, flags[flag::restaurantKnown], inventory);
   }

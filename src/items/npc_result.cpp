@@ -14,21 +14,36 @@ struct ItemFlag {
 
 // The flag that records an item received in a conversation.
 constexpr ItemFlag kGiveFlags[] = {
-    {5, flag::vaseOwned},          {6, flag::busTourPassOwned},  {7, flag::fairPassOwned},
-    {9, flag::minkRugOwned},       {10, flag::showerheadOwned},  {11, flag::bowlingPinOwned},
-    {12, flag::pamphletOwned},     {13, flag::waxSampleOwned},   {14, flag::videoGameOwned},
-    {17, flag::sr520Owned},        {18, flag::zx9000Owned},      {19, flag::gyroidOwned},
-    {20, flag::ryvModel65Owned},   {21, flag::electriphoneOwned}, {22, flag::snesOwned},
-    {23, flag::goldWatchOwned},    {24, flag::diamondRingOwned}, {25, flag::braceletOwned},
-    {26, flag::guitarOwned},       {27, flag::clarinetOwned},    {28, flag::tubaOwned},
-    {29, flag::cuckooClockOwned},  {30, flag::tonyHawk4Owned},
+    {item::kVase, flag::vaseOwned},
+    {item::kBusPass, flag::busTourPassOwned},
+    {item::kFairPass, flag::fairPassOwned},
+    {item::kMinkRug, flag::minkRugOwned},
+    {item::kShowerhead, flag::showerheadOwned},
+    {item::kBowlingPin, flag::bowlingPinOwned},
+    {item::kPamphlet, flag::pamphletOwned},
+    {item::kWaxSample, flag::waxSampleOwned},
+    {item::kVideoGame, flag::videoGameOwned},
+    {item::kSr520, flag::sr520Owned},
+    {item::kZx9000, flag::zx9000Owned},
+    {item::kGyroid, flag::gyroidOwned},
+    {item::kRyvModel65, flag::ryvModel65Owned},
+    {item::kElectriphone, flag::electriphoneOwned},
+    {item::kSnes, flag::snesOwned},
+    {item::kGoldWatch, flag::goldWatchOwned},
+    {item::kDiamondRing, flag::diamondRingOwned},
+    {item::kBracelet, flag::braceletOwned},
+    {item::kGuitar, flag::guitarOwned},
+    {item::kClarinet, flag::clarinetOwned},
+    {item::kTuba, flag::tubaOwned},
+    {item::kCuckooClock, flag::cuckooClockOwned},
+    {item::kTonyHawk4, flag::tonyHawk4Owned},
 };
 
 // The flag that records an item handed over to the pawn broker.
 constexpr ItemFlag kTakeFlags[] = {
-    {1, flag::froggerGivenToBroker},
-    {4, flag::idolGivenToBroker},
-    {5, flag::vaseGivenToBroker},
+    {item::kFrogger, flag::froggerGivenToBroker},
+    {item::kIdol, flag::idolGivenToBroker},
+    {item::kVase, flag::vaseGivenToBroker},
 };
 
 template <std::size_t N>

@@ -8,19 +8,11 @@
 
 #include "items/inventory.h"
 #include "story/story_flags.h"
+#include "world/rooms.h"
 
 namespace tarrow {
 
 namespace {
-
-constexpr ItemId kAtari = 0;
-constexpr ItemId kFrogger = 1;
-constexpr ItemId kPitfall = 2;
-constexpr ItemId kPong = 3;
-constexpr ItemId kIdol = 4;
-constexpr ItemId kPills = 8;
-constexpr ItemId kKeys = 15;
-constexpr ItemId kGun = 16;
 
 // The longest line a message is printed in.
 constexpr std::size_t kWrapWidth = 75;
@@ -36,18 +28,18 @@ struct Spot {
 };
 
 constexpr Spot kSpots[] = {
-    {kAtari, "TheAttic", flag::atariTakenFromBox, 0, -1},
-    {kAtari, "LivingRoom", flag::atariHookedUp, 1, -1},
-    {kFrogger, "TheAttic", flag::froggerTakenFromBox, 0, -1},
-    {kFrogger, "LivingRoom", flag::froggerInAtari, 1, -1},
-    {kPitfall, "TheAttic", flag::pitfallTakenFromBox, 0, -1},
-    {kPitfall, "LivingRoom", flag::pitfallInAtari, 1, -1},
-    {kPong, "TheAttic", flag::pongTakenFromBox, 0, -1},
-    {kPong, "LivingRoom", flag::pongInAtari, 1, -1},
-    {kIdol, "IndianGravesite", flag::idolTaken, 0, -1},
-    {kPills, "FairgroundsHideout", flag::pillsTaken, 0, flag::pillsRevealed},
-    {kKeys, "Hideout", flag::keysTaken, 0, -1},
-    {kGun, "BackOfAlley", flag::gunTaken, 0, flag::dumpsterUnlocked},
+    {item::kAtari, room::kTheAttic, flag::atariTakenFromBox, 0, -1},
+    {item::kAtari, room::kLivingRoom, flag::atariHookedUp, 1, -1},
+    {item::kFrogger, room::kTheAttic, flag::froggerTakenFromBox, 0, -1},
+    {item::kFrogger, room::kLivingRoom, flag::froggerInAtari, 1, -1},
+    {item::kPitfall, room::kTheAttic, flag::pitfallTakenFromBox, 0, -1},
+    {item::kPitfall, room::kLivingRoom, flag::pitfallInAtari, 1, -1},
+    {item::kPong, room::kTheAttic, flag::pongTakenFromBox, 0, -1},
+    {item::kPong, room::kLivingRoom, flag::pongInAtari, 1, -1},
+    {item::kIdol, room::kIndianGravesite, flag::idolTaken, 0, -1},
+    {item::kPills, room::kFairgroundsHideout, flag::pillsTaken, 0, flag::pillsRevealed},
+    {item::kKeys, room::kHideout, flag::keysTaken, 0, -1},
+    {item::kGun, room::kBackOfAlley, flag::gunTaken, 0, flag::dumpsterUnlocked},
 };
 
 // A cartridge that can sit in the hooked-up Atari, tested in this order
@@ -59,9 +51,9 @@ struct Cartridge {
 };
 
 constexpr Cartridge kCartridges[] = {
-    {kFrogger, flag::froggerInAtari, "You take out Frogger, then unhook the Atari."},
-    {kPitfall, flag::pitfallInAtari, "You take out Pitfall, then unhook the Atari."},
-    {kPong, flag::pongInAtari, "You take out Pong, then unhook the Atari."},
+    {item::kFrogger, flag::froggerInAtari, "You take out Frogger, then unhook the Atari."},
+    {item::kPitfall, flag::pitfallInAtari, "You take out Pitfall, then unhook the Atari."},
+    {item::kPong, flag::pongInAtari, "You take out Pong, then unhook the Atari."},
 };
 
 // An ordinary take: the message, and the flag that records it (set to
@@ -75,24 +67,28 @@ struct Take {
 };
 
 constexpr Take kTakes[] = {
-    {kAtari, "TheAttic", "You wrestle the Atari out of the box.", flag::atariTakenFromBox, 1},
-    {kFrogger, "TheAttic", "You dust off Frogger and take it out of the box.",
+    {item::kAtari, room::kTheAttic, "You wrestle the Atari out of the box.",
+     flag::atariTakenFromBox, 1},
+    {item::kFrogger, room::kTheAttic, "You dust off Frogger and take it out of the box.",
      flag::froggerTakenFromBox, 1},
-    {kFrogger, "LivingRoom", "You take Frogger out of the Atari.", flag::froggerInAtari, 0},
-    {kPitfall, "TheAttic", "Remembering ancient frustrations, you take Pitfall from the box.",
-     flag::pitfallTakenFromBox, 1},
-    {kPitfall, "LivingRoom", "You take Pitfall out of the Atari.", flag::pitfallInAtari, 0},
-    {kPong, "TheAttic", "You get Pong out of the box.", flag::pongTakenFromBox, 1},
-    {kPong, "LivingRoom", "You take Pong out of the Atari.", flag::pongInAtari, 0},
-    {kIdol, "IndianGravesite",
-     "Disregarding the sacredness of the site, you take the idol from the statue.",
-     flag::idolTaken, 1},
-    {kPills, "FairgroundsHideout",
+    {item::kFrogger, room::kLivingRoom, "You take Frogger out of the Atari.", flag::froggerInAtari,
+     0},
+    {item::kPitfall, room::kTheAttic,
+     "Remembering ancient frustrations, you take Pitfall from the box.", flag::pitfallTakenFromBox,
+     1},
+    {item::kPitfall, room::kLivingRoom, "You take Pitfall out of the Atari.", flag::pitfallInAtari,
+     0},
+    {item::kPong, room::kTheAttic, "You get Pong out of the box.", flag::pongTakenFromBox, 1},
+    {item::kPong, room::kLivingRoom, "You take Pong out of the Atari.", flag::pongInAtari, 0},
+    {item::kIdol, room::kIndianGravesite,
+     "Disregarding the sacredness of the site, you take the idol from the statue.", flag::idolTaken,
+     1},
+    {item::kPills, room::kFairgroundsHideout,
      "You remove the pills from the mirror, wondering what consequences your actions may "
      "have.",
      flag::pillsTaken, 1},
-    {kKeys, "Hideout", "You snatch up the keys, hoping to gain enterance to forbidden places.",
-     flag::keysTaken, 1},
+    {item::kKeys, room::kHideout,
+     "You snatch up the keys, hoping to gain enterance to forbidden places.", flag::keysTaken, 1},
 };
 
 }  // namespace
@@ -127,7 +123,7 @@ bool Inventory::TakeItem(std::string word, std::string roomId, StoryFlags& flags
   if (!ItemIsHere(id, roomId, flags)) return false;
   Console& console = *trio_.console;
 
-  if (id == kAtari && roomId == "LivingRoom") {
+  if (id == item::kAtari && roomId == room::kLivingRoom) {
     // A cartridge in the Atari comes out first and is packed before it.
     const Cartridge* inside = nullptr;
     for (const Cartridge& cartridge : kCartridges) {
@@ -144,11 +140,11 @@ bool Inventory::TakeItem(std::string word, std::string roomId, StoryFlags& flags
       PrintWrapped(console, "You unhook the Atari and pick it up.");
     }
     flags[flag::atariHookedUp] = 0;
-    AddItem(kAtari);
+    AddItem(item::kAtari);
     return true;
   }
 
-  if (id == kGun) {
+  if (id == item::kGun) {
     // From 4:46 pm the gang has cleared the dumpster out.
     if (flags.Set(flag::pastQuarterToFive)) {
       PrintWrapped(console, "You search the dumpster, unfortunatly there is nothing of interest");
@@ -158,7 +154,7 @@ bool Inventory::TakeItem(std::string word, std::string roomId, StoryFlags& flags
                  "You remove the gun from the dumpster, wondering what consequences your "
                  "actions may have.");
     flags[flag::gunTaken] = 1;
-    AddItem(kGun);
+    AddItem(item::kGun);
     return true;
   }
 

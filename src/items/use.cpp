@@ -8,42 +8,11 @@
 
 #include "items/inventory.h"
 #include "story/story_flags.h"
+#include "world/rooms.h"
 
 namespace tarrow {
 
 namespace {
-
-constexpr ItemId kAtari = 0;
-constexpr ItemId kFrogger = 1;
-constexpr ItemId kPitfall = 2;
-constexpr ItemId kPong = 3;
-constexpr ItemId kIdol = 4;
-constexpr ItemId kVase = 5;
-constexpr ItemId kBusPass = 6;
-constexpr ItemId kFairPass = 7;
-constexpr ItemId kPills = 8;
-constexpr ItemId kMinkRug = 9;
-constexpr ItemId kShowerhead = 10;
-constexpr ItemId kBowlingPin = 11;
-constexpr ItemId kPamphlet = 12;
-constexpr ItemId kWaxSample = 13;
-constexpr ItemId kVideoGame = 14;
-constexpr ItemId kKeys = 15;
-constexpr ItemId kGun = 16;
-constexpr ItemId kSr520 = 17;
-constexpr ItemId kZx9000 = 18;
-constexpr ItemId kGyroid = 19;
-constexpr ItemId kRyvModel65 = 20;
-constexpr ItemId kElectriphone = 21;
-constexpr ItemId kSnes = 22;
-constexpr ItemId kGoldWatch = 23;
-constexpr ItemId kDiamondRing = 24;
-constexpr ItemId kBracelet = 25;
-constexpr ItemId kGuitar = 26;
-constexpr ItemId kClarinet = 27;
-constexpr ItemId kTuba = 28;
-constexpr ItemId kCuckooClock = 29;
-constexpr ItemId kTonyHawk4 = 30;
 
 constexpr std::string_view kAnywhere = "";
 constexpr int kNoFlag = -1;
@@ -99,248 +68,258 @@ constexpr std::string_view kNoAtariHere = "You can't use it here, there's no Ata
 
 // The items in the backpack.
 constexpr UseRow kCarried[] = {
-    {kAtari, "LivingRoom", kNoFlag, 0,
+    {item::kAtari, room::kLivingRoom, kNoFlag, 0,
      "After a few minutes fiddling with your TV, you get your Atari hooked up.", Effect::kPutAway,
      flag::atariHookedUp, 10},
-    {kAtari, "PawnShop", kNoFlag, 0, "You sell your Atari to the broker and receive $25.",
-     Effect::kSell, kNoFlag, 5},
-    {kAtari, kAnywhere, kNoFlag, 0, "You can't find a convenient place to hook it up here.",
+    {item::kAtari, room::kPawnShop, kNoFlag, 0,
+     "You sell your Atari to the broker and receive $25.", Effect::kSell, kNoFlag, 5},
+    {item::kAtari, kAnywhere, kNoFlag, 0, "You can't find a convenient place to hook it up here.",
      Effect::kNone, kNoFlag, 0},
 
-    {kFrogger, "LivingRoom", flag::atariHookedUp, 0, kAtariFirst, Effect::kNone, kNoFlag, 0},
-    {kFrogger, "LivingRoom", flag::pongInAtari, 1, kPongInside, Effect::kNone, kNoFlag, 0},
-    {kFrogger, "LivingRoom", flag::pitfallInAtari, 1, kPitfallInside, Effect::kNone, kNoFlag, 0},
-    {kFrogger, "LivingRoom", kNoFlag, 0, "You pop Frogger into the Atari.", Effect::kPutAway,
-     flag::froggerInAtari, 5},
-    {kFrogger, "PawnShop", kNoFlag, 0,
+    {item::kFrogger, room::kLivingRoom, flag::atariHookedUp, 0, kAtariFirst, Effect::kNone, kNoFlag,
+     0},
+    {item::kFrogger, room::kLivingRoom, flag::pongInAtari, 1, kPongInside, Effect::kNone, kNoFlag,
+     0},
+    {item::kFrogger, room::kLivingRoom, flag::pitfallInAtari, 1, kPitfallInside, Effect::kNone,
+     kNoFlag, 0},
+    {item::kFrogger, room::kLivingRoom, kNoFlag, 0, "You pop Frogger into the Atari.",
+     Effect::kPutAway, flag::froggerInAtari, 5},
+    {item::kFrogger, room::kPawnShop, kNoFlag, 0,
      "You hand Frogger to the pawn broker, who accepts it gladly. He slips you a $50 bill, with "
      "an appreciative look in his eye.",
      Effect::kSell, flag::froggerGivenToBroker, 5},
-    {kFrogger, kAnywhere, kNoFlag, 0, kNoAtari, Effect::kNone, kNoFlag, 0},
+    {item::kFrogger, kAnywhere, kNoFlag, 0, kNoAtari, Effect::kNone, kNoFlag, 0},
 
-    {kPitfall, "LivingRoom", flag::atariHookedUp, 0, kAtariFirst, Effect::kNone, kNoFlag, 0},
-    {kPitfall, "LivingRoom", flag::pongInAtari, 1, kPongInside, Effect::kNone, kNoFlag, 0},
-    {kPitfall, "LivingRoom", flag::froggerInAtari, 1, kFroggerInside, Effect::kNone, kNoFlag, 0},
-    {kPitfall, "LivingRoom", kNoFlag, 0, "You pop Pitfall into the Atari.", Effect::kPutAway,
-     flag::pitfallInAtari, 5},
-    {kPitfall, "PawnShop", kNoFlag, 0, "You sell Pitfall to the broker and receive $25.",
+    {item::kPitfall, room::kLivingRoom, flag::atariHookedUp, 0, kAtariFirst, Effect::kNone, kNoFlag,
+     0},
+    {item::kPitfall, room::kLivingRoom, flag::pongInAtari, 1, kPongInside, Effect::kNone, kNoFlag,
+     0},
+    {item::kPitfall, room::kLivingRoom, flag::froggerInAtari, 1, kFroggerInside, Effect::kNone,
+     kNoFlag, 0},
+    {item::kPitfall, room::kLivingRoom, kNoFlag, 0, "You pop Pitfall into the Atari.",
+     Effect::kPutAway, flag::pitfallInAtari, 5},
+    {item::kPitfall, room::kPawnShop, kNoFlag, 0, "You sell Pitfall to the broker and receive $25.",
      Effect::kSell, kNoFlag, 5},
-    {kPitfall, kAnywhere, kNoFlag, 0, kNoAtari, Effect::kNone, kNoFlag, 0},
+    {item::kPitfall, kAnywhere, kNoFlag, 0, kNoAtari, Effect::kNone, kNoFlag, 0},
 
-    {kPong, "LivingRoom", flag::atariHookedUp, 0, kAtariFirst, Effect::kNone, kNoFlag, 0},
-    {kPong, "LivingRoom", flag::pitfallInAtari, 1, kPitfallInside, Effect::kNone, kNoFlag, 0},
-    {kPong, "LivingRoom", flag::froggerInAtari, 1, kFroggerInside, Effect::kNone, kNoFlag, 0},
-    {kPong, "LivingRoom", kNoFlag, 0, "You pop Pong into the Atari.", Effect::kPutAway,
+    {item::kPong, room::kLivingRoom, flag::atariHookedUp, 0, kAtariFirst, Effect::kNone, kNoFlag,
+     0},
+    {item::kPong, room::kLivingRoom, flag::pitfallInAtari, 1, kPitfallInside, Effect::kNone,
+     kNoFlag, 0},
+    {item::kPong, room::kLivingRoom, flag::froggerInAtari, 1, kFroggerInside, Effect::kNone,
+     kNoFlag, 0},
+    {item::kPong, room::kLivingRoom, kNoFlag, 0, "You pop Pong into the Atari.", Effect::kPutAway,
      flag::pongInAtari, 5},
-    {kPong, "PawnShop", kNoFlag, 0, "You sell Pong to the broker and receive $25.", Effect::kSell,
-     kNoFlag, 5},
-    {kPong, kAnywhere, kNoFlag, 0, kNoAtari, Effect::kNone, kNoFlag, 0},
+    {item::kPong, room::kPawnShop, kNoFlag, 0, "You sell Pong to the broker and receive $25.",
+     Effect::kSell, kNoFlag, 5},
+    {item::kPong, kAnywhere, kNoFlag, 0, kNoAtari, Effect::kNone, kNoFlag, 0},
 
-    {kIdol, "PawnShop", kNoFlag, 0,
+    {item::kIdol, room::kPawnShop, kNoFlag, 0,
      "You hand the idol to the pawn broker. \"How did you know I wanted this? You are quite the "
      "amazing gofer. Thanks a million!\" He hands you a crisp $100 bill.",
      Effect::kSell, flag::idolGivenToBroker, 5},
-    {kIdol, kAnywhere, kNoFlag, 0, kWorship, Effect::kNone, kNoFlag, 10},
+    {item::kIdol, kAnywhere, kNoFlag, 0, kWorship, Effect::kNone, kNoFlag, 10},
 
-    {kVase, "PawnShop", kNoFlag, 0,
+    {item::kVase, room::kPawnShop, kNoFlag, 0,
      "You hand the vase to the pawn broker.  He gladly accepts it and hands you a $50 bill.",
      Effect::kSell, flag::vaseGivenToBroker, 5},
-    {kVase, kAnywhere, kNoFlag, 0,
+    {item::kVase, kAnywhere, kNoFlag, 0,
      "You plunge your arm into the dark, beautiful vase.  Bummer, nothing inside.", Effect::kNone,
      kNoFlag, 5},
 
-    {kBusPass, "PawnShop", kNoFlag, 0, "You sell the bus pass to the broker and receive $25.",
-     Effect::kSell, kNoFlag, 5},
-    {kBusPass, kAnywhere, kNoFlag, 0,
+    {item::kBusPass, room::kPawnShop, kNoFlag, 0,
+     "You sell the bus pass to the broker and receive $25.", Effect::kSell, kNoFlag, 5},
+    {item::kBusPass, kAnywhere, kNoFlag, 0,
      "You take a look at the bus pass.  Wow, it's good for bus tours all day long!", Effect::kNone,
      kNoFlag, 5},
 
-    {kFairPass, "PawnShop", kNoFlag, 0, "You sell the fair pass to the broker and receive $25.",
-     Effect::kSell, kNoFlag, 5},
-    {kFairPass, kAnywhere, kNoFlag, 0,
+    {item::kFairPass, room::kPawnShop, kNoFlag, 0,
+     "You sell the fair pass to the broker and receive $25.", Effect::kSell, kNoFlag, 5},
+    {item::kFairPass, kAnywhere, kNoFlag, 0,
      "You take a look at the all-day fair pass and laugh at the silly cows that decorate it.",
      Effect::kNone, kNoFlag, 5},
 
-    {kPills, "PawnShop", kNoFlag, 0, "You sell the pills to the broker and receive $25.",
+    {item::kPills, room::kPawnShop, kNoFlag, 0, "You sell the pills to the broker and receive $25.",
      Effect::kSell, kNoFlag, 5},
-    {kPills, kAnywhere, kNoFlag, 0, kSwallowPill, Effect::kNone, kNoFlag, 90},
+    {item::kPills, kAnywhere, kNoFlag, 0, kSwallowPill, Effect::kNone, kNoFlag, 90},
 
-    {kMinkRug, "PawnShop", kNoFlag, 0, "You sell the rug to the broker and receive $100.",
-     Effect::kSell, kNoFlag, 5},
-    {kMinkRug, kAnywhere, kNoFlag, 0,
+    {item::kMinkRug, room::kPawnShop, kNoFlag, 0,
+     "You sell the rug to the broker and receive $100.", Effect::kSell, kNoFlag, 5},
+    {item::kMinkRug, kAnywhere, kNoFlag, 0,
      "You spread the luxurious rug out on the ground and walk around on it.  Then you pick it "
      "back up.  That was nice!",
      Effect::kNone, kNoFlag, 5},
 
-    {kShowerhead, "PawnShop", kNoFlag, 0, "You sell the showerhead to the broker and receive $50.",
-     Effect::kSell, kNoFlag, 5},
-    {kShowerhead, kAnywhere, kNoFlag, 0,
+    {item::kShowerhead, room::kPawnShop, kNoFlag, 0,
+     "You sell the showerhead to the broker and receive $50.", Effect::kSell, kNoFlag, 5},
+    {item::kShowerhead, kAnywhere, kNoFlag, 0,
      "You hold the showerhead over your head, close your eyes, and sing your cares away.  You "
      "keep your clothes on though.",
      Effect::kNone, kNoFlag, 5},
 
-    {kBowlingPin, "PawnShop", kNoFlag, 0, "You sell the bowling pin to the broker and receive $5.",
-     Effect::kSell, kNoFlag, 5},
-    {kBowlingPin, kAnywhere, kNoFlag, 0,
+    {item::kBowlingPin, room::kPawnShop, kNoFlag, 0,
+     "You sell the bowling pin to the broker and receive $5.", Effect::kSell, kNoFlag, 5},
+    {item::kBowlingPin, kAnywhere, kNoFlag, 0,
      "Feeling inspired, you try to juggle the bowling pin.  Unsurprisingly, it flies out of your "
      "hands.  You try to find where it landed, but it seems to have completely disappeared.  "
      "Your juggling show has become a magic show!",
      Effect::kLose, kNoFlag, 10},
 
-    {kPamphlet, "PawnShop", kNoFlag, 0, "You sell the pamphlet to the broker and receive $5.",
-     Effect::kSell, kNoFlag, 5},
-    {kPamphlet, kAnywhere, kNoFlag, 0,
+    {item::kPamphlet, room::kPawnShop, kNoFlag, 0,
+     "You sell the pamphlet to the broker and receive $5.", Effect::kSell, kNoFlag, 5},
+    {item::kPamphlet, kAnywhere, kNoFlag, 0,
      "You carefully read over the pamphlet.  Suddenly, you are ready to face the world!",
      Effect::kNone, kNoFlag, 10},
 
-    {kWaxSample, "PawnShop", kNoFlag, 0,
+    {item::kWaxSample, room::kPawnShop, kNoFlag, 0,
      "You sell the Wax-O-Matic to the broker and receive $25.", Effect::kSell, kNoFlag, 5},
-    {kWaxSample, kAnywhere, kNoFlag, 0,
+    {item::kWaxSample, kAnywhere, kNoFlag, 0,
      "You find a nearby surface and caress it with the Wax-O-Matic.  Now you can see yourself in "
      "it!",
      Effect::kNone, kNoFlag, 5},
 
-    {kVideoGame, "LivingRoom", kNoFlag, 0,
+    {item::kVideoGame, room::kLivingRoom, kNoFlag, 0,
      "You put Blimp Brawls in your XBox and play it.  Wow, this game is awesome!", Effect::kNone,
      kNoFlag, 60},
-    {kVideoGame, "PawnShop", kNoFlag, 0, "You sell Blimp Brawlz to the broker and receive $500.",
-     Effect::kSell, kNoFlag, 5},
-    {kVideoGame, kAnywhere, kNoFlag, 0, kNoXBox, Effect::kNone, kNoFlag, 0},
+    {item::kVideoGame, room::kPawnShop, kNoFlag, 0,
+     "You sell Blimp Brawlz to the broker and receive $500.", Effect::kSell, kNoFlag, 5},
+    {item::kVideoGame, kAnywhere, kNoFlag, 0, kNoXBox, Effect::kNone, kNoFlag, 0},
 
-    {kKeys, "BackOfAlley", flag::dumpsterUnlocked, 1,
+    {item::kKeys, room::kBackOfAlley, flag::dumpsterUnlocked, 1,
      "You already unlocked the dumpster.  What more could you want?", Effect::kNone, kNoFlag, 0},
-    {kKeys, "BackOfAlley", flag::pastQuarterToFive, 0, kUnlockDumpster, Effect::kSetFlag,
+    {item::kKeys, room::kBackOfAlley, flag::pastQuarterToFive, 0, kUnlockDumpster, Effect::kSetFlag,
      flag::dumpsterUnlocked, 5},
     // From 4:46 pm the lid lifts on an empty dumpster: it stays locked for
     // the gun.
-    {kKeys, "BackOfAlley", kNoFlag, 0, kUnlockDumpster, Effect::kNone, kNoFlag, 5},
-    {kKeys, "PawnShop", kNoFlag, 0, "You sell the keys to the broker and receive $25.",
+    {item::kKeys, room::kBackOfAlley, kNoFlag, 0, kUnlockDumpster, Effect::kNone, kNoFlag, 5},
+    {item::kKeys, room::kPawnShop, kNoFlag, 0, "You sell the keys to the broker and receive $25.",
      Effect::kSell, kNoFlag, 5},
-    {kKeys, kAnywhere, kNoFlag, 0, "These keys don't work here.", Effect::kNone, kNoFlag, 0},
+    {item::kKeys, kAnywhere, kNoFlag, 0, "These keys don't work here.", Effect::kNone, kNoFlag, 0},
 
-    {kGun, "PawnShop", kNoFlag, 0, "You sell the gun to the broker and receive $25.",
+    {item::kGun, room::kPawnShop, kNoFlag, 0, "You sell the gun to the broker and receive $25.",
      Effect::kSell, kNoFlag, 5},
-    {kGun, kAnywhere, kNoFlag, 0,
+    {item::kGun, kAnywhere, kNoFlag, 0,
      "You fire the gun off into the atmosphere like a crazy cowboy.  Yeeeeeha!", Effect::kNone,
      kNoFlag, 5},
 
-    {kSr520, "PawnShop", kNoFlag, 0, "You sell the SR-520 to the broker and receive $25.",
-     Effect::kSell, kNoFlag, 5},
-    {kSr520, kAnywhere, kNoFlag, 0,
+    {item::kSr520, room::kPawnShop, kNoFlag, 0,
+     "You sell the SR-520 to the broker and receive $25.", Effect::kSell, kNoFlag, 5},
+    {item::kSr520, kAnywhere, kNoFlag, 0,
      "You can't tell what this gizmo does, but just holding it makes you want to drive really "
      "fast.",
      Effect::kNone, kNoFlag, 5},
 
-    {kZx9000, "Alley", flag::alleyDoorUnlocked, 0,
+    {item::kZx9000, room::kAlley, flag::alleyDoorUnlocked, 0,
      "You wave the ZX9000 around in the air.  The locking mechanism on the door in the alley "
      "makes a clicking sound.  You test the handle, and find that the door is now unlocked.",
      Effect::kSetFlag, flag::alleyDoorUnlocked, 5},
-    {kZx9000, "Alley", kNoFlag, 0,
+    {item::kZx9000, room::kAlley, kNoFlag, 0,
      "You already unlocked the door, and it seems that the ZX9000 only works one-way.",
      Effect::kNone, kNoFlag, 0},
-    {kZx9000, "PawnShop", kNoFlag, 0, "You sell the ZX9000 to the broker and receive $25.",
-     Effect::kSell, kNoFlag, 5},
-    {kZx9000, kAnywhere, kNoFlag, 0,
+    {item::kZx9000, room::kPawnShop, kNoFlag, 0,
+     "You sell the ZX9000 to the broker and receive $25.", Effect::kSell, kNoFlag, 5},
+    {item::kZx9000, kAnywhere, kNoFlag, 0,
      "You wave the ZX9000 around in the air.  Much to your dismay, your dreams do not come true.",
      Effect::kNone, kNoFlag, 5},
 
-    {kGyroid, "PawnShop", kNoFlag, 0, "You sell the gyroid to the broker and receive $25.",
-     Effect::kSell, kNoFlag, 5},
-    {kGyroid, kAnywhere, kNoFlag, 0,
+    {item::kGyroid, room::kPawnShop, kNoFlag, 0,
+     "You sell the gyroid to the broker and receive $25.", Effect::kSell, kNoFlag, 5},
+    {item::kGyroid, kAnywhere, kNoFlag, 0,
      "This curious gadget never seems to stop moving.  You can't get a good grip on it.",
      Effect::kNone, kNoFlag, 5},
 
-    {kRyvModel65, "PawnShop", kNoFlag, 0,
+    {item::kRyvModel65, room::kPawnShop, kNoFlag, 0,
      "You sell the RYV Model 65 to the broker and receive $25.", Effect::kSell, kNoFlag, 5},
-    {kRyvModel65, kAnywhere, kNoFlag, 0,
+    {item::kRyvModel65, kAnywhere, kNoFlag, 0,
      "The Model 65 has plenty of bells and whistles, but you can't find the ON button.  Isn't it "
      "just like that shady pawnbroker to give you a gadget without the instruction manual?",
      Effect::kNone, kNoFlag, 5},
 
-    {kElectriphone, "PawnShop", kNoFlag, 0,
+    {item::kElectriphone, room::kPawnShop, kNoFlag, 0,
      "You sell the electriphone to the broker and receive $25.", Effect::kSell, kNoFlag, 5},
-    {kElectriphone, kAnywhere, kNoFlag, 0,
+    {item::kElectriphone, kAnywhere, kNoFlag, 0,
      "You hold the electriphone to your ear and begin to speak into it.  Hmmm... I guess "
      "nobody's on the other end.",
      Effect::kNone, kNoFlag, 5},
 
-    {kSnes, "PawnShop", kNoFlag, 0, "You sell the SNES to the broker and receive $25.",
+    {item::kSnes, room::kPawnShop, kNoFlag, 0, "You sell the SNES to the broker and receive $25.",
      Effect::kSell, kNoFlag, 5},
-    {kSnes, kAnywhere, kNoFlag, 0,
-     "You don't have any games, but it sure is nice to have a trusty SNES.", Effect::kNone,
-     kNoFlag, 0},
+    {item::kSnes, kAnywhere, kNoFlag, 0,
+     "You don't have any games, but it sure is nice to have a trusty SNES.", Effect::kNone, kNoFlag,
+     0},
 
-    {kGoldWatch, "PawnShop", kNoFlag, 0, "You sell the watch to the broker and receive $25.",
-     Effect::kSell, kNoFlag, 5},
-    {kGoldWatch, kAnywhere, kNoFlag, 0,
+    {item::kGoldWatch, room::kPawnShop, kNoFlag, 0,
+     "You sell the watch to the broker and receive $25.", Effect::kSell, kNoFlag, 5},
+    {item::kGoldWatch, kAnywhere, kNoFlag, 0,
      "You check the time on your beautiful new gold watch.  It seems like the day is passing all "
      "too quickly.",
      Effect::kNone, kNoFlag, 5},
 
-    {kDiamondRing, "PawnShop", kNoFlag, 0, "You sell the ring to the broker and receive $25.",
-     Effect::kSell, kNoFlag, 5},
-    {kDiamondRing, kAnywhere, kNoFlag, 0, "You admire the diamond ring on your finger.",
+    {item::kDiamondRing, room::kPawnShop, kNoFlag, 0,
+     "You sell the ring to the broker and receive $25.", Effect::kSell, kNoFlag, 5},
+    {item::kDiamondRing, kAnywhere, kNoFlag, 0, "You admire the diamond ring on your finger.",
      Effect::kNone, kNoFlag, 5},
 
-    {kBracelet, "PawnShop", kNoFlag, 0, "You sell the bracelet to the broker and receive $25.",
-     Effect::kSell, kNoFlag, 5},
-    {kBracelet, kAnywhere, kNoFlag, 0,
-     "The bracelet sparkles on your wrist. You show it off to anyone who will look.",
-     Effect::kNone, kNoFlag, 5},
-
-    {kGuitar, "PawnShop", kNoFlag, 0, "You sell the guitar to the broker and receive $25.",
-     Effect::kSell, kNoFlag, 5},
-    {kGuitar, kAnywhere, kNoFlag, 0, "You strum a few chords on your beautiful Les Paulio.",
-     Effect::kNone, kNoFlag, 5},
-
-    {kClarinet, "PawnShop", kNoFlag, 0, "You sell the clarinet to the broker and receive $25.",
-     Effect::kSell, kNoFlag, 5},
-    {kClarinet, kAnywhere, kNoFlag, 0,
-     "You play a simple etude you learned in high school on your clarinet.", Effect::kNone,
+    {item::kBracelet, room::kPawnShop, kNoFlag, 0,
+     "You sell the bracelet to the broker and receive $25.", Effect::kSell, kNoFlag, 5},
+    {item::kBracelet, kAnywhere, kNoFlag, 0,
+     "The bracelet sparkles on your wrist. You show it off to anyone who will look.", Effect::kNone,
      kNoFlag, 5},
 
-    {kTuba, "PawnShop", kNoFlag, 0, "You sell the tuba to the broker and receive $25.",
-     Effect::kSell, kNoFlag, 5},
-    {kTuba, kAnywhere, kNoFlag, 0, "You play an inspiring bass line on your tuba.", Effect::kNone,
-     kNoFlag, 5},
+    {item::kGuitar, room::kPawnShop, kNoFlag, 0,
+     "You sell the guitar to the broker and receive $25.", Effect::kSell, kNoFlag, 5},
+    {item::kGuitar, kAnywhere, kNoFlag, 0, "You strum a few chords on your beautiful Les Paulio.",
+     Effect::kNone, kNoFlag, 5},
 
-    {kCuckooClock, "PawnShop", kNoFlag, 0, "You sell the clock to the broker and receive $25.",
+    {item::kClarinet, room::kPawnShop, kNoFlag, 0,
+     "You sell the clarinet to the broker and receive $25.", Effect::kSell, kNoFlag, 5},
+    {item::kClarinet, kAnywhere, kNoFlag, 0,
+     "You play a simple etude you learned in high school on your clarinet.", Effect::kNone, kNoFlag,
+     5},
+
+    {item::kTuba, room::kPawnShop, kNoFlag, 0, "You sell the tuba to the broker and receive $25.",
      Effect::kSell, kNoFlag, 5},
-    {kCuckooClock, kAnywhere, kNoFlag, 0,
+    {item::kTuba, kAnywhere, kNoFlag, 0, "You play an inspiring bass line on your tuba.",
+     Effect::kNone, kNoFlag, 5},
+
+    {item::kCuckooClock, room::kPawnShop, kNoFlag, 0,
+     "You sell the clock to the broker and receive $25.", Effect::kSell, kNoFlag, 5},
+    {item::kCuckooClock, kAnywhere, kNoFlag, 0,
      "You admire your new cuckoo clock. Hmm... seems like the bird's broken. It won't pop out!",
      Effect::kNone, kNoFlag, 5},
 
-    {kTonyHawk4, "LivingRoom", kNoFlag, 0,
-     "You waste an hour of your life playing Tony Hawk Pro Skater 4.", Effect::kNone, kNoFlag,
-     60},
-    {kTonyHawk4, "PawnShop", kNoFlag, 0, "You sell Tony Hawk 4 to the broker and receive $25.",
-     Effect::kSell, kNoFlag, 5},
-    {kTonyHawk4, kAnywhere, kNoFlag, 0, kNoXBox, Effect::kNone, kNoFlag, 0},
+    {item::kTonyHawk4, room::kLivingRoom, kNoFlag, 0,
+     "You waste an hour of your life playing Tony Hawk Pro Skater 4.", Effect::kNone, kNoFlag, 60},
+    {item::kTonyHawk4, room::kPawnShop, kNoFlag, 0,
+     "You sell Tony Hawk 4 to the broker and receive $25.", Effect::kSell, kNoFlag, 5},
+    {item::kTonyHawk4, kAnywhere, kNoFlag, 0, kNoXBox, Effect::kNone, kNoFlag, 0},
 };
 
 // The items used where they lie (see ItemIsHere for where that is). These
 // uses change nothing but the time.
 constexpr UseRow kInPlace[] = {
-    {kAtari, "TheAttic", kNoFlag, 0, "You can't use it here, there's nowhere to hook it up!",
-     Effect::kNone, kNoFlag, 0},
-    {kAtari, "LivingRoom", flag::froggerInAtari, 1, kPlayFrogger, Effect::kNone, kNoFlag, 30},
-    {kAtari, "LivingRoom", flag::pitfallInAtari, 1, kPlayPitfall, Effect::kNone, kNoFlag, 30},
-    {kAtari, "LivingRoom", flag::pongInAtari, 1, kPlayPong, Effect::kNone, kNoFlag, 30},
-    {kAtari, "LivingRoom", kNoFlag, 0,
+    {item::kAtari, room::kTheAttic, kNoFlag, 0,
+     "You can't use it here, there's nowhere to hook it up!", Effect::kNone, kNoFlag, 0},
+    {item::kAtari, room::kLivingRoom, flag::froggerInAtari, 1, kPlayFrogger, Effect::kNone, kNoFlag,
+     30},
+    {item::kAtari, room::kLivingRoom, flag::pitfallInAtari, 1, kPlayPitfall, Effect::kNone, kNoFlag,
+     30},
+    {item::kAtari, room::kLivingRoom, flag::pongInAtari, 1, kPlayPong, Effect::kNone, kNoFlag, 30},
+    {item::kAtari, room::kLivingRoom, kNoFlag, 0,
      "You can't use it by itself.  You'll need a game to put in.", Effect::kNone, kNoFlag, 0},
-    {kFrogger, "TheAttic", kNoFlag, 0, kNoAtariHere, Effect::kNone, kNoFlag, 0},
-    {kFrogger, "LivingRoom", kNoFlag, 0, kPlayFrogger, Effect::kNone, kNoFlag, 30},
-    {kPitfall, "TheAttic", kNoFlag, 0, kNoAtariHere, Effect::kNone, kNoFlag, 0},
-    {kPitfall, "LivingRoom", kNoFlag, 0, kPlayPitfall, Effect::kNone, kNoFlag, 30},
-    {kPong, "TheAttic", kNoFlag, 0, kNoAtariHere, Effect::kNone, kNoFlag, 0},
-    {kPong, "LivingRoom", kNoFlag, 0, kPlayPong, Effect::kNone, kNoFlag, 30},
-    {kIdol, "IndianGravesite", kNoFlag, 0, kWorship, Effect::kNone, kNoFlag, 10},
-    {kPills, "FairgroundsHideout", kNoFlag, 0, kSwallowPill, Effect::kNone, kNoFlag, 90},
-    {kKeys, "Hideout", kNoFlag, 0, "You can't use the keys until you pick them up.", Effect::kNone,
-     kNoFlag, 0},
-    {kGun, "BackOfAlley", kNoFlag, 0,
-     "You can't go on a rampage until you get the gun out of the dumpster.", Effect::kNone,
-     kNoFlag, 0},
+    {item::kFrogger, room::kTheAttic, kNoFlag, 0, kNoAtariHere, Effect::kNone, kNoFlag, 0},
+    {item::kFrogger, room::kLivingRoom, kNoFlag, 0, kPlayFrogger, Effect::kNone, kNoFlag, 30},
+    {item::kPitfall, room::kTheAttic, kNoFlag, 0, kNoAtariHere, Effect::kNone, kNoFlag, 0},
+    {item::kPitfall, room::kLivingRoom, kNoFlag, 0, kPlayPitfall, Effect::kNone, kNoFlag, 30},
+    {item::kPong, room::kTheAttic, kNoFlag, 0, kNoAtariHere, Effect::kNone, kNoFlag, 0},
+    {item::kPong, room::kLivingRoom, kNoFlag, 0, kPlayPong, Effect::kNone, kNoFlag, 30},
+    {item::kIdol, room::kIndianGravesite, kNoFlag, 0, kWorship, Effect::kNone, kNoFlag, 10},
+    {item::kPills, room::kFairgroundsHideout, kNoFlag, 0, kSwallowPill, Effect::kNone, kNoFlag, 90},
+    {item::kKeys, room::kHideout, kNoFlag, 0, "You can't use the keys until you pick them up.",
+     Effect::kNone, kNoFlag, 0},
+    {item::kGun, room::kBackOfAlley, kNoFlag, 0,
+     "You can't go on a rampage until you get the gun out of the dumpster.", Effect::kNone, kNoFlag,
+     0},
 };
 
 template <std::size_t N>

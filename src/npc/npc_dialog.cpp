@@ -1,8 +1,9 @@
 #include "npc/npc_dialog.h"
 
-#include "game/data_file.h"
+#include "data/data_file.h"
 #include "items/inventory.h"
 #include "story/story_flags.h"
+#include "world/rooms.h"
 
 namespace tarrow {
 
@@ -37,15 +38,11 @@ struct PawnOffer {
 
 constexpr std::string_view kPawnSale = "<pbfirst22>";
 constexpr PawnOffer kPawnOffers[] = {
-    {"<pbfirst19>", 1, 35.0f, 29},   // Cuckoo Clock
-    {"<pbfirst9>", 1, 50.0f, 23},    // Gold Watch
-    {"<pbfirst10>", 2, 150.0f, 24},  // Diamond Ring
-    {"<pbfirst11>", 3, 100.0f, 25},  // Bracelet
-    {"<pbfirst13>", 1, 60.0f, 22},   // SNES
-    {"<pbfirst14>", 2, 40.0f, 30},   // Tony Hawk 4
-    {"<pbfirst16>", 1, 45.0f, 27},   // Clarinet
-    {"<pbfirst17>", 2, 75.0f, 28},   // Tuba
-    {"<pbfirst18>", 3, 200.0f, 26},  // Les Paulio Guitar
+    {"<pbfirst19>", 1, 35.0f, item::kCuckooClock},  {"<pbfirst9>", 1, 50.0f, item::kGoldWatch},
+    {"<pbfirst10>", 2, 150.0f, item::kDiamondRing}, {"<pbfirst11>", 3, 100.0f, item::kBracelet},
+    {"<pbfirst13>", 1, 60.0f, item::kSnes},         {"<pbfirst14>", 2, 40.0f, item::kTonyHawk4},
+    {"<pbfirst16>", 1, 45.0f, item::kClarinet},     {"<pbfirst17>", 2, 75.0f, item::kTuba},
+    {"<pbfirst18>", 3, 200.0f, item::kGuitar},
 };
 
 // The black-market broker's gadgets, one per answer position 1 to 5.
@@ -56,19 +53,10 @@ struct Gadget {
 };
 
 constexpr Gadget kGadgets[] = {
-    {"<db1>", 650.0f, 17},  // SR-520
-    {"<db2>", 300.0f, 18},  // ZX9000
-    {"<db3>", 200.0f, 19},  // Gyroid
-    {"<db4>", 400.0f, 20},  // RYV Model 65
-    {"<db5>", 75.0f, 21},   // DigiTech Electriphone
+    {"<db1>", 650.0f, item::kSr520},       {"<db2>", 300.0f, item::kZx9000},
+    {"<db3>", 200.0f, item::kGyroid},      {"<db4>", 400.0f, item::kRyvModel65},
+    {"<db5>", 75.0f, item::kElectriphone},
 };
-
-constexpr ItemId kFairPass = 7;
-constexpr ItemId kBusTourPass = 6;
-constexpr ItemId kMinkRug = 9;
-constexpr ItemId kTibetanVase = 5;
-constexpr ItemId kShowerhead = 10;
-constexpr ItemId kBowlingPin = 11;
 
 }  // namespace
 
@@ -221,17 +209,19 @@ bool NpcDialog::ApplyOutcome(int position, std::string& target, std::string& rep
         flags[flag::scalperGone] = 1;
         charge_ = scalperTakesATenth();
       }
-      if (target == "<Rfriend4>") inventory.NPCResult(kNpcGive, kFairPass, flags);
+      if (target == "<Rfriend4>") inventory.NPCResult(kNpcGive, item::kFairPass, flags);
       if (target == "<Rfriend6>") Fee(12.0f, kThrownOut, npc_tag::kQuit, target);
-      if (target == "<AAShowRug1>" && bid(100.0f, kMinkRug, kNoRugMoney, npc_tag::kAuctionLot2)) {
+      if (target == "<AAShowRug1>" &&
+          bid(100.0f, item::kMinkRug, kNoRugMoney, npc_tag::kAuctionLot2)) {
         return true;
       }
       if (target == "<AAShowVase1>" &&
-          bid(50.0f, kTibetanVase, kNoVaseMoney, npc_tag::kAuctionLot3)) {
+          bid(50.0f, item::kVase, kNoVaseMoney, npc_tag::kAuctionLot3)) {
         return true;
       }
       if (target == "<AAShower1>") {
-        Purchase(150.0f, kShowerhead, kNoShowerheadMoney, npc_tag::kPoor, target, flags, inventory);
+        Purchase(150.0f, item::kShowerhead, kNoShowerheadMoney, npc_tag::kPoor, target, flags,
+                 inventory);
       }
       if (target == "<pbfirst24>") {
         LoadNode(target);
@@ -247,19 +237,21 @@ bool NpcDialog::ApplyOutcome(int position, std::string& target, std::string& rep
         charge_ = scalperTakesATenth();
       }
       if (target == "<scalper5>") {
-        Purchase(25.0f, kBusTourPass, kScalperLeaves, npc_tag::kPoor, target, flags, inventory);
+        Purchase(25.0f, item::kBusPass, kScalperLeaves, npc_tag::kPoor, target, flags, inventory);
       }
-      if (target == "<AAShowRug5>" && bid(50.0f, kMinkRug, kNoRugMoney, npc_tag::kAuctionLot2)) {
+      if (target == "<AAShowRug5>" &&
+          bid(50.0f, item::kMinkRug, kNoRugMoney, npc_tag::kAuctionLot2)) {
         return true;
       }
       if (target == "<AAShowVase5>" &&
-          bid(25.0f, kTibetanVase, kNoVaseMoney, npc_tag::kAuctionLot3)) {
+          bid(25.0f, item::kVase, kNoVaseMoney, npc_tag::kAuctionLot3)) {
         return true;
       }
       if (target == "<AAShower5>") {
-        Purchase(110.0f, kShowerhead, kNoShowerheadMoney, npc_tag::kPoor, target, flags, inventory);
+        Purchase(110.0f, item::kShowerhead, kNoShowerheadMoney, npc_tag::kPoor, target, flags,
+                 inventory);
       }
-      if (target == "<JShow2>") inventory.NPCResult(kNpcGive, kBowlingPin, flags);
+      if (target == "<JShow2>") inventory.NPCResult(kNpcGive, item::kBowlingPin, flags);
       break;
     case 3:
       gadgetSale();
@@ -272,7 +264,7 @@ bool NpcDialog::ApplyOutcome(int position, std::string& target, std::string& rep
       }
       if (target == "<scalper3>") flags[flag::scalperGone] = 1;
       if (target == "<scalper5>") {
-        Purchase(25.0f, kBusTourPass, kScalperWalksAway, npc_tag::kPoor, target, flags,
+        Purchase(25.0f, item::kBusPass, kScalperWalksAway, npc_tag::kPoor, target, flags,
                  inventory);
       }
       if (target == "<Rfriend6>") {
@@ -307,46 +299,46 @@ bool NpcDialog::Talk(std::string roomId, StoryFlags& flags, float& money,
     return false;
   };
 
-  if (roomId == "LivingRoom" && flags.Set(flag::phoneRinging)) {
+  if (roomId == room::kLivingRoom && flags.Set(flag::phoneRinging)) {
     LoadNode("<phonefriend>");
-  } else if (roomId == "Busstop" && flags.Set(flag::scalperAtBusstop) &&
+  } else if (roomId == room::kBusstop && flags.Set(flag::scalperAtBusstop) &&
              flags.Clear(flag::scalperTalked)) {
     LoadNode("<Scalper>");
     flags[flag::scalperTalked] = 1;
-  } else if (roomId == "Busstop" && flags.Set(flag::scalperAtBusstop) &&
+  } else if (roomId == room::kBusstop && flags.Set(flag::scalperAtBusstop) &&
              flags.Set(flag::scalperTalked) && flags.Set(flag::busTourPassOwned)) {
     return refuse("No need to talk to him anymore.\n");
-  } else if (roomId == "Busstop" && flags.Set(flag::officerAtBusstop) &&
+  } else if (roomId == room::kBusstop && flags.Set(flag::officerAtBusstop) &&
              flags.Clear(flag::officerTalked)) {
     // The officer says his piece and walks on; there is nothing to answer.
     LoadNode("<BusOfficer>");
     reply = npc_tag::kQuit;
     flags[flag::officerTalked] = 1;
-  } else if (roomId == "Busstop" && flags.Set(flag::officerAtBusstop) &&
+  } else if (roomId == room::kBusstop && flags.Set(flag::officerAtBusstop) &&
              flags.Set(flag::officerTalked)) {
     return refuse("You have no reason to talk to him again.\n");
-  } else if (roomId == "PawnShop") {
+  } else if (roomId == room::kPawnShop) {
     LoadNode("<pawnbrokerfirst>");
-  } else if (roomId == "BlackMarket") {
+  } else if (roomId == room::kBlackMarket) {
     LoadNode("<dirtybroker>");
-  } else if (roomId == "FairgroundsFront" && flags.Set(flag::auctionOn) &&
+  } else if (roomId == room::kFairgroundsFront && flags.Set(flag::auctionOn) &&
              flags.Clear(flag::auctionAttended)) {
     LoadNode("<AuctionAntique1>");
     flags[flag::auctionAttended] = 1;
-  } else if (roomId == "FairgroundsFront" && flags.Set(flag::juggleShowOn)) {
+  } else if (roomId == room::kFairgroundsFront && flags.Set(flag::juggleShowOn)) {
     LoadNode("<JuggleShow>");
-  } else if (roomId == "Policestation") {
+  } else if (roomId == room::kPolicestation) {
     LoadNode("<Tour>");
-  } else if (roomId == "Restaurant" && flags.Set(flag::friendAtRestaurant) &&
+  } else if (roomId == room::kRestaurant && flags.Set(flag::friendAtRestaurant) &&
              flags.Clear(flag::restaurantFriendTalked)) {
     LoadNode("<RestaurantFriend>");
     flags[flag::restaurantFriendTalked] = 1;
-  } else if (roomId == "Restaurant" && flags.Set(flag::friendAtRestaurant) &&
+  } else if (roomId == room::kRestaurant && flags.Set(flag::friendAtRestaurant) &&
              flags.Set(flag::restaurantFriendTalked)) {
     return false;  // the buddy has said all he had to say
-  } else if ((roomId == "DowntownEast" && flags.Set(flag::drunkInDowntownEast)) ||
-             (roomId == "DowntownWest" && flags.Set(flag::drunkInDowntownWest)) ||
-             (roomId == "DowntownMain" && flags.Set(flag::drunkInDowntownMain))) {
+  } else if ((roomId == room::kDowntownEast && flags.Set(flag::drunkInDowntownEast)) ||
+             (roomId == room::kDowntownWest && flags.Set(flag::drunkInDowntownWest)) ||
+             (roomId == room::kDowntownMain && flags.Set(flag::drunkInDowntownMain))) {
     LoadNode("<drunk>");
     flags[flag::drunkTalked] = 1;
   } else {

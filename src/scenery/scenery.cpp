@@ -2,6 +2,7 @@
 
 #include "story/clock.h"
 #include "story/story_flags.h"
+#include "world/rooms.h"
 #include "world/world.h"
 
 namespace tarrow {
@@ -150,7 +151,7 @@ void Scenery::UseObject(const std::array<std::string, 10>& sceneryWords, int pos
     say("going again might only lead to a medical problem\n");
     say("that would make it uncomfortable to go later on.");
   } else if (word == "valve") {
-    world.SetRoom("EvacuatedFairGroundsFront");
+    world.SetRoom(room::kEvacuatedFairGroundsFront);
     say(kEvacuation);
   } else if (word == "magazine") {
     say("You start to flip through ");
@@ -159,7 +160,7 @@ void Scenery::UseObject(const std::array<std::string, 10>& sceneryWords, int pos
     say("come across the center fold. 15 minutes later, and\n");
     say("a ziiipppp of the pants, you go about your day.");
     clock.AddMinutes(15);
-  } else if (word == "mirror" && roomId == "FairgroundsHideout" &&
+  } else if (word == "mirror" && roomId == room::kFairgroundsHideout &&
              flags.Clear(flag::pillsTaken)) {
     say("The mirror opens, a bunch of various items are on the shelves.\n");
     say("The epileptic ");
@@ -167,34 +168,34 @@ void Scenery::UseObject(const std::array<std::string, 10>& sceneryWords, int pos
     say(" rest on the top shelf next to the medical\n");
     say("bracelet.\n");
     flags[flag::pillsRevealed] = 1;
-  } else if (word == "bus" && flags.Clear(flag::onTheHour) &&
-             flags.Clear(flag::busBreakdownTime) && roomId == "Busstop") {
+  } else if (word == "bus" && flags.Clear(flag::onTheHour) && flags.Clear(flag::busBreakdownTime) &&
+             roomId == room::kBusstop) {
     say("There is no bus here!!!");
   } else if (word == "bus" && flags.Set(flag::busFixed) && flags.Set(flag::afterTwoPm) &&
-             roomId == "IndianBurialGrounds") {
+             roomId == room::kIndianBurialGrounds) {
     say("The bus is fixed and you're finally back.\n");
     clock.AddMinutes(15);
-    world.SetRoom("Busstop");
+    world.SetRoom(room::kBusstop);
   } else if (word == "bus" && flags.Clear(flag::busFixed) && flags.Set(flag::afterTwoPm) &&
-             roomId == "IndianBurialGrounds") {
+             roomId == room::kIndianBurialGrounds) {
     say("The bus isn't fixed yet!!!");
   } else if (word == "bus" && flags.Clear(flag::afterTwoPm) &&
-             roomId == "IndianBurialGrounds") {
+             roomId == room::kIndianBurialGrounds) {
     say("You and your group arrive back at the station.\n");
     say("You think to yourself there has to be away past that guard.\n");
     clock.AddMinutes(5);
-    world.SetRoom("Busstop");
+    world.SetRoom(room::kBusstop);
   } else if (word == "bus" && flags.Set(flag::busTourPassOwned) &&
              flags.Set(flag::busBreakdownTime)) {
     say("After the bus broke down, you wander to the Burial Grounds on your own.\n");
     flags[flag::withTourGroup] = 0;
     clock.AddMinutes(15);
-    world.SetRoom("IndianBurialGrounds");
+    world.SetRoom(room::kIndianBurialGrounds);
   } else if (word == "bus" && flags.Set(flag::busTourPassOwned) && flags.Set(flag::onTheHour)) {
     say("You and the group arrive at the Indian Burial Grounds.\n");
     flags[flag::withTourGroup] = 1;
     clock.AddMinutes(5);
-    world.SetRoom("IndianBurialGrounds");
+    world.SetRoom(room::kIndianBurialGrounds);
   } else if (word == "bus" && flags.Clear(flag::busTourPassOwned)) {
     say("Sorry, no ticket... Get a ticket to ride with us");
   } else if (word == "ticketbooth" && flags.Clear(flag::afterTwoPm)) {

@@ -6,6 +6,7 @@
 
 #include "game/game.h"
 #include "story/endings.h"
+#include "world/rooms.h"
 
 namespace tarrow {
 
@@ -98,50 +99,50 @@ void ShowRoomStatus(Game& game) {
   game.trio.MoveTo(0, kStatusRow);
   console.SetAttribute(kBrightGreen);
 
-  if (f.Set(flag::phoneRinging) && f.Clear(flag::phoneAnswered) && room == "LivingRoom") {
+  if (f.Set(flag::phoneRinging) && f.Clear(flag::phoneAnswered) && room == room::kLivingRoom) {
     out.Text("The phone is ringing.");
   }
   if (f.Set(flag::phoneRinging) && f.Clear(flag::phoneAnswered) &&
-      IsOneOf(room, {"TheAttic", "Kitchen", "Bedroom"})) {
+      IsOneOf(room, {room::kTheAttic, room::kKitchen, room::kBedroom})) {
     out.Text("You here your phone ringing in the Living Room.");
   }
-  if (f.Set(flag::scalperAtBusstop) && room == "Busstop") {
+  if (f.Set(flag::scalperAtBusstop) && room == room::kBusstop) {
     out.Text("A shady looking ");
     out.Highlight("man");
     out.Text(" is here.\n");
   }
-  if (f.Set(flag::friendAtRestaurant) && room == "Restaurant") {
+  if (f.Set(flag::friendAtRestaurant) && room == room::kRestaurant) {
     out.Text("Your ");
     out.Highlight("buddy ");
     out.Text("is quietly sitting in the booth.");
   }
-  if (f.Set(flag::drunkInDowntownWest) && room == "DowntownWest") {
+  if (f.Set(flag::drunkInDowntownWest) && room == room::kDowntownWest) {
     out.Text("A drunk is here.");
   }
-  if (f.Set(flag::drunkInDowntownMain) && room == "DowntownMain") {
+  if (f.Set(flag::drunkInDowntownMain) && room == room::kDowntownMain) {
     out.Text("A drunk is here.");
   }
-  if (f.Set(flag::drunkInDowntownEast) && room == "DowntownEast") {
+  if (f.Set(flag::drunkInDowntownEast) && room == room::kDowntownEast) {
     out.Text("A drunk is here.");
   }
-  if (f.Set(flag::knifeManWindow) && room == "Hideout") {
+  if (f.Set(flag::knifeManWindow) && room == room::kHideout) {
     Die(game, "A dumb-looking man holding a knife is here.\n", "What the HELL!!\n", "STAB!\n");
   }
-  if (f.Set(flag::shotgunManWindow) && room == "Hideout") {
+  if (f.Set(flag::shotgunManWindow) && room == room::kHideout) {
     Die(game, "A smart-looking man with a shotgun stands there.\n",
         "WHAT! How the hell did you get in here?\n", "HA HA HA!!! BOOM!!! CHIK-CHIK\n");
   }
-  if (f.Set(flag::alleyGunmanWindow) && f.Clear(flag::gunTaken) && room == "BackOfAlley") {
+  if (f.Set(flag::alleyGunmanWindow) && f.Clear(flag::gunTaken) && room == room::kBackOfAlley) {
     Die(game, "A dumb-looking man pulls a sawed off out of the dumpster.\n", "DIE!!\n",
         "BANG!!! CHIK-CHIK\n\n");
   }
   if (f.Set(flag::froggerGivenToBroker) && f.Set(flag::vaseGivenToBroker) &&
-      f.Set(flag::idolGivenToBroker) && room == "PawnShop") {
+      f.Set(flag::idolGivenToBroker) && room == room::kPawnShop) {
     out.Text("The owner gives you a very odd smirk. Then a buzzer goes\n");
     out.Text("off, and the owner opens the gate to the south, allowing\n");
     out.Text("you to enter the back of the pawn shop.");
   }
-  if (room == "FairgroundsFront") {
+  if (room == room::kFairgroundsFront) {
     if (f.Set(flag::auctionOn)) {
       out.Text("You see an ");
       out.Highlight("auctioneer");
@@ -175,13 +176,13 @@ void ShowRoomStatus(Game& game) {
       out.Text("You watch for a moment and wonder what would happen if they missed.\n");
     }
   }
-  if ((f.Set(flag::onTheHour) || f.Set(flag::busBreakdownTime)) && room == "Busstop") {
+  if ((f.Set(flag::onTheHour) || f.Set(flag::busBreakdownTime)) && room == room::kBusstop) {
     out.Text("A bus is there.");
   }
-  if (f.Set(flag::keysOnTableWindow) && f.Clear(flag::keysTaken) && room == "Hideout") {
+  if (f.Set(flag::keysOnTableWindow) && f.Clear(flag::keysTaken) && room == room::kHideout) {
     out.Text("A set of keys lay on the table.\n");
   }
-  if (f.Set(flag::officerAtBusstop) && room == "Busstop") {
+  if (f.Set(flag::officerAtBusstop) && room == room::kBusstop) {
     out.Text("\nThere is a police ");
     out.Highlight("officer ");
     out.Text("patroling up and down the busstop.\n");

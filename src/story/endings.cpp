@@ -7,6 +7,7 @@
 #include "app/program.h"
 #include "game/game.h"
 #include "story/passages.h"
+#include "world/rooms.h"
 
 namespace tarrow {
 
@@ -70,7 +71,7 @@ bool ChooseEnding(Game& game) {
   // A dying player has no ending to see: the death scene takes him back to
   // the morning.
   if (!f.Clear(flag::playerDied)) return false;
-  const bool inBank = room == "Bank";
+  const bool inBank = room == room::kBank;
   const std::size_t ending =
       (inBank ? 0 : 4) + (f.Set(flag::gunTaken) ? 2 : 0) + (f.Set(flag::pillsTaken) ? 1 : 0);
   console.Write(passages::kEndings[ending]);
@@ -112,11 +113,11 @@ void ShowDeathScene(Game& game) {
   const bool died = f.Set(flag::playerDied);
 
   std::string_view passage;
-  if (room == "BackOfAlley" && died) {
+  if (room == room::kBackOfAlley && died) {
     passage = passages::kDeathBackOfAlley;
-  } else if (room == "Hideout" && died && f.Set(flag::knifeManWindow)) {
+  } else if (room == room::kHideout && died && f.Set(flag::knifeManWindow)) {
     passage = passages::kDeathKnife;
-  } else if (room == "Hideout" && died && f.Set(flag::shotgunManWindow)) {
+  } else if (room == room::kHideout && died && f.Set(flag::shotgunManWindow)) {
     passage = passages::kDeathShotgun;
   } else {
     return;
@@ -142,7 +143,7 @@ void RestartDay(Game& game) {
   for (int number = 0; number < flag::restaurantKnown; ++number) game.flags[number] = 0;
   game.inventory.Clear();
   game.money = Game::kStartingMoney;
-  game.world.SetRoom("StartofGame");
+  game.world.SetRoom(room::kStartofGame);
   game.clock.Reset();
 }
 

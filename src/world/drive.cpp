@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "story/clock.h"
+#include "world/rooms.h"
 #include "world/world.h"
 
 namespace tarrow {
@@ -29,13 +30,13 @@ struct Place {
 };
 
 constexpr Place kPlaces[] = {
-    {"Driveway", 5, 'e'},
-    {"DowntownMain", 20, 'd'},
-    {"FairgroundsParkingLot", 10, 'a'},
-    {"Countryside", 25, 'c'},
-    {"MomHouse", 25, 'b'},
-    {"RestaurantParkingLot", 10, 'f'},
-    {"EvacuatedParkingLot", 0, '\0'},
+    {room::kDriveway, 5, 'e'},
+    {room::kDowntownMain, 20, 'd'},
+    {room::kFairgroundsParkingLot, 10, 'a'},
+    {room::kCountryside, 25, 'c'},
+    {room::kMomHouse, 25, 'b'},
+    {room::kRestaurantParkingLot, 10, 'f'},
+    {room::kEvacuatedParkingLot, 0, '\0'},
 };
 
 constexpr char kRestaurantChoice = 'f';
@@ -122,7 +123,7 @@ void World::Drive(std::uint8_t& restaurantKnown, Clock& clock) {
 
   SetRoom(std::string(destination->room));
   clock.AddMinutes(startingLeg + destination->leg);
-  if (destination->room == "MomHouse") clock.AddHours(kHoursAtMom);
+  if (destination->room == room::kMomHouse) clock.AddHours(kHoursAtMom);
   console.SetAttribute(kBrightWhite);
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/data_file.h"
+#include "data/data_file.h"
 #include "world/world.h"
 
 namespace tarrow {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "story/story_flags.h"
+#include "world/rooms.h"
 #include "world/world.h"
 
 namespace tarrow {
@@ -60,8 +61,8 @@ void World::Move(std::istream& worldFile, int direction, const StoryFlags& flags
                               flags.Clear(flag::vaseGivenToBroker) ||
                               flags.Clear(flag::idolGivenToBroker);
 
-  if (target == kPawnDoor && room_.identifier == "PawnShop" && brokerHasAll) {
-    target = "BlackMarket";
+  if (target == kPawnDoor && room_.identifier == room::kPawnShop && brokerHasAll) {
+    target = room::kBlackMarket;
   } else if (target == kPawnDoor && brokerLacksOne) {
     redrawAndTell("How do you expect to go that way?\n");
     moved_ = false;
@@ -73,7 +74,7 @@ void World::Move(std::istream& worldFile, int direction, const StoryFlags& flags
   } else if (target == kGuide && flags.Set(flag::withTourGroup)) {
     tell({"The guide is staring at you with a crook eye, and.\n",
           "you decide to stay with the group, and not get yelled at."});
-    room_.identifier = "IndianBurialGrounds";
+    room_.identifier = room::kIndianBurialGrounds;
     moved_ = false;
     return;
   } else if (target == kGuard) {
@@ -83,14 +84,14 @@ void World::Move(std::istream& worldFile, int direction, const StoryFlags& flags
     moved_ = false;
     return;
   } else if (target == kGuide && flags.Clear(flag::withTourGroup)) {
-    target = "IndianGravesite";
+    target = room::kIndianGravesite;
   } else if (target == kTicketGate && flags.Clear(flag::fairPassOwned)) {
     tell({"Sorry, you don't have a ticket to get in.\n"});
-    room_.identifier = "FairgroundsParkingLot";
+    room_.identifier = room::kFairgroundsParkingLot;
     moved_ = false;
     return;
   } else if (target == kTicketGate && flags.Set(flag::fairPassOwned)) {
-    target = "FairgroundsFront";
+    target = room::kFairgroundsFront;
   } else if (target == kLockedDoor && flags.Clear(flag::alleyDoorUnlocked) &&
              flags.Clear(flag::quarterToFive)) {
     redrawAndTell("The Door is locked\n");
@@ -99,7 +100,7 @@ void World::Move(std::istream& worldFile, int direction, const StoryFlags& flags
   } else if (target == kLockedDoor) {
     // Unlocked by the player, or opened from inside by the gang when they
     // head out at a quarter to five.
-    target = "Hideout";
+    target = room::kHideout;
   }
   // Anything else is the name of a room, even one the world file lacks
   // (the pawn door too, found outside the pawn shop once the broker has

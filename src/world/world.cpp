@@ -1,6 +1,7 @@
 #include "world/world.h"
 
-#include "game/data_file.h"
+#include "data/data_file.h"
+#include "world/rooms.h"
 
 namespace tarrow {
 
@@ -48,7 +49,7 @@ void World::LoadRoom(std::istream& worldFile) { ReadRoomRecord(worldFile, room_.
 
 void World::ShowRoom() {
   Console& console = *trio_.console;
-  if (room_.identifier == "StartofGame") room_.identifier = "Porch";
+  if (room_.identifier == room::kStartofGame) room_.identifier = room::kPorch;
   trio_.MoveTo(0, 0);
   console.SetAttribute(kYellow);
   std::string header = "[";

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/console_trio.h"
+#include "world/rooms.h"
 
 namespace tarrow {
 
@@ -35,13 +36,13 @@ bool ReadRoomRecord(std::istream& file, const std::string& identifier, Room& roo
 // is read again from the world file whenever it is needed.
 class World {
  public:
-  explicit World(Console& console) : trio_(console) { room_.identifier = "StartofGame"; }
+  explicit World(Console& console) : trio_(console) { room_.identifier = room::kStartofGame; }
 
   void LoadRoom(std::istream& worldFile);
   void ShowRoom();
 
   std::string CurrentRoom() const { return room_.identifier; }
-  void SetRoom(const std::string& identifier) { room_.identifier = identifier; }
+  void SetRoom(std::string_view identifier) { room_.identifier = identifier; }
   const std::array<std::string, 10>& SceneryWords() const { return room_.scenery; }
   std::string CharacterName() const { return room_.character; }
   const Room& CurrentRecord() const { return room_; }

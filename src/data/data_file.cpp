@@ -1,4 +1,4 @@
-#include "game/data_file.h"
+#include "data/data_file.h"
 
 namespace tarrow::data_file {
 
