@@ -1,0 +1,498 @@
+// The checks of the conversation file: the nodes, the tags their answers
+// lead to, the answers at which outcomes happen, and that every conversation
+// can end.
+
+#include <algorithm>
+#include <set>
+#include <sstream>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "check/sections.h"
+#include "console/screen.h"
+#include "npc/npc_dialog.h"
+
+namespace tarrow::check {
+
+namespace {
+
+// A conversation node: text, "*", then 12 words.
+constexpr std::size_t kNodeWords = 12;
+
+// Conversations.
+constexpr std::string_view kQuit = npc_tag::kQuit;
+constexpr std::string_view kNoAnswer = npc_tag::kNone;
+constexpr std::string_view kPoor = npc_tag::kPoor;
+constexpr std::string_view kSecondLot = npc_tag::kAuctionLot2;
+constexpr std::string_view kThirdLot = npc_tag::kAuctionLot3;
+constexpr std::string_view kSale = "<pbfirst22>";
+// The officer's conversation shows its first node and closes at once.
+constexpr std::string_view kOfficer = "<BusOfficer>";
+
+constexpr std::string_view kStartNodes[] = {
+    "<phonefriend>",     "<Scalper>",    "<BusOfficer>", "<pawnbrokerfirst>",  "<dirtybroker>",
+    "<AuctionAntique1>", "<JuggleShow>", "<Tour>",       "<RestaurantFriend>", "<drunk>"};
+
+// Every tag the program names that must head a block.
+constexpr std::string_view kRequiredNodes[] = {"<phonefriend>",
+                                               "<Scalper>",
+                                               "<BusOfficer>",
+                                               "<pawnbrokerfirst>",
+                                               "<dirtybroker>",
+                                               "<AuctionAntique1>",
+                                               "<JuggleShow>",
+                                               "<Tour>",
+                                               "<RestaurantFriend>",
+                                               "<drunk>",
+                                               "<AuctionAntique2>",
+                                               "<AuctionAntique3>",
+                                               "<poor>",
+                                               "<pbfirst22>",
+                                               "<pbfirst24>",
+                                               "<db1>",
+                                               "<db2>",
+                                               "<db3>",
+                                               "<db4>",
+                                               "<db5>",
+                                               "<drunk6>",
+                                               "<phonefriend5>",
+                                               "<scalper2>",
+                                               "<scalper3>",
+                                               "<scalper5>",
+                                               "<Rfriend4>",
+                                               "<Rfriend6>",
+                                               "<AAShowRug1>",
+                                               "<AAShowRug3>",
+                                               "<AAShowRug5>",
+                                               "<AAShowVase1>",
+                                               "<AAShowVase3>",
+                                               "<AAShowVase5>",
+                                               "<AAShower1>",
+                                               "<AAShower5>",
+                                               "<JShow2>",
+                                               "<pbfirst9>",
+                                               "<pbfirst10>",
+                                               "<pbfirst11>",
+                                               "<pbfirst13>",
+                                               "<pbfirst14>",
+                                               "<pbfirst16>",
+                                               "<pbfirst17>",
+                                               "<pbfirst18>",
+                                               "<pbfirst19>"};
+
+// What choosing an answer does beyond moving to its target, keyed by the
+// answer's position and target. The sale at the pawn broker's offers is
+// handled apart: it also depends on how the offer was entered.
+enum class Outcome {
+  kNoWalkChange,  // sets a flag or gives an item; the walk goes on as usual
+  kPurchase,      // paid: the target; not paid: <poor>
+  kFeeOrQuit,     // paid: the target; not paid: <quit>
+  kBid,           // won: the target is shown, then the next lot; lost: the next lot
+  kPass,          // the target is shown, then the next lot
+  kLoadAndEnd,    // the target is shown and the conversation ends
+};
+struct OutcomeRule {
+  int position;
+  std::string_view target;
+  Outcome outcome;
+  std::string_view nextLot = {};
+};
+constexpr OutcomeRule kOutcomeRules[] = {
+    {1, "<db1>", Outcome::kPurchase},
+    {1, "<drunk6>", Outcome::kPurchase},
+    {1, "<phonefriend5>", Outcome::kNoWalkChange},
+    {1, "<scalper2>", Outcome::kNoWalkChange},
+    {1, "<Rfriend4>", Outcome::kNoWalkChange},
+    {1, "<Rfriend6>", Outcome::kFeeOrQuit},
+    {1, "<AAShowRug1>", Outcome::kBid, kSecondLot},
+    {1, "<AAShowVase1>", Outcome::kBid, kThirdLot},
+    {1, "<AAShower1>", Outcome::kPurchase},
+    {1, "<pbfirst24>", Outcome::kLoadAndEnd},
+    {2, "<db2>", Outcome::kPurchase},
+    {2, "<drunk6>", Outcome::kPurchase},
+    {2, "<scalper2>", Outcome::kNoWalkChange},
+    {2, "<scalper5>", Outcome::kPurchase},
+    {2, "<AAShowRug5>", Outcome::kBid, kSecondLot},
+    {2, "<AAShowVase5>", Outcome::kBid, kThirdLot},
+    {2, "<AAShower5>", Outcome::kPurchase},
+    {2, "<JShow2>", Outcome::kNoWalkChange},
+    {3, "<db3>", Outcome::kPurchase},
+    {3, "<drunk6>", Outcome::kPurchase},
+    {3, "<AAShowRug3>", Outcome::kPass, kSecondLot},
+    {3, "<AAShowVase3>", Outcome::kPass, kThirdLot},
+    {3, "<scalper2>", Outcome::kNoWalkChange},
+    {3, "<scalper3>", Outcome::kNoWalkChange},
+    {3, "<scalper5>", Outcome::kPurchase},
+    {3, "<Rfriend6>", Outcome::kPurchase},
+    {4, "<db4>", Outcome::kPurchase},
+    {5, "<db5>", Outcome::kPurchase},
+};  // position 6 has no rule
+
+// The pawn broker's offers: choosing <pbfirst22> at answer 1 of one of
+// these buys its item, but only when the offer was entered through the
+// answer number given here.
+struct Offer {
+  std::string_view node;
+  int through;
+};
+constexpr Offer kOffers[] = {{"<pbfirst9>", 1},  {"<pbfirst10>", 2}, {"<pbfirst11>", 3},
+                             {"<pbfirst13>", 1}, {"<pbfirst14>", 2}, {"<pbfirst16>", 1},
+                             {"<pbfirst17>", 2}, {"<pbfirst18>", 3}, {"<pbfirst19>", 1}};
+
+struct NodeSection {
+  Section section;
+  NpcNode node;
+  bool complete = false;
+};
+
+class ConversationCheck {
+ public:
+  ConversationCheck(std::string_view text, std::vector<Fault>& faults)
+      : text_(text), lines_(text), faults_(faults, kConversationFileName) {}
+
+  void Run(CheckReport& report) {
+    tags_ = ListTagLines(text_, lines_);
+    ReadNodes();
+    for (const NodeSection& node : nodes_) CheckNode(node);
+    for (std::string_view tag : kRequiredNodes) RequireNode(tag);
+    CheckOutcomePositions();
+    CheckEndings();
+    report.nodes = static_cast<int>(nodes_.size());
+  }
+
+ private:
+  static constexpr int kEnd = -1;
+  static constexpr int kEntries = 7;  // entered through answer 1 to 6, or 0: otherwise
+
+  int LineOf(const WordAt& word) const { return lines_.LineAt(word.offset); }
+
+  int AnswerLine(const NodeSection& node, int position) const {
+    std::size_t index = static_cast<std::size_t>(2 * position - 1);
+    if (index < node.section.words.size()) return LineOf(node.section.words[index]);
+    return node.section.tag->line;
+  }
+
+  void ReadNodes() {
+    std::unordered_map<std::string, int> firstLine;
+    for (const TagLine& tag : tags_) {
+      auto [seen, fresh] = firstLine.emplace(tag.tag, tag.line);
+      if (!fresh) {
+        faults_.Add(tag.line, "the tag " + tag.tag + " already stands on line " +
+                                  std::to_string(seen->second) + ", so this block is never read");
+        continue;
+      }
+      NodeSection node;
+      node.section = CutSection(text_, tag, kNodeWords + 1);
+      std::istringstream part{std::string(node.section.part)};
+      if (!ReadNpcNode(part, tag.tag, node.node, &node.complete)) continue;
+      index_.emplace(tag.tag, static_cast<int>(nodes_.size()));
+      nodes_.push_back(std::move(node));
+    }
+  }
+
+  bool Has(std::string_view tag) const { return index_.contains(std::string(tag)); }
+
+  const NodeSection* Find(std::string_view tag) const {
+    auto found = index_.find(std::string(tag));
+    return found == index_.end() ? nullptr : &nodes_[static_cast<std::size_t>(found->second)];
+  }
+
+  void RequireNode(std::string_view tag) {
+    if (!Has(tag)) faults_.Add(0, "the conversations need a block " + std::string(tag));
+  }
+
+  void CheckNode(const NodeSection& node) {
+    const TagLine& tag = *node.section.tag;
+    std::string what = "node " + tag.tag;
+    if (!node.complete) {
+      if (node.section.star == std::string_view::npos) {
+        faults_.Add(tag.line, what + " " + MissingStar(tag, tags_));
+      } else {
+        faults_.Add(tag.line, what + " has only " + std::to_string(node.section.words.size()) +
+                                  " of the 12 words after its text");
+      }
+    } else if (node.section.words.size() > kNodeWords) {
+      faults_.Add(LineOf(node.section.words[kNodeWords]),
+                  what + ": words after the 12th of the block are never read");
+    }
+    CheckWidths(ShownLines(node.node.text), tag.line + 1, kScreenWidth, [&](int line, int width) {
+      faults_.Add(
+          line, what + ": a line " + std::to_string(width) + " columns wide; the screen holds 100");
+    });
+    for (int p = 1; p <= 6; ++p) {
+      const std::string& target = node.node.answers[static_cast<std::size_t>(p - 1)];
+      if (target.empty()) continue;  // a short block, told above
+      int line = AnswerLine(node, p);
+      std::string answer = what + ": answer " + std::to_string(p);
+      if (target == kNoAnswer) {
+        if (p <= 2) {
+          faults_.Add(line, answer + " is <none>, but answers 1 and 2 are always offered");
+        }
+      } else if (target != kQuit && !Has(target)) {
+        faults_.Add(line, answer + " leads to " + target + ", which heads no block");
+      }
+    }
+  }
+
+  static const OutcomeRule* RuleFor(int position, std::string_view target) {
+    for (const OutcomeRule& rule : kOutcomeRules) {
+      if (rule.position == position && rule.target == target) return &rule;
+    }
+    return nullptr;
+  }
+
+  static std::vector<int> RulePositions(std::string_view target) {
+    std::vector<int> positions;
+    for (const OutcomeRule& rule : kOutcomeRules) {
+      if (rule.target == target) positions.push_back(rule.position);
+    }
+    return positions;
+  }
+
+  static const Offer* OfferOf(std::string_view tag) {
+    for (const Offer& offer : kOffers) {
+      if (offer.node == tag) return &offer;
+    }
+    return nullptr;
+  }
+
+  void CheckOutcomePositions() {
+    std::set<std::string_view> triggered;
+    std::set<std::string_view> entered;
+    for (const NodeSection& node : nodes_) {
+      const std::string& tag = node.section.tag->tag;
+      for (int p = 1; p <= 6; ++p) {
+        const std::string& target = node.node.answers[static_cast<std::size_t>(p - 1)];
+        if (target.empty()) continue;
+        int line = AnswerLine(node, p);
+        std::string answer =
+            "node " + tag + ": answer " + std::to_string(p) + " leads to " + target;
+        if (target == kSale) {
+          if (p == 1 && OfferOf(tag) != nullptr) continue;
+          faults_.Add(line, answer + ", which sells an item only at answer 1 of an offer");
+          continue;
+        }
+        if (const Offer* offer = OfferOf(target)) {
+          if (p == offer->through) {
+            entered.insert(offer->node);
+          } else {
+            faults_.Add(line, answer + ", an offer that sells only when entered through answer " +
+                                  std::to_string(offer->through));
+          }
+          continue;
+        }
+        std::vector<int> positions = RulePositions(target);
+        if (positions.empty()) continue;
+        if (RuleFor(p, target) != nullptr) {
+          triggered.insert(RuleFor(p, target)->target);
+        } else {
+          faults_.Add(line,
+                      answer + ", whose outcome happens only at answer " + PositionList(positions));
+        }
+      }
+    }
+    std::set<std::string_view> told;
+    for (const OutcomeRule& rule : kOutcomeRules) {
+      if (triggered.contains(rule.target) || !told.insert(rule.target).second) continue;
+      const NodeSection* node = Find(rule.target);
+      faults_.Add(node != nullptr ? node->section.tag->line : 0,
+                  "no answer leads to " + std::string(rule.target) + " at answer " +
+                      PositionList(RulePositions(rule.target)) + ", so its outcome never happens");
+    }
+    for (const Offer& offer : kOffers) {
+      const NodeSection* node = Find(offer.node);
+      if (!entered.contains(offer.node)) {
+        faults_.Add(node != nullptr ? node->section.tag->line : 0,
+                    "no answer leads to the offer " + std::string(offer.node) + " at answer " +
+                        std::to_string(offer.through) + ", so its item is never sold");
+      }
+      if (node != nullptr && node->node.answers[0] != kSale) {
+        faults_.Add(AnswerLine(*node, 1), "the offer " + std::string(offer.node) +
+                                              " must lead to " + std::string(kSale) +
+                                              " at answer 1 to sell its item");
+      }
+    }
+  }
+
+  // The walk through a conversation. A state is the current node and the
+  // answer through which it was entered (which matters only at an offer);
+  // kEnd is a closed conversation.
+  int State(int node, int entry) const {
+    const Offer* offer = OfferOf(nodes_[static_cast<std::size_t>(node)].section.tag->tag);
+    if (offer == nullptr) entry = 0;
+    return node * kEntries + entry;
+  }
+
+  int IndexOf(std::string_view tag) const {
+    auto found = index_.find(std::string(tag));
+    return found == index_.end() ? -1 : found->second;
+  }
+
+  const NpcNode& NodeAt(int index) const { return nodes_[static_cast<std::size_t>(index)].node; }
+
+  // After the answer: `reply` decides whether the conversation goes on at
+  // `current`, at an auction lot, or ends. `lastChoice` is 0 when unknown.
+  int AfterReply(const std::string& reply, int current, int entry, int lastChoice) const {
+    if (reply == kQuit) return kEnd;
+    if (reply == kSecondLot || reply == kThirdLot) {
+      int lot = IndexOf(reply);
+      if (lot >= 0) {
+        // The lot was loaded from the node whose answer named it.
+        return State(lot, lastChoice != 0 ? lastChoice : 0);
+      }
+    }
+    return State(current, entry);
+  }
+
+  // The default move at node `at`: load `target` (if it heads a block),
+  // and the reply is the loaded node's answer at the chosen position.
+  int DefaultMove(int at, int position, const std::string& chosen, std::string_view target) const {
+    int loaded = IndexOf(target);
+    int current = loaded >= 0 ? loaded : at;
+    const std::string& reply = NodeAt(current).answers[static_cast<std::size_t>(position - 1)];
+    bool enteredThrough = nodes_[static_cast<std::size_t>(current)].section.tag->tag == chosen;
+    return AfterReply(reply, current, enteredThrough ? position : 0, position);
+  }
+
+  // An auction lot shown at once, then the next lot.
+  int ShowAndContinue(int at, std::string_view shown, std::string_view nextLot) const {
+    int loaded = IndexOf(shown);
+    return AfterReply(std::string(nextLot), loaded >= 0 ? loaded : at, 0, 0);
+  }
+
+  void Successors(int state, std::vector<int>& out) const {
+    out.clear();
+    int at = state / kEntries;
+    int entry = state % kEntries;
+    const NpcNode& node = NodeAt(at);
+    const Offer* offer = OfferOf(nodes_[static_cast<std::size_t>(at)].section.tag->tag);
+    for (int p = 1; p <= 6; ++p) {
+      const std::string& chosen = node.answers[static_cast<std::size_t>(p - 1)];
+      if (p >= 3 && chosen == kNoAnswer) continue;  // not offered
+      if (chosen == kSale && p == 1) {
+        out.push_back(DefaultMove(at, p, chosen, chosen));
+        if (offer != nullptr && entry == offer->through) {
+          out.push_back(DefaultMove(at, p, chosen, kPoor));
+        }
+        continue;
+      }
+      const OutcomeRule* rule = RuleFor(p, chosen);
+      Outcome outcome = rule != nullptr ? rule->outcome : Outcome::kNoWalkChange;
+      switch (outcome) {
+        case Outcome::kNoWalkChange:
+          out.push_back(DefaultMove(at, p, chosen, chosen));
+          break;
+        case Outcome::kPurchase:
+          out.push_back(DefaultMove(at, p, chosen, chosen));
+          out.push_back(DefaultMove(at, p, chosen, kPoor));
+          break;
+        case Outcome::kFeeOrQuit:
+          out.push_back(DefaultMove(at, p, chosen, chosen));
+          out.push_back(DefaultMove(at, p, chosen, kQuit));
+          break;
+        case Outcome::kBid:
+          out.push_back(ShowAndContinue(at, chosen, rule->nextLot));
+          out.push_back(DefaultMove(at, p, chosen, rule->nextLot));
+          break;
+        case Outcome::kPass:
+          out.push_back(ShowAndContinue(at, chosen, rule->nextLot));
+          break;
+        case Outcome::kLoadAndEnd:
+          out.push_back(kEnd);
+          break;
+      }
+    }
+  }
+
+  void CheckEndings() {
+    std::vector<int> starts;
+    for (std::string_view tag : kStartNodes) {
+      int index = IndexOf(tag);
+      if (index >= 0 && tag != kOfficer) starts.push_back(State(index, 0));
+    }
+    // Every state reachable from a start, and every way between them.
+    std::size_t stateCount = nodes_.size() * kEntries;
+    std::vector<char> reached(stateCount, 0);
+    std::vector<std::pair<int, int>> ways;
+    std::vector<int> todo;
+    for (int start : starts) {
+      if (!reached[static_cast<std::size_t>(start)]) {
+        reached[static_cast<std::size_t>(start)] = 1;
+        todo.push_back(start);
+      }
+    }
+    std::vector<int> next;
+    std::vector<char> endsHere(stateCount, 0);
+    while (!todo.empty()) {
+      int state = todo.back();
+      todo.pop_back();
+      Successors(state, next);
+      for (int to : next) {
+        if (to == kEnd) {
+          endsHere[static_cast<std::size_t>(state)] = 1;
+          continue;
+        }
+        ways.emplace_back(to, state);
+        if (!reached[static_cast<std::size_t>(to)]) {
+          reached[static_cast<std::size_t>(to)] = 1;
+          todo.push_back(to);
+        }
+      }
+    }
+    // Backwards from the states where a choice closes the conversation.
+    std::sort(ways.begin(), ways.end());
+    std::vector<char> canEnd(stateCount, 0);
+    for (std::size_t s = 0; s < stateCount; ++s) {
+      if (endsHere[s]) {
+        canEnd[s] = 1;
+        todo.push_back(static_cast<int>(s));
+      }
+    }
+    while (!todo.empty()) {
+      int state = todo.back();
+      todo.pop_back();
+      auto from = std::lower_bound(ways.begin(), ways.end(), std::make_pair(state, -1));
+      for (; from != ways.end() && from->first == state; ++from) {
+        if (!canEnd[static_cast<std::size_t>(from->second)]) {
+          canEnd[static_cast<std::size_t>(from->second)] = 1;
+          todo.push_back(from->second);
+        }
+      }
+    }
+    std::set<int> told;
+    for (int start : starts) {
+      if (canEnd[static_cast<std::size_t>(start)]) continue;
+      const TagLine& tag = *nodes_[static_cast<std::size_t>(start / kEntries)].section.tag;
+      told.insert(start / kEntries);
+      faults_.Add(tag.line, "the conversation " + tag.tag +
+                                " can never end: no choice of answers reaches <quit>");
+    }
+    std::set<int> stuck;
+    for (std::size_t s = 0; s < stateCount; ++s) {
+      int node = static_cast<int>(s / kEntries);
+      if (reached[s] && !canEnd[s] && !told.contains(node)) stuck.insert(node);
+    }
+    for (int node : stuck) {
+      const TagLine& tag = *nodes_[static_cast<std::size_t>(node)].section.tag;
+      faults_.Add(tag.line, "once a conversation reaches " + tag.tag +
+                                ", no choice of answers reaches <quit>: it can never end");
+    }
+  }
+
+  std::string_view text_;
+  TextLines lines_;
+  FaultList faults_;
+  std::vector<TagLine> tags_;
+  std::vector<NodeSection> nodes_;
+  std::unordered_map<std::string, int> index_;
+};
+
+}  // namespace
+
+void CheckConversationFile(std::string_view text, std::vector<Fault>& faults, CheckReport& report) {
+  ConversationCheck(text, faults).Run(report);
+}
+
+}  // namespace tarrow::check

@@ -1,0 +1,345 @@
+// The checks of the world file: the room records, their exits, scenery,
+// characters and look words, the look sections, and that every room can
+// be reached.
+
+#include <algorithm>
+#include <deque>
+#include <sstream>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "check/sections.h"
+#include "console/screen.h"
+#include "data/data_file.h"
+#include "game/command_table.h"
+#include "items/catalogue.h"
+#include "scenery/scenery.h"
+#include "world/rooms.h"
+#include "world/world.h"
+
+namespace tarrow::check {
+
+namespace {
+
+// A room description fills rows 3 to 19 of the screen and stays within 80
+// columns, the width of the rules around it.
+constexpr int kDescriptionWidth = 80;
+constexpr int kDescriptionRows = 17;
+
+// A room record: description, "*", then 32 words.
+constexpr std::size_t kRoomWords = 32;
+
+// Positions of the values among a room record's 32 words.
+constexpr std::size_t kExitWord[4] = {1, 3, 5, 7};
+constexpr const char* kExitName[4] = {"north", "south", "east", "west"};
+constexpr std::size_t kFirstSceneryWord = 13;
+constexpr std::size_t kCharacterWord = 24;
+constexpr std::size_t kFirstLookWord = 26;
+
+// Exit values that are no rooms.
+constexpr std::string_view kNoExit = "None";
+constexpr std::string_view kPawnDoor = "pawn";
+constexpr std::string_view kGuideExit = "guide";
+constexpr std::string_view kGuardedDoor = "Guard";
+constexpr std::string_view kFairGate = "FairGround";
+constexpr std::string_view kLockedDoor = "Locked";
+
+// Where each gate leads once it opens; the guarded door never does.
+struct Gate {
+  std::string_view value;
+  std::string_view leadsTo;
+};
+constexpr Gate kGates[] = {{kPawnDoor, room::kBlackMarket},
+                           {kGuideExit, room::kIndianGravesite},
+                           {kGuardedDoor, ""},
+                           {kFairGate, room::kFairgroundsFront},
+                           {kLockedDoor, room::kHideout}};
+
+// Scenery that moves the player.
+constexpr std::string_view kValve = "valve";
+constexpr std::string_view kBus = "bus";
+
+// The rooms where the talk command finds a conversation. In the living
+// room the telephone is answered through the use command instead.
+constexpr std::string_view kTalkRooms[] = {
+    room::kLivingRoom,       room::kBusstop,       room::kPawnShop,   room::kBlackMarket,
+    room::kFairgroundsFront, room::kPolicestation, room::kRestaurant, room::kDowntownEast,
+    room::kDowntownWest,     room::kDowntownMain};
+// A room's character word that nobody types.
+constexpr std::string_view kNobody = "None";
+
+// List markers of the scenery and look words.
+constexpr std::string_view kListEnd = "end";
+constexpr std::string_view kNothingHere = "None";
+
+constexpr std::string_view kLookPrefix = "look";
+
+struct RoomSection {
+  Section section;
+  Room room;
+  bool complete = false;
+};
+
+class WorldCheck {
+ public:
+  WorldCheck(std::string_view text, std::vector<Fault>& faults)
+      : text_(text), lines_(text), faults_(faults, kWorldFileName) {}
+
+  void Run(CheckReport& report) {
+    tags_ = ListTagLines(text_, lines_);
+    ReadSections();
+    for (const std::string& name : roomOrder_) CheckRoom(rooms_.at(name));
+    for (const std::string& tag : lookOrder_) CheckLookSection(*lookSections_.at(tag));
+    if (!lookSections_.contains(Tag(kLookPrefix))) {
+      faults_.Add(0, "the bare look command needs a section " + Tag(kLookPrefix));
+    }
+    for (std::string_view name : room::kNamed) {
+      if (!rooms_.contains(std::string(name))) {
+        faults_.Add(0, "the game needs the room " + Tag(name) + ", and no record has its tag");
+      }
+    }
+    CheckReachable();
+    report.rooms = static_cast<int>(rooms_.size());
+    report.lookSections = static_cast<int>(lookSections_.size());
+  }
+
+ private:
+  int LineOf(const WordAt& word) const { return lines_.LineAt(word.offset); }
+
+  // The line of a record's word, or its tag line when the word is missing.
+  int WordLine(const RoomSection& room, std::size_t index) const {
+    if (index < room.section.words.size()) return LineOf(room.section.words[index]);
+    return room.section.tag->line;
+  }
+
+  void ReadSections() {
+    std::unordered_map<std::string, int> firstLine;
+    for (const TagLine& tag : tags_) {
+      auto [seen, fresh] = firstLine.emplace(tag.tag, tag.line);
+      if (!fresh) {
+        faults_.Add(tag.line, "the tag " + tag.tag + " already stands on line " +
+                                  std::to_string(seen->second) + ", so this section is never read");
+        continue;
+      }
+      // Sections named look... hold look texts; every other one is a room.
+      std::string name = NameOf(tag.tag);
+      if (name.starts_with(kLookPrefix)) {
+        lookSections_.emplace(tag.tag, &tag);
+        lookOrder_.push_back(tag.tag);
+        continue;
+      }
+      RoomSection room;
+      room.section = CutSection(text_, tag, kRoomWords + 1);
+      std::istringstream part{std::string(room.section.part)};
+      if (!ReadRoomRecord(part, name, room.room, &room.complete)) continue;
+      roomOrder_.push_back(name);
+      rooms_.emplace(name, std::move(room));
+    }
+  }
+
+  void CheckRoom(const RoomSection& room) {
+    const TagLine& tag = *room.section.tag;
+    const std::string& name = room.room.identifier;
+    std::string what = "room " + tag.tag;
+    if (!room.complete) {
+      if (room.section.star == std::string_view::npos) {
+        faults_.Add(tag.line, what + " " + MissingStar(tag, tags_));
+      } else {
+        faults_.Add(tag.line, what + " has only " + std::to_string(room.section.words.size()) +
+                                  " of the 32 words after its description");
+      }
+      return;
+    }
+    if (room.section.words.size() > kRoomWords) {
+      faults_.Add(LineOf(room.section.words[kRoomWords]),
+                  what + ": words after the 32nd of the record are never read");
+    }
+    CheckDescription(room);
+    CheckExits(room);
+    CheckScenery(room);
+    CheckCharacter(room, name);
+    CheckLookWords(room);
+  }
+
+  void CheckDescription(const RoomSection& room) {
+    const TagLine& tag = *room.section.tag;
+    std::string shown = ShownDescription(room.room.description);
+    std::vector<std::string_view> lines = ShownLines(shown);
+    int first = tag.line + 1;
+    if (static_cast<int>(lines.size()) > kDescriptionRows) {
+      faults_.Add(first + kDescriptionRows,
+                  "room " + tag.tag + ": the description runs to " + std::to_string(lines.size()) +
+                      " lines, and rows 3 to 19 of the room screen hold 17");
+    }
+    CheckWidths(lines, first, kDescriptionWidth, [&](int line, int width) {
+      faults_.Add(line, "room " + tag.tag + ": a description line " + std::to_string(width) +
+                            " columns wide; the room screen holds 80");
+    });
+  }
+
+  void CheckExits(const RoomSection& room) {
+    const Room& r = room.room;
+    const std::string* exits[4] = {&r.north, &r.south, &r.east, &r.west};
+    for (int d = 0; d < 4; ++d) {
+      const std::string& value = *exits[d];
+      int line = WordLine(room, kExitWord[d]);
+      std::string what =
+          "room <" + r.identifier + ">: the " + kExitName[d] + " exit " + Quoted(value);
+      if (value == kNoExit) continue;
+      if (value == kPawnDoor && r.identifier != room::kPawnShop) {
+        faults_.Add(line, what + " opens only in " + std::string(room::kPawnShop));
+        continue;
+      }
+      auto gate = std::find_if(std::begin(kGates), std::end(kGates),
+                               [&](const Gate& g) { return g.value == value; });
+      if (gate != std::end(kGates)) {
+        if (!gate->leadsTo.empty()) AddWay(r.identifier, gate->leadsTo);
+        continue;
+      }
+      if (!rooms_.contains(value)) {
+        faults_.Add(line, what + " names no room");
+        continue;
+      }
+      AddWay(r.identifier, value);
+    }
+  }
+
+  void CheckScenery(const RoomSection& room) {
+    const Room& r = room.room;
+    if (r.scenery[0] == kNothingHere) return;
+    bool carRoom = World::CarIsHere(r.identifier);
+    for (std::size_t i = 0; i < r.scenery.size(); ++i) {
+      const std::string& word = r.scenery[i];
+      if (word == kListEnd) break;
+      int line = WordLine(room, kFirstSceneryWord + i);
+      bool known = Contains(Scenery::kKnownWords, word) || ItemIdFromWord(word) != NoItem ||
+                   (carRoom && word.starts_with("car"));
+      if (!known) {
+        faults_.Add(line,
+                    "room <" + r.identifier + ">: nothing answers the use of " + Quoted(word));
+      } else if (TooLongToType("use", word)) {
+        faults_.Add(line, "room <" + r.identifier + ">: " + Quoted("use " + word) +
+                              " is longer than a command line of 19 characters");
+      }
+      if (word == kValve) AddWay(r.identifier, room::kEvacuatedFairGroundsFront);
+      if (word == kBus)
+        AddWay(r.identifier, r.identifier == room::kIndianBurialGrounds
+                                 ? room::kBusstop
+                                 : room::kIndianBurialGrounds);
+    }
+  }
+
+  void CheckCharacter(const RoomSection& room, const std::string& name) {
+    const std::string& character = room.room.character;
+    int line = WordLine(room, kCharacterWord);
+    bool talkRoom = Contains(kTalkRooms, name);
+    if (character == kNobody) {
+      if (talkRoom && name != room::kLivingRoom) {
+        faults_.Add(line,
+                    "room <" + name + "> holds a conversation, but its character word is None");
+      }
+      return;
+    }
+    if (!talkRoom) {
+      faults_.Add(line, "room <" + name + ">: nobody holds a conversation here, so " +
+                            Quoted("talk " + character) + " does nothing");
+    } else if (TooLongToType("talk", character)) {
+      faults_.Add(line, "room <" + name + ">: " + Quoted("talk " + character) +
+                            " is longer than a command line of 19 characters");
+    }
+  }
+
+  void CheckLookWords(const RoomSection& room) {
+    const Room& r = room.room;
+    for (std::size_t i = 0; i < r.look.size(); ++i) {
+      const std::string& word = r.look[i];
+      if (word == kListEnd || word == kNothingHere) break;
+      int line = WordLine(room, kFirstLookWord + i);
+      std::string section = Tag(std::string(kLookPrefix) + word);
+      if (!lookSections_.contains(section)) {
+        faults_.Add(line, "room <" + r.identifier + ">: the look word " + Quoted(word) +
+                              " has no section " + section);
+      } else if (TooLongToType("look", word)) {
+        faults_.Add(line, "room <" + r.identifier + ">: " + Quoted("look " + word) +
+                              " is longer than a command line of 19 characters");
+      }
+    }
+  }
+
+  void CheckLookSection(const TagLine& tag) {
+    Section section = CutSection(text_, tag, 1);
+    std::string what = "look section " + tag.tag;
+    std::istringstream part{std::string(section.part)};
+    bool closed = false;
+    std::string text;
+    if (data_file::FindTagLine(part, tag.tag)) text = data_file::ReadUntilStar(part, &closed);
+    if (!closed) {
+      faults_.Add(tag.line, what + " " + MissingStar(tag, tags_));
+      return;
+    }
+    if (!section.words.empty()) {
+      faults_.Add(LineOf(section.words[0]), what + ": text after its closing \"*\" is never shown");
+    }
+    CheckWidths(ShownLines(ShownLookText(text)), tag.line + 1, kScreenWidth,
+                [&](int line, int width) {
+                  faults_.Add(line, what + ": a line " + std::to_string(width) +
+                                        " columns wide; the screen holds 100");
+                });
+  }
+
+  static bool TooLongToType(std::string_view verb, std::string_view word) {
+    return verb.size() + 1 + word.size() > static_cast<std::size_t>(kLongestCommandLine);
+  }
+
+  void AddWay(const std::string& from, std::string_view to) {
+    ways_[from].push_back(std::string(to));
+  }
+
+  // Walking (gates open), driving and the scenery that moves the player.
+  void CheckReachable() {
+    for (std::string_view car : World::CarRooms()) {
+      for (std::string_view destination : World::DriveDestinations()) {
+        AddWay(std::string(car), destination);
+      }
+    }
+    AddWay(std::string(room::kStartofGame), room::kPorch);
+    std::unordered_set<std::string> reached{std::string(room::kStartofGame)};
+    std::deque<std::string> next{std::string(room::kStartofGame)};
+    while (!next.empty()) {
+      std::string room = std::move(next.front());
+      next.pop_front();
+      auto ways = ways_.find(room);
+      if (ways == ways_.end()) continue;
+      for (const std::string& to : ways->second) {
+        if (reached.insert(to).second) next.push_back(to);
+      }
+    }
+    for (const std::string& name : roomOrder_) {
+      if (!reached.contains(name)) {
+        faults_.Add(rooms_.at(name).section.tag->line,
+                    "room <" + name + "> cannot be reached from " +
+                        std::string(room::kStartofGame) + " by walking, driving or using things");
+      }
+    }
+  }
+
+  std::string_view text_;
+  TextLines lines_;
+  FaultList faults_;
+  std::vector<TagLine> tags_;
+  std::unordered_map<std::string, RoomSection> rooms_;
+  std::vector<std::string> roomOrder_;
+  std::unordered_map<std::string, const TagLine*> lookSections_;
+  std::vector<std::string> lookOrder_;
+  std::unordered_map<std::string, std::vector<std::string>> ways_;
+};
+
+}  // namespace
+
+void CheckWorldFile(std::string_view text, std::vector<Fault>& faults, CheckReport& report) {
+  WorldCheck(text, faults).Run(report);
+}
+
+}  // namespace tarrow::check
