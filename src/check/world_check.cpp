@@ -16,6 +16,7 @@
 #include "game/command_table.h"
 #include "items/catalogue.h"
 #include "scenery/scenery.h"
+#include "world/gates.h"
 #include "world/rooms.h"
 #include "world/world.h"
 
@@ -37,25 +38,6 @@ constexpr const char* kExitName[4] = {"north", "south", "east", "west"};
 constexpr std::size_t kFirstSceneryWord = 13;
 constexpr std::size_t kCharacterWord = 24;
 constexpr std::size_t kFirstLookWord = 26;
-
-// Exit values that are no rooms.
-constexpr std::string_view kNoExit = "None";
-constexpr std::string_view kPawnDoor = "pawn";
-constexpr std::string_view kGuideExit = "guide";
-constexpr std::string_view kGuardedDoor = "Guard";
-constexpr std::string_view kFairGate = "FairGround";
-constexpr std::string_view kLockedDoor = "Locked";
-
-// Where each gate leads once it opens; the guarded door never does.
-struct Gate {
-  std::string_view value;
-  std::string_view leadsTo;
-};
-constexpr Gate kGates[] = {{kPawnDoor, room::kBlackMarket},
-                           {kGuideExit, room::kIndianGravesite},
-                           {kGuardedDoor, ""},
-                           {kFairGate, room::kFairgroundsFront},
-                           {kLockedDoor, room::kHideout}};
 
 // Scenery that moves the player.
 constexpr std::string_view kValve = "valve";
@@ -187,14 +169,12 @@ class WorldCheck {
       int line = WordLine(room, kExitWord[d]);
       std::string what =
           "room <" + r.identifier + ">: the " + kExitName[d] + " exit " + Quoted(value);
-      if (value == kNoExit) continue;
-      if (value == kPawnDoor && r.identifier != room::kPawnShop) {
-        faults_.Add(line, what + " opens only in " + std::string(room::kPawnShop));
-        continue;
-      }
-      auto gate = std::find_if(std::begin(kGates), std::end(kGates),
-                               [&](const Gate& g) { return g.value == value; });
-      if (gate != std::end(kGates)) {
+      if (value == exit_word::kNoWay) continue;
+      if (const Gate* gate = FindGate(value)) {
+        if (!gate->onlyIn.empty() && r.identifier != gate->onlyIn) {
+          faults_.Add(line, what + " opens only in " + std::string(gate->onlyIn));
+          continue;
+        }
         if (!gate->leadsTo.empty()) AddWay(r.identifier, gate->leadsTo);
         continue;
       }

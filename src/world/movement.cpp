@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "story/story_flags.h"
+#include "world/gates.h"
 #include "world/rooms.h"
 #include "world/world.h"
 
@@ -14,16 +15,15 @@ namespace tarrow {
 
 namespace {
 
+using exit_word::kGuard;
+using exit_word::kGuide;
+using exit_word::kLockedDoor;
+using exit_word::kNoWay;
+using exit_word::kPawnDoor;
+using exit_word::kTicketGate;
+
 constexpr short kMessageRow = 25;
 constexpr short kEntryRow = 23;
-
-// Exit values that are gates, not rooms.
-constexpr std::string_view kNoWay = "None";
-constexpr std::string_view kPawnDoor = "pawn";
-constexpr std::string_view kGuide = "guide";
-constexpr std::string_view kGuard = "Guard";
-constexpr std::string_view kTicketGate = "FairGround";
-constexpr std::string_view kLockedDoor = "Locked";
 
 // Where the player came from, by the direction he went (north, south,
 // east, west).
@@ -57,13 +57,12 @@ void World::Move(std::istream& worldFile, int direction, const StoryFlags& flags
   const bool brokerHasAll = flags.Set(flag::froggerGivenToBroker) &&
                             flags.Set(flag::vaseGivenToBroker) &&
                             flags.Set(flag::idolGivenToBroker);
-  const bool brokerLacksOne = flags.Clear(flag::froggerGivenToBroker) ||
-                              flags.Clear(flag::vaseGivenToBroker) ||
-                              flags.Clear(flag::idolGivenToBroker);
+  // An open gate leads where the table of gates says.
+  auto open = [&] { target = FindGate(target)->leadsTo; };
 
-  if (target == kPawnDoor && room_.identifier == room::kPawnShop && brokerHasAll) {
-    target = room::kBlackMarket;
-  } else if (target == kPawnDoor && brokerLacksOne) {
+  if (target == kPawnDoor && room_.identifier == FindGate(kPawnDoor)->onlyIn && brokerHasAll) {
+    open();
+  } else if (target == kPawnDoor && !brokerHasAll) {
     redrawAndTell("How do you expect to go that way?\n");
     moved_ = false;
     return;
@@ -84,14 +83,14 @@ void World::Move(std::istream& worldFile, int direction, const StoryFlags& flags
     moved_ = false;
     return;
   } else if (target == kGuide && flags.Clear(flag::withTourGroup)) {
-    target = room::kIndianGravesite;
+    open();
   } else if (target == kTicketGate && flags.Clear(flag::fairPassOwned)) {
     tell({"Sorry, you don't have a ticket to get in.\n"});
     room_.identifier = room::kFairgroundsParkingLot;
     moved_ = false;
     return;
   } else if (target == kTicketGate && flags.Set(flag::fairPassOwned)) {
-    target = room::kFairgroundsFront;
+    open();
   } else if (target == kLockedDoor && flags.Clear(flag::alleyDoorUnlocked) &&
              flags.Clear(flag::quarterToFive)) {
     redrawAndTell("The Door is locked\n");
@@ -100,7 +99,7 @@ void World::Move(std::istream& worldFile, int direction, const StoryFlags& flags
   } else if (target == kLockedDoor) {
     // Unlocked by the player, or opened from inside by the gang when they
     // head out at a quarter to five.
-    target = room::kHideout;
+    open();
   }
   // Anything else is the name of a room, even one the world file lacks
   // (the pawn door too, found outside the pawn shop once the broker has
