@@ -159,6 +159,7 @@ class ConversationCheck {
     for (std::string_view tag : kRequiredNodes) RequireNode(tag);
     CheckOutcomePositions();
     CheckEndings();
+    CheckOutcomesReached();
     report.nodes = static_cast<int>(nodes_.size());
   }
 
@@ -441,6 +442,7 @@ class ConversationCheck {
         }
       }
     }
+    reached_ = reached;
     // Backwards from the states where a choice closes the conversation.
     std::sort(ways.begin(), ways.end());
     std::vector<char> canEnd(stateCount, 0);
@@ -481,12 +483,66 @@ class ConversationCheck {
     }
   }
 
+  // Whether a walk from the first node of a conversation comes to a node
+  // whose answer at one of `positions` leads to `target`.
+  bool ReachedAnswer(std::string_view target, const std::vector<int>& positions) const {
+    for (std::size_t s = 0; s < reached_.size(); ++s) {
+      if (!reached_[s]) continue;
+      const NpcNode& node = NodeAt(static_cast<int>(s / kEntries));
+      for (int p : positions) {
+        if (node.answers[static_cast<std::size_t>(p - 1)] == target) return true;
+      }
+    }
+    return false;
+  }
+
+  bool AnyAnswerLeadsTo(std::string_view target, const std::vector<int>& positions) const {
+    return std::any_of(nodes_.begin(), nodes_.end(), [&](const NodeSection& node) {
+      return std::any_of(positions.begin(), positions.end(), [&](int p) {
+        return node.node.answers[static_cast<std::size_t>(p - 1)] == target;
+      });
+    });
+  }
+
+  // An outcome happens only when a conversation can get there from its
+  // first node: an answer that leads to it at its position, or an offer
+  // entered through its answer. (Nothing leading there at all is told by
+  // CheckOutcomePositions.)
+  void CheckOutcomesReached() {
+    std::set<std::string_view> told;
+    for (const OutcomeRule& rule : kOutcomeRules) {
+      if (!told.insert(rule.target).second) continue;
+      std::vector<int> positions = RulePositions(rule.target);
+      if (!AnyAnswerLeadsTo(rule.target, positions) || ReachedAnswer(rule.target, positions)) {
+        continue;
+      }
+      const NodeSection* node = Find(rule.target);
+      faults_.Add(node != nullptr ? node->section.tag->line : 0,
+                  "no answer that leads to " + std::string(rule.target) + " at answer " +
+                      PositionList(positions) +
+                      " can be reached from the first node of a conversation, so its outcome "
+                      "never happens");
+    }
+    for (const Offer& offer : kOffers) {
+      int index = IndexOf(offer.node);
+      if (index < 0 || !AnyAnswerLeadsTo(offer.node, {offer.through})) continue;
+      if (reached_[static_cast<std::size_t>(State(index, offer.through))]) continue;
+      faults_.Add(Find(offer.node)->section.tag->line,
+                  "no answer that leads to the offer " + std::string(offer.node) + " at answer " +
+                      std::to_string(offer.through) +
+                      " can be reached from the first node of a conversation, so its item is "
+                      "never sold");
+    }
+  }
+
   std::string_view text_;
   TextLines lines_;
   FaultList faults_;
   std::vector<TagLine> tags_;
   std::vector<NodeSection> nodes_;
   std::unordered_map<std::string, int> index_;
+  // The walk states that the first nodes of the conversations lead to.
+  std::vector<char> reached_;
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 // be reached.
 
 #include <algorithm>
+#include <cctype>
 #include <deque>
 #include <sstream>
 #include <string>
@@ -143,6 +144,7 @@ class WorldCheck {
     CheckScenery(room);
     CheckCharacter(room, name);
     CheckLookWords(room);
+    CheckHighlightedWords(room);
   }
 
   void CheckDescription(const RoomSection& room) {
@@ -246,6 +248,45 @@ class WorldCheck {
                               " is longer than a command line of 19 characters");
       }
     }
+  }
+
+  // The bare look tells the player that the green words of a room can be
+  // looked at, so each must be a look word of the room, in the same case. A
+  // "#" after a shown character starts a green word (the "#" is not shown);
+  // the word is the letters and digits that follow it.
+  void CheckHighlightedWords(const RoomSection& room) {
+    const Room& r = room.room;
+    std::size_t end = room.section.star;
+    for (std::size_t i = room.section.tag->body; i + 1 < end; ++i) {
+      if (text_[i + 1] != '#') continue;
+      std::size_t marker = ++i;
+      std::size_t stop = marker + 1;
+      while (stop < end && std::isalnum(static_cast<unsigned char>(text_[stop]))) ++stop;
+      std::string_view word = text_.substr(marker + 1, stop - marker - 1);
+      if (word.empty()) continue;
+      const std::string* inOtherCase = nullptr;
+      bool found = false;
+      for (const std::string& look : r.look) {
+        if (look == kListEnd || look == kNothingHere) break;
+        if (look == word) found = true;
+        if (SameLetters(look, word)) inOtherCase = &look;
+      }
+      if (found) continue;
+      std::string message = "room <" + r.identifier + ">: the highlighted word " + Quoted(word) +
+                            " is not one of the room's look words";
+      if (inOtherCase != nullptr) {
+        message +=
+            "; " + Quoted(*inOtherCase) + " is, and a look word answers only in its own case";
+      }
+      faults_.Add(lines_.LineAt(marker), std::move(message));
+    }
+  }
+
+  static bool SameLetters(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+             return std::tolower(static_cast<unsigned char>(x)) ==
+                    std::tolower(static_cast<unsigned char>(y));
+           });
   }
 
   void CheckLookSection(const TagLine& tag) {

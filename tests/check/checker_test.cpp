@@ -67,6 +67,8 @@ std::string BaseWorld() {
   // 16 + 84 = 100 shown columns: the "#" markers take no room.
   text += "<lookswing>\n#The #porch #swing " + std::string(84, 's') + "\n*\n\n";
   text += "<lookfridge>\nA fridge.\n*\n\n";
+  text += "<lookbed>\nA bed.\n*\n\n";
+  text += "<lookpills>\nPills.\n*\n\n";
   const RoomPlan rooms[] = {
       {"StartofGame", {"LivingRoom", "Driveway", "None", "None"}, {"None"}, "None", {"swing"}},
       {"Porch", {"LivingRoom", "Driveway", "None", "None"}},
@@ -76,7 +78,7 @@ std::string BaseWorld() {
        {"TheAttic", "None", "LivingRoom", "None"},
        {"bed", "pills"},
        "None",
-       {"None"},
+       {"bed", "pills"},
        FullBedroomDescription()},
       {"TheAttic", {"None", "Bedroom", "None", "None"}},
       {"Driveway", {"Porch", "None", "None", "None"}, {"car"}},
@@ -354,6 +356,19 @@ std::vector<BrokenCase> BrokenCases() {
        {{File::kWorld, "<lookfridge>\nA fridge.\n*\n", "<lookfridge>\nA fridge.\n*\nmore text\n"}},
        {{File::kWorld, "more text",
          "look section <lookfridge>: text after its closing \"*\" is never shown"}}},
+      {"HighlightedWordInAnotherCase",
+       {{File::kWorld, "The StartofGame.\n", "The #Swing creaks.\n"}},
+       {{File::kWorld, "The #Swing",
+         "room <StartofGame>: the highlighted word \"Swing\" is not one of the room's look "
+         "words; \"swing\" is, and a look word answers only in its own case"}}},
+      {"HighlightedWordNotALookWord",
+       {{File::kWorld, kitchenTop, "<Kitchen>\nThe Kitchen.\nA #fridge and a\n#sink.\n*\n"}},
+       {{File::kWorld, "#sink",
+         "room <Kitchen>: the highlighted word \"sink\" is not one of the room's look words"}}},
+      {"HighlightedWordWhereNothingCanBeLookedAt",
+       {{File::kWorld, "The Porch.\n", "The #swing.\n"}},
+       {{File::kWorld, "The #swing",
+         "room <Porch>: the highlighted word \"swing\" is not one of the room's look words"}}},
       {"LookWordTooLongToType",
        {{File::kWorld, "Look fridge", "Look refrigeratorxyz"},
         {File::kWorld, "", "<lookrefrigeratorxyz>\nA big fridge.\n*\n"}},
@@ -431,6 +446,22 @@ std::vector<BrokenCase> BrokenCases() {
          Node("<JuggleShow>", {"<quit>", "<quit>"})}},
        {{File::kConversations, "<JShow2>",
          "no answer leads to <JShow2> at answer 2, so its outcome never happens"}}},
+      {"OutcomeOutOfReach",
+       // <phonefriend6> still leads to <phonefriend5>, but nothing leads to
+       // <phonefriend6>, and <phonefriend2> only goes back to the start.
+       {{File::kConversations, Node("<phonefriend>", {"<phonefriend5>", "<quit>"}),
+         Node("<phonefriend>", {"<phonefriend2>", "<quit>"}) +
+             Node("<phonefriend2>", {"<phonefriend>", "<phonefriend>"}) +
+             Node("<phonefriend6>", {"<phonefriend5>", "<quit>"})}},
+       {{File::kConversations, "\n<phonefriend5>\nHere",
+         "no answer that leads to <phonefriend5> at answer 1 can be reached from the first node "
+         "of a conversation, so its outcome never happens"}}},
+      {"OfferOutOfReach",
+       {{File::kConversations, Node("<pbfirst15>", {"<pbfirst16>", "<pbfirst17>", "<pbfirst8>"}),
+         Node("<pbfirst15>", {"<pbfirst16>", "<pbfirst17>", "<quit>"})}},
+       {{File::kConversations, "\n<pbfirst19>\nHere",
+         "no answer that leads to the offer <pbfirst19> at answer 1 can be reached from the "
+         "first node of a conversation, so its item is never sold"}}},
       {"OfferEnteredThroughAnotherAnswer",
        {{File::kConversations, Node("<pbfirst8>", {"<pbfirst19>", "<quit>"}),
          Node("<pbfirst8>", {"<pbfirst19>", "<quit>", "<pbfirst13>"})}},
@@ -506,9 +537,22 @@ TEST(Check, SoundFilesHaveNoFault) {
   CheckReport report = CheckGameTexts(BaseTexts());
   EXPECT_EQ(report.faults, std::vector<Fault>());
   EXPECT_EQ(report.rooms, 29);
-  EXPECT_EQ(report.lookSections, 3);
+  EXPECT_EQ(report.lookSections, 5);
   EXPECT_EQ(report.nodes, 49);
   EXPECT_EQ(report.commands, 20);
+}
+
+TEST(Check, HighlightedWordIsWhatShowsInGreen) {
+  // The green ends at a blank, comma, hyphen or full stop; other marks after
+  // the word are no part of it. A "#" that begins the description is shown
+  // as it is and highlights nothing.
+  GameTexts texts = BaseTexts();
+  std::string& world = *texts.world;
+  std::string kitchen = "<Kitchen>\nThe Kitchen.\n*\n";
+  world.replace(world.find(kitchen), kitchen.size(),
+                "<Kitchen>\n#1 kitchen: the #fridge, the #fridge. The #fridge-door, the "
+                "#fridge!\nThe #fridge's hum; the #fridge\n*\n");
+  EXPECT_EQ(CheckGameTexts(texts).faults, std::vector<Fault>());
 }
 
 TEST(Check, ShownAuctionLotGoesStraightOnToTheNextLot) {
