@@ -1,10 +1,9 @@
 // The routes of docs/walkthrough.md, played by the built game from files of
 // moves: the day can be won, every ending and every death can be reached, and
 // the transcript shows what follows each of them.
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
@@ -93,10 +92,10 @@ TEST(WinningRoute, SavesKatherineAndJackieInOneDay) {
 
 // What the game does once an ending or a death has been told.
 enum class Aftermath {
-  kRestart,      // the same day again: 9:00 am on the porch with $500.00
-  kCredits,      // the game is over, and the credits roll
-  kEpilogue,     // the epilogue, then the game is over and the credits roll
-  kGameOver,     // the game is over, without credits
+  kRestart,   // the same day again: 9:00 am on the porch with $500.00
+  kCredits,   // the game is over, and the credits roll
+  kEpilogue,  // the epilogue, then the game is over and the credits roll
+  kGameOver,  // the game is over, without credits
 };
 
 struct Route {
@@ -113,12 +112,12 @@ const Route kRoutes[] = {
      "Two men in ski masks storm into the lobby.", Aftermath::kRestart, false},
     {"bank_pills_only.txt",
      "You glance nervously at your watch as you watch your ex-wife, Jackie and your",
-     "The doors fly open. Only one man comes through them: the big one, the",
-     Aftermath::kRestart, false},
+     "The doors fly open. Only one man comes through them: the big one, the", Aftermath::kRestart,
+     false},
     {"bank_gun_only.txt",
      "You glance nervously at your watch as you keep an eye on your ex-wife, Jackie,",
-     "marble, a small orange pill bottle rolls out of his pocket and rattles",
-     Aftermath::kCredits, false},
+     "marble, a small orange pill bottle rolls out of his pocket and rattles", Aftermath::kCredits,
+     false},
     {"winning_route.txt",
      // (the transcript drops the blank that ends this line on the screen)
      "You glance at your watch and smile, striding over towards your ex-wife,",
@@ -139,8 +138,7 @@ const Route kRoutes[] = {
      "Deciding you've done all you can do, you rush home with a sense of cautious",
      "kids. For more, we go live to Vicky Tellall at the bank.\"", Aftermath::kEpilogue, false},
     {"death_shotgun.txt", "The pain you just felt as you lay there in a puddle of your own",
-     "blood was only the first of three. The smart-looking man racks", Aftermath::kRestart,
-     true},
+     "blood was only the first of three. The smart-looking man racks", Aftermath::kRestart, true},
     {"death_knife.txt", "As the the images in your brain fade to black, you can't help",
      "but wonder where you went wrong. Was it the door? The keys?", Aftermath::kRestart, true},
     {"death_alley_gunman.txt", "Your last memory is of a man pulling a sawed off",
@@ -156,18 +154,18 @@ std::vector<std::string> Following(const Route& route) {
   switch (route.aftermath) {
     case Aftermath::kRestart:
       if (!route.death) texts.push_back("Press <ENTER>...");
-      texts.insert(texts.end(), {"[ Porch ]", " Your watch says: 9:00 am",
-                                 " Wallet: $500.00", "typed: quit"});
+      texts.insert(texts.end(),
+                   {"[ Porch ]", " Your watch says: 9:00 am", " Wallet: $500.00", "typed: quit"});
       break;
     case Aftermath::kCredits:
       texts.insert(texts.end(), {"Press <ENTER> Your Game is now over...",
                                  "Thank You For Playing Press <Enter>"});
       break;
     case Aftermath::kEpilogue:
-      texts.insert(texts.end(), {"Press <ENTER>...",
-                                 "You wake up with a start, shaking your head slightly.",
-                                 "Isn't life grand...", "Press <ENTER> Your Game is now over...",
-                                 "Thank You For Playing Press <Enter>"});
+      texts.insert(texts.end(),
+                   {"Press <ENTER>...", "You wake up with a start, shaking your head slightly.",
+                    "Isn't life grand...", "Press <ENTER> Your Game is now over...",
+                    "Thank You For Playing Press <Enter>"});
       break;
     case Aftermath::kGameOver:
       texts.push_back("Press <ENTER> Your Game is now over...");
@@ -182,8 +180,7 @@ class Routes : public ::testing::TestWithParam<Route> {};
 TEST_P(Routes, ReachTheirEndingOrDeathAndWhatFollowsIt) {
   const Route& route = GetParam();
   int status = 0;
-  std::string out =
-      PlayFromFile(std::string(TARROW_SOURCE_DIR "/tests/e2e/") + route.file, status);
+  std::string out = PlayFromFile(std::string(TARROW_SOURCE_DIR "/tests/e2e/") + route.file, status);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
 
@@ -212,12 +209,11 @@ TEST_P(Routes, ReachTheirEndingOrDeathAndWhatFollowsIt) {
             route.aftermath == Aftermath::kEpilogue);
 
   // The route goes as written: no command, answer or step was refused.
-  for (const char* refusal :
-       {"That is not a valid command!", "Not a valid answer", "There is no valid way to go",
-        "How do you expect to go that way?", "The Door is locked",
-        "Sorry, you don't have a ticket to get in.", "You cannot use that!",
-        "Their isn't anything here to use.", "There is no bus here!!!",
-        "What would that accomplish????"}) {
+  for (const char* refusal : {"That is not a valid command!", "Not a valid answer",
+                              "There is no valid way to go", "How do you expect to go that way?",
+                              "The Door is locked", "Sorry, you don't have a ticket to get in.",
+                              "You cannot use that!", "Their isn't anything here to use.",
+                              "There is no bus here!!!", "What would that accomplish????"}) {
     EXPECT_EQ(out.find(refusal), std::string::npos) << refusal;
   }
 }
