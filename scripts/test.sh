@@ -1,17 +1,26 @@
 #!/usr/bin/env bash
 # Builds the game and runs every test: once in a normal build, once under
-# AddressSanitizer and UndefinedBehaviorSanitizer. Installs what the tests
-# need (Debian packages) when it is missing.
+# AddressSanitizer and UndefinedBehaviorSanitizer; then builds the game with
+# Clang as well, so that a compiler-specific break is caught. Warnings are
+# errors in all three. Installs what it needs (Debian packages) when it is
+# missing.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 need=()
-pkg-config --exists vterm 2>/dev/null || need+=(libvterm-dev)
 command -v pkg-config >/dev/null || need+=(pkg-config)
+pkg-config --exists vterm 2>/dev/null || need+=(libvterm-dev)
+pkg-config --exists ncursesw 2>/dev/null || need+=(libncurses-dev)
 [ -e /usr/include/gtest/gtest.h ] || need+=(libgtest-dev libgmock-dev)
 command -v cmake >/dev/null || need+=(cmake)
 command -v g++ >/dev/null || need+=(g++)
+command -v clang++ >/dev/null || need+=(clang)
+command -v dpkg-shlibdeps >/dev/null || need+=(dpkg-dev)
 if [ ${#need[@]} -gt 0 ]; then
+  if ! command -v apt-get >/dev/null; then
+    echo "Please install: ${need[*]}" >&2
+    exit 1
+  fi
   echo "Installing ${need[*]}"
   sudo=""
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
@@ -30,3 +39,10 @@ for variant in normal sanitize; do
   echo "== $variant tests"
   (cd "$dir" && ctest --output-on-failure -j"$jobs" </dev/null)
 done
+
+echo "== clang build of the game"
+dir="$root/build-test-clang"
+cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DTARROW_WERROR=ON -DTARROW_TESTS=OFF \
+  -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+cmake --build "$dir" -j"$jobs"
+"$dir/tarrow-check" "$root/gamefiles"

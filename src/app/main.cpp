@@ -3,41 +3,26 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <iostream>
 #include <string>
 #include <system_error>
-#include <cerrno>
+#include <vector>
 
+#include "app/options.h"
 #include "app/program.h"
 #include "console/console.h"
+#include "data/data_folder.h"
 
-#ifdef __APPLE__
-#include <mach-o/dyld.h>
+#ifndef TARROW_VERSION
+#define TARROW_VERSION "unknown"
 #endif
 
 namespace {
-
-// The data files travel with the program: they sit in a gamefiles folder
-// beside the executable, wherever it is started from.
-std::filesystem::path ExecutableFolder(const char* argv0) {
-  std::error_code error;
-#ifdef __APPLE__
-  char buffer[4096];
-  uint32_t size = sizeof buffer;
-  if (_NSGetExecutablePath(buffer, &size) == 0) {
-    auto path = std::filesystem::canonical(buffer, error);
-    if (!error) return path.parent_path();
-  }
-#else
-  auto path = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error) return path.parent_path();
-#endif
-  auto fallback = std::filesystem::absolute(argv0, error);
-  return error ? std::filesystem::path(".") : fallback.parent_path();
-}
 
 // A standard stream that is closed at start is taken as an empty input or
 // a discarded output: /dev/null is opened in its place, before any file the
@@ -62,34 +47,57 @@ void ChooseCharacterSet() {
   }
 }
 
+// Plays on the given back end; returns the exit status and the signal that
+// ended the game, if any.
+template <class Io>
+int Play(const std::filesystem::path& gameFiles, int& endedBySignal) {
+  tarrow::Console console(std::in_place_type<Io>, STDIN_FILENO, STDOUT_FILENO);
+  int status = tarrow::RunProgram(console, gameFiles);
+  endedBySignal = console.TerminatingSignal();
+  return status;
+}
+
 }  // namespace
 
-int main(int, char** argv) {
+int main(int argc, char** argv) {
   ReopenClosedStandardStreams();
+  namespace data_folder = tarrow::data_folder;
+  const tarrow::Options options =
+      tarrow::ParseOptions(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+  const std::filesystem::path exeFolder = data_folder::ExecutableFolder(argc > 0 ? argv[0] : "");
+  switch (options.action) {
+    case tarrow::Options::Action::kHelp:
+      std::cout << tarrow::HelpText({data_folder::BesideExecutable(exeFolder),
+                                     data_folder::Installed(exeFolder)});
+      return 0;
+    case tarrow::Options::Action::kVersion:
+      std::cout << "tarrow " TARROW_VERSION "\n";
+      return 0;
+    case tarrow::Options::Action::kUsageError:
+      std::cerr << "tarrow: " << options.error << '\n';
+      return 2;
+    case tarrow::Options::Action::kPlay:
+      break;
+  }
+  std::error_code error;
+  if (options.data && !std::filesystem::is_directory(*options.data, error)) {
+    std::cerr << "tarrow: no data folder at '" << options.data->string() << "'\n";
+    return 1;
+  }
+  const std::filesystem::path gameFiles = data_folder::Find(options.data, exeFolder);
   ChooseCharacterSet();
-  std::filesystem::path gameFiles = ExecutableFolder(argv[0]) / "gamefiles";
-  int status = 0;
-  int endedBySignal = 0;
+
+  bool terminal = !options.plain && isatty(STDOUT_FILENO) != 0;
   std::string unsupported;
-  bool terminal = isatty(STDOUT_FILENO) != 0;
   if (terminal && !tarrow::TerminalIo::Supported(STDOUT_FILENO, unsupported)) {
     terminal = false;
     std::string notice = "Tarrow: " + unsupported + "; playing as plain text, screen by screen.\n";
     ssize_t ignored = write(STDOUT_FILENO, notice.data(), notice.size());
     (void)ignored;
   }
-  {
-    if (terminal) {
-      tarrow::Console console(std::in_place_type<tarrow::TerminalIo>, STDIN_FILENO,
-                              STDOUT_FILENO);
-      status = tarrow::RunProgram(console, gameFiles);
-      endedBySignal = console.TerminatingSignal();
-    } else {
-      tarrow::Console console(std::in_place_type<tarrow::TranscriptIo>, STDIN_FILENO,
-                              STDOUT_FILENO);
-      status = tarrow::RunProgram(console, gameFiles);
-    }
-  }
+  int endedBySignal = 0;
+  int status = terminal ? Play<tarrow::TerminalIo>(gameFiles, endedBySignal)
+                        : Play<tarrow::TranscriptIo>(gameFiles, endedBySignal);
   // The terminal is ours again; now end the way the signal asked.
   if (endedBySignal != 0) {
     // Ctrl-\ ends the game like SIGTERM: no core is left behind.

@@ -1,34 +1,47 @@
 // tarrow-check [gamefiles-folder]: checks the game's data files and prints
 // every fault as "file:line: message". Without an argument it checks the
-// gamefiles folder beside the executable, the one the game reads.
+// folder the game would read.
 
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string_view>
-#include <system_error>
 
 #include "check/checker.h"
+#include "data/data_folder.h"
 
 namespace {
 
-std::filesystem::path ExecutableFolder(const char* argv0) {
-  std::error_code error;
-  auto path = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error) return path.parent_path();
-  auto fallback = std::filesystem::absolute(argv0 != nullptr ? argv0 : "", error);
-  return error ? std::filesystem::path(".") : fallback.parent_path();
-}
+constexpr std::string_view kUsage =
+    "Usage: tarrow-check [FOLDER]\n"
+    "Checks the game's data files (GameWorld.txt, Cmds.txt, npc.txt) in FOLDER and\n"
+    "prints every fault as 'file:line: message'. Without FOLDER it checks the data\n"
+    "the game would read: the gamefiles folder beside this program, else the\n"
+    "installed data (../share/tarrow/gamefiles from this program's folder).\n"
+    "Exit status: 0 when the files are sound, 1 when faults were found, 2 for a\n"
+    "usage error.\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 2 ||
-      (argc == 2 && (std::string_view(argv[1]) == "-h" || std::string_view(argv[1]) == "--help"))) {
-    std::cerr << "usage: tarrow-check [gamefiles-folder]\n";
-    return argc > 2 ? 2 : 0;
+  std::optional<std::filesystem::path> given;
+  if (argc == 2) {
+    std::string_view arg = argv[1];
+    if (arg == "-h" || arg == "--help") {
+      std::cout << kUsage;
+      return 0;
+    }
+    if (arg.starts_with("-")) {
+      std::cerr << "tarrow-check: unknown option '" << arg << "' (try 'tarrow-check --help')\n";
+      return 2;
+    }
+    given = std::filesystem::path(arg);
+  } else if (argc > 2) {
+    std::cerr << "tarrow-check: too many arguments (try 'tarrow-check --help')\n";
+    return 2;
   }
-  std::filesystem::path folder =
-      argc == 2 ? std::filesystem::path(argv[1]) : ExecutableFolder(argv[0]) / "gamefiles";
+  const std::filesystem::path folder = tarrow::data_folder::Find(
+      given, tarrow::data_folder::ExecutableFolder(argc > 0 ? argv[0] : ""));
 
   tarrow::check::CheckReport report = tarrow::check::CheckGameFolder(folder);
   for (tarrow::check::Fault fault : report.faults) {

@@ -1,0 +1,80 @@
+#include "app/options.h"
+
+#include <string_view>
+
+namespace tarrow {
+
+namespace {
+
+Options UsageError(std::string message) {
+  Options options;
+  options.action = Options::Action::kUsageError;
+  options.error = std::move(message) + " (try 'tarrow --help')";
+  return options;
+}
+
+}  // namespace
+
+Options ParseOptions(const std::vector<std::string>& args) {
+  Options options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string_view arg = args[i];
+    if (arg == "-h" || arg == "--help") {
+      options.action = Options::Action::kHelp;
+      return options;
+    }
+    if (arg == "--version") {
+      options.action = Options::Action::kVersion;
+      return options;
+    }
+    if (arg == "--plain") {
+      options.plain = true;
+    } else if (arg == "--data") {
+      if (i + 1 == args.size()) return UsageError("option '--data' needs a folder");
+      options.data = args[++i];
+    } else if (arg.starts_with("--data=")) {
+      arg.remove_prefix(std::string_view("--data=").size());
+      if (arg.empty()) return UsageError("option '--data' needs a folder");
+      options.data = std::string(arg);
+    } else if (arg.starts_with("-")) {
+      return UsageError("unknown option '" + std::string(arg) + "'");
+    } else {
+      return UsageError("unexpected argument '" + std::string(arg) + "'");
+    }
+  }
+  return options;
+}
+
+std::string HelpText(const std::vector<std::filesystem::path>& places) {
+  std::string text =
+      "Usage: tarrow [--plain] [--data DIR]\n"
+      "       tarrow --help | --version\n"
+      "\n"
+      "Jake has one working day, 9:00 am to 5:00 pm, to stop a bank robbery.\n"
+      "Walk the town, drive across it, take, use and sell things, talk to people,\n"
+      "and live the same day again until you get it right.\n"
+      "\n"
+      "Options:\n"
+      "  --data DIR   read the data files (GameWorld.txt, Cmds.txt, npc.txt) from DIR\n"
+      "  --plain      write a plain-text transcript even at a terminal (for screen\n"
+      "               readers and for logging a game)\n"
+      "  --help       show this text and exit\n"
+      "  --version    show the version and exit\n"
+      "\n"
+      "Playing: type a command at the >> prompt and press Enter: north (or n), south,\n"
+      "east, west, look THING, use THING, take THING, talk PERSON, inv, wait,\n"
+      "restart, help (or ?), quit. Words shown in green can be looked at, used,\n"
+      "taken or talked to. Backspace erases; Ctrl-D on an empty line ends the\n"
+      "input; Ctrl-C leaves the game at once.\n"
+      "\n"
+      "The game wants a terminal of at least 100 columns by 50 rows. When the output\n"
+      "is not a terminal it writes a plain-text transcript, so moves can be played\n"
+      "from a file: tarrow < moves.txt > transcript.txt\n"
+      "\n"
+      "Without --data the data files are looked for in:\n";
+  for (const auto& place : places) text += "  " + place.string() + "\n";
+  text += "\nCheck edited data files with tarrow-check. See tarrow(6).\n";
+  return text;
+}
+
+}  // namespace tarrow

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Installs the built game into a temporary prefix and plays it from another
+# working directory; then builds the Debian package and plays the game from
+# the package's unpacked files.
+#   install_test.sh BUILD_DIR [deb]
+set -euo pipefail
+build="$1"
+mode="${2:-install}"
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Plays 1, wait, quit with the game at $1 from an empty working directory and
+# checks the transcript.
+play() {
+  local game="$1"
+  mkdir -p "$tmp/elsewhere"
+  (cd "$tmp/elsewhere" && printf '1\nwait\nquit\n\n' | "$game" >"$tmp/transcript" 2>"$tmp/errors") ||
+    fail "$game exited with status $?"
+  grep -q "did not Open" "$tmp/transcript" && fail "$game did not find its data files"
+  grep -q "^5 minutes have passed\.$" "$tmp/transcript" || fail "$game: no wait in the transcript"
+  grep -q "typed: quit" "$tmp/transcript" || fail "$game: quit was not read"
+  grep -q "Press <ENTER> to exit the program..." "$tmp/transcript" ||
+    fail "$game: no exit prompt in the transcript"
+  if grep -q $'\e' "$tmp/transcript"; then fail "$game: escape sequences in the transcript"; fi
+  return 0
+}
+
+case "$mode" in
+  install)
+    prefix="$tmp/prefix"
+    cmake --install "$build" --prefix "$prefix" >/dev/null
+    for file in bin/tarrow bin/tarrow-check share/tarrow/gamefiles/GameWorld.txt \
+                share/tarrow/gamefiles/Cmds.txt share/tarrow/gamefiles/npc.txt \
+                share/man/man6/tarrow.6; do
+      [ -e "$prefix/$file" ] || fail "not installed: $file"
+    done
+    play "$prefix/bin/tarrow"
+    (cd "$tmp/elsewhere" && "$prefix/bin/tarrow-check" >"$tmp/check") ||
+      fail "tarrow-check rejected the installed data: $(cat "$tmp/check")"
+    grep -q "share/tarrow/gamefiles is sound" "$tmp/check" ||
+      fail "tarrow-check did not check the installed data: $(cat "$tmp/check")"
+    # A copy of the binary with no data anywhere near says so, it does not crash.
+    mkdir -p "$tmp/lonely/bin"
+    cp "$prefix/bin/tarrow" "$tmp/lonely/bin/"
+    (cd "$tmp/elsewhere" && printf '\n4\n\n' | "$tmp/lonely/bin/tarrow" >"$tmp/lonely.txt" 2>&1) ||
+      fail "a game without data exited with status $?"
+    ;;
+  deb)
+    command -v dpkg-deb >/dev/null || { echo "dpkg-deb is not here: no package to check"; exit 0; }
+    (cd "$build" && cpack -G DEB -B "$tmp/pkg" >"$tmp/cpack.log" 2>&1) ||
+      fail "cpack failed: $(cat "$tmp/cpack.log")"
+    deb="$(ls "$tmp"/pkg/*.deb)"
+    dpkg-deb -f "$deb" Package | grep -qx tarrow || fail "package name"
+    dpkg-deb -f "$deb" Section | grep -qx games || fail "package section"
+    depends="$(dpkg-deb -f "$deb" Depends)"
+    echo "Depends: $depends"
+    for lib in libc6 libstdc++6; do
+      [[ "$depends" == *"$lib"* ]] || fail "the package does not depend on $lib"
+    done
+    if ldd "$build/tarrow" | grep -q libncursesw; then
+      [[ "$depends" == *libncursesw* ]] || fail "the game links ncurses; the package does not depend on it"
+    fi
+    dpkg-deb -f "$deb" Description | grep -q "bank robbery" || fail "package description"
+    dpkg-deb -c "$deb" >"$tmp/contents"
+    for file in ./usr/bin/tarrow ./usr/bin/tarrow-check ./usr/share/tarrow/gamefiles/GameWorld.txt \
+                ./usr/share/tarrow/gamefiles/Cmds.txt ./usr/share/tarrow/gamefiles/npc.txt \
+                ./usr/share/man/man6/tarrow.6; do
+      grep -q " $file\$" "$tmp/contents" || fail "not in the package: $file"
+    done
+    dpkg-deb -x "$deb" "$tmp/root"
+    play "$tmp/root/usr/bin/tarrow"
+    ;;
+  *) fail "unknown mode $mode" ;;
+esac
+echo "ok: $mode"
