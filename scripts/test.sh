@@ -29,20 +29,45 @@ if [ ${#need[@]} -gt 0 ]; then
 fi
 
 jobs="$(getconf _NPROCESSORS_ONLN 2>/dev/null || echo 2)"
-for variant in normal sanitize; do
-  dir="$root/build-test-$variant"
-  flags=(-DCMAKE_BUILD_TYPE=Debug -DTARROW_WERROR=ON)
-  [ "$variant" = sanitize ] && flags+=(-DTARROW_SANITIZE=ON)
-  echo "== $variant build"
-  cmake -S "$root" -B "$dir" "${flags[@]}" >/dev/null
+# Line tables only: enough for the sanitizers' reports, much cheaper to build.
+debug_flags=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DTARROW_WERROR=ON)
+
+build() {  # build DIR CMAKE-ARGS...
+  local dir="$1"
+  shift
+  cmake -S "$root" -B "$dir" "$@" >/dev/null
   cmake --build "$dir" -j"$jobs"
-  echo "== $variant tests"
-  (cd "$dir" && ctest --output-on-failure -j"$jobs" </dev/null)
-done
+}
+
+# The tests of one build run while the next build compiles: they spend most
+# of their time waiting on the pseudo-terminal, not on the processor.
+run_tests() {  # run_tests NAME DIR
+  (cd "$2" && ctest --output-on-failure -j"$jobs" </dev/null >"$2/ctest.log" 2>&1)
+}
+
+echo "== normal build"
+build "$root/build-test-normal" "${debug_flags[@]}"
+echo "== normal tests (in the background)"
+run_tests normal "$root/build-test-normal" &
+normal_tests=$!
+
+echo "== sanitize build"
+build "$root/build-test-sanitize" "${debug_flags[@]}" -DTARROW_SANITIZE=ON
+echo "== sanitize tests (in the background)"
+run_tests sanitize "$root/build-test-sanitize" &
+sanitize_tests=$!
 
 echo "== clang build of the game"
-dir="$root/build-test-clang"
-cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DTARROW_WERROR=ON -DTARROW_TESTS=OFF \
-  -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build "$dir" -j"$jobs"
-"$dir/tarrow-check" "$root/gamefiles"
+build "$root/build-test-clang" -DCMAKE_BUILD_TYPE=Release -DTARROW_WERROR=ON -DTARROW_TESTS=OFF \
+  -DCMAKE_CXX_COMPILER=clang++
+"$root/build-test-clang/tarrow-check" "$root/gamefiles"
+
+status=0
+for variant in normal sanitize; do
+  pid_var="${variant}_tests"
+  if wait "${!pid_var}"; then result=passed; else result=FAILED; status=1; fi
+  echo "== $variant tests: $result"
+  tail -n 8 "$root/build-test-$variant/ctest.log"
+  [ "$result" = FAILED ] && cat "$root/build-test-$variant/ctest.log"
+done
+exit "$status"
