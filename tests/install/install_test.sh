@@ -52,17 +52,19 @@ case "$mode" in
     (cd "$build" && cpack -G DEB -B "$tmp/pkg" >"$tmp/cpack.log" 2>&1) ||
       fail "cpack failed: $(cat "$tmp/cpack.log")"
     deb="$(ls "$tmp"/pkg/*.deb)"
-    dpkg-deb -f "$deb" Package | grep -qx tarrow || fail "package name"
-    dpkg-deb -f "$deb" Section | grep -qx games || fail "package section"
+    [ "$(dpkg-deb -f "$deb" Package)" = tarrow ] || fail "package name"
+    [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "package section"
     depends="$(dpkg-deb -f "$deb" Depends)"
     echo "Depends: $depends"
     for lib in libc6 libstdc++6; do
       [[ "$depends" == *"$lib"* ]] || fail "the package does not depend on $lib"
     done
-    if ldd "$build/tarrow" | grep -q libncursesw; then
+    libraries="$(ldd "$build/tarrow")"
+    if [[ "$libraries" == *libncursesw* ]]; then
       [[ "$depends" == *libncursesw* ]] || fail "the game links ncurses; the package does not depend on it"
     fi
-    dpkg-deb -f "$deb" Description | grep -q "bank robbery" || fail "package description"
+    description="$(dpkg-deb -f "$deb" Description)"
+    [[ "$description" == *"bank robbery"*"lives the"* ]] || fail "package description: $description"
     dpkg-deb -c "$deb" >"$tmp/contents"
     for file in ./usr/bin/tarrow ./usr/bin/tarrow-check ./usr/share/tarrow/gamefiles/GameWorld.txt \
                 ./usr/share/tarrow/gamefiles/Cmds.txt ./usr/share/tarrow/gamefiles/npc.txt \
