@@ -21,125 +21,26 @@ namespace {
 // A conversation node: text, "*", then 12 words.
 constexpr std::size_t kNodeWords = 12;
 
-// Conversations.
 constexpr std::string_view kQuit = npc_tag::kQuit;
 constexpr std::string_view kNoAnswer = npc_tag::kNone;
-constexpr std::string_view kPoor = npc_tag::kPoor;
 constexpr std::string_view kSecondLot = npc_tag::kAuctionLot2;
 constexpr std::string_view kThirdLot = npc_tag::kAuctionLot3;
-constexpr std::string_view kSale = "<pbfirst22>";
-// The officer's conversation shows its first node and closes at once.
-constexpr std::string_view kOfficer = "<BusOfficer>";
+constexpr std::string_view kSale = npc_tag::kPawnSale;
 
-constexpr std::string_view kStartNodes[] = {
-    "<phonefriend>",     "<Scalper>",    "<BusOfficer>", "<pawnbrokerfirst>",  "<dirtybroker>",
-    "<AuctionAntique1>", "<JuggleShow>", "<Tour>",       "<RestaurantFriend>", "<drunk>"};
-
-// Every tag the program names that must head a block.
-constexpr std::string_view kRequiredNodes[] = {"<phonefriend>",
-                                               "<Scalper>",
-                                               "<BusOfficer>",
-                                               "<pawnbrokerfirst>",
-                                               "<dirtybroker>",
-                                               "<AuctionAntique1>",
-                                               "<JuggleShow>",
-                                               "<Tour>",
-                                               "<RestaurantFriend>",
-                                               "<drunk>",
-                                               "<AuctionAntique2>",
-                                               "<AuctionAntique3>",
-                                               "<poor>",
-                                               "<pbfirst22>",
-                                               "<pbfirst24>",
-                                               "<db1>",
-                                               "<db2>",
-                                               "<db3>",
-                                               "<db4>",
-                                               "<db5>",
-                                               "<drunk6>",
-                                               "<phonefriend5>",
-                                               "<scalper2>",
-                                               "<scalper3>",
-                                               "<scalper5>",
-                                               "<Rfriend4>",
-                                               "<Rfriend6>",
-                                               "<AAShowRug1>",
-                                               "<AAShowRug3>",
-                                               "<AAShowRug5>",
-                                               "<AAShowVase1>",
-                                               "<AAShowVase3>",
-                                               "<AAShowVase5>",
-                                               "<AAShower1>",
-                                               "<AAShower5>",
-                                               "<JShow2>",
-                                               "<pbfirst9>",
-                                               "<pbfirst10>",
-                                               "<pbfirst11>",
-                                               "<pbfirst13>",
-                                               "<pbfirst14>",
-                                               "<pbfirst16>",
-                                               "<pbfirst17>",
-                                               "<pbfirst18>",
-                                               "<pbfirst19>"};
-
-// What choosing an answer does beyond moving to its target, keyed by the
-// answer's position and target. The sale at the pawn broker's offers is
-// handled apart: it also depends on how the offer was entered.
-enum class Outcome {
-  kNoWalkChange,  // sets a flag or gives an item; the walk goes on as usual
-  kPurchase,      // paid: the target; not paid: <poor>
-  kFeeOrQuit,     // paid: the target; not paid: <quit>
-  kBid,           // won: the target is shown, then the next lot; lost: the next lot
-  kPass,          // the target is shown, then the next lot
-  kLoadAndEnd,    // the target is shown and the conversation ends
-};
-struct OutcomeRule {
-  int position;
-  std::string_view target;
-  Outcome outcome;
-  std::string_view nextLot = {};
-};
-constexpr OutcomeRule kOutcomeRules[] = {
-    {1, "<db1>", Outcome::kPurchase},
-    {1, "<drunk6>", Outcome::kPurchase},
-    {1, "<phonefriend5>", Outcome::kNoWalkChange},
-    {1, "<scalper2>", Outcome::kNoWalkChange},
-    {1, "<Rfriend4>", Outcome::kNoWalkChange},
-    {1, "<Rfriend6>", Outcome::kFeeOrQuit},
-    {1, "<AAShowRug1>", Outcome::kBid, kSecondLot},
-    {1, "<AAShowVase1>", Outcome::kBid, kThirdLot},
-    {1, "<AAShower1>", Outcome::kPurchase},
-    {1, "<pbfirst24>", Outcome::kLoadAndEnd},
-    {2, "<db2>", Outcome::kPurchase},
-    {2, "<drunk6>", Outcome::kPurchase},
-    {2, "<scalper2>", Outcome::kNoWalkChange},
-    {2, "<scalper5>", Outcome::kPurchase},
-    {2, "<AAShowRug5>", Outcome::kBid, kSecondLot},
-    {2, "<AAShowVase5>", Outcome::kBid, kThirdLot},
-    {2, "<AAShower5>", Outcome::kPurchase},
-    {2, "<JShow2>", Outcome::kNoWalkChange},
-    {3, "<db3>", Outcome::kPurchase},
-    {3, "<drunk6>", Outcome::kPurchase},
-    {3, "<AAShowRug3>", Outcome::kPass, kSecondLot},
-    {3, "<AAShowVase3>", Outcome::kPass, kThirdLot},
-    {3, "<scalper2>", Outcome::kNoWalkChange},
-    {3, "<scalper3>", Outcome::kNoWalkChange},
-    {3, "<scalper5>", Outcome::kPurchase},
-    {3, "<Rfriend6>", Outcome::kPurchase},
-    {4, "<db4>", Outcome::kPurchase},
-    {5, "<db5>", Outcome::kPurchase},
-};  // position 6 has no rule
-
-// The pawn broker's offers: choosing <pbfirst22> at answer 1 of one of
-// these buys its item, but only when the offer was entered through the
-// answer number given here.
-struct Offer {
-  std::string_view node;
-  int through;
-};
-constexpr Offer kOffers[] = {{"<pbfirst9>", 1},  {"<pbfirst10>", 2}, {"<pbfirst11>", 3},
-                             {"<pbfirst13>", 1}, {"<pbfirst14>", 2}, {"<pbfirst16>", 1},
-                             {"<pbfirst17>", 2}, {"<pbfirst18>", 3}, {"<pbfirst19>", 1}};
+// Every tag the program names, which must head a block: where the
+// conversations start, the auction's later lots, the sale and where an
+// unpaid answer leads, and every node that an outcome or an offer needs.
+std::vector<std::string_view> RequiredNodes() {
+  std::vector<std::string_view> tags;
+  auto add = [&](std::string_view tag) {
+    if (!tag.empty() && !Contains(tags, tag)) tags.push_back(tag);
+  };
+  for (const TalkRow& row : kTalkTable) add(row.node);
+  for (std::string_view tag : {kSecondLot, kThirdLot, npc_tag::kPoor, kSale}) add(tag);
+  for (const OutcomeRule& rule : kOutcomeRules) add(rule.target);
+  for (const PawnOffer& offer : kPawnOffers) add(offer.node);
+  return tags;
+}
 
 struct NodeSection {
   Section section;
@@ -156,7 +57,7 @@ class ConversationCheck {
     tags_ = ListTagLines(text_, lines_);
     ReadNodes();
     for (const NodeSection& node : nodes_) CheckNode(node);
-    for (std::string_view tag : kRequiredNodes) RequireNode(tag);
+    for (std::string_view tag : RequiredNodes()) RequireNode(tag);
     CheckOutcomePositions();
     CheckEndings();
     CheckOutcomesReached();
@@ -237,26 +138,12 @@ class ConversationCheck {
     }
   }
 
-  static const OutcomeRule* RuleFor(int position, std::string_view target) {
-    for (const OutcomeRule& rule : kOutcomeRules) {
-      if (rule.position == position && rule.target == target) return &rule;
-    }
-    return nullptr;
-  }
-
   static std::vector<int> RulePositions(std::string_view target) {
     std::vector<int> positions;
     for (const OutcomeRule& rule : kOutcomeRules) {
       if (rule.target == target) positions.push_back(rule.position);
     }
     return positions;
-  }
-
-  static const Offer* OfferOf(std::string_view tag) {
-    for (const Offer& offer : kOffers) {
-      if (offer.node == tag) return &offer;
-    }
-    return nullptr;
   }
 
   void CheckOutcomePositions() {
@@ -271,23 +158,23 @@ class ConversationCheck {
         std::string answer =
             "node " + tag + ": answer " + std::to_string(p) + " leads to " + target;
         if (target == kSale) {
-          if (p == 1 && OfferOf(tag) != nullptr) continue;
+          if (p == 1 && FindPawnOffer(tag) != nullptr) continue;
           faults_.Add(line, answer + ", which sells an item only at answer 1 of an offer");
           continue;
         }
-        if (const Offer* offer = OfferOf(target)) {
-          if (p == offer->through) {
+        if (const PawnOffer* offer = FindPawnOffer(target)) {
+          if (p == offer->enteredThrough) {
             entered.insert(offer->node);
           } else {
             faults_.Add(line, answer + ", an offer that sells only when entered through answer " +
-                                  std::to_string(offer->through));
+                                  std::to_string(offer->enteredThrough));
           }
           continue;
         }
         std::vector<int> positions = RulePositions(target);
         if (positions.empty()) continue;
-        if (RuleFor(p, target) != nullptr) {
-          triggered.insert(RuleFor(p, target)->target);
+        if (FindOutcomeRule(p, target) != nullptr) {
+          triggered.insert(FindOutcomeRule(p, target)->target);
         } else {
           faults_.Add(line,
                       answer + ", whose outcome happens only at answer " + PositionList(positions));
@@ -302,12 +189,12 @@ class ConversationCheck {
                   "no answer leads to " + std::string(rule.target) + " at answer " +
                       PositionList(RulePositions(rule.target)) + ", so its outcome never happens");
     }
-    for (const Offer& offer : kOffers) {
+    for (const PawnOffer& offer : kPawnOffers) {
       const NodeSection* node = Find(offer.node);
       if (!entered.contains(offer.node)) {
         faults_.Add(node != nullptr ? node->section.tag->line : 0,
                     "no answer leads to the offer " + std::string(offer.node) + " at answer " +
-                        std::to_string(offer.through) + ", so its item is never sold");
+                        std::to_string(offer.enteredThrough) + ", so its item is never sold");
       }
       if (node != nullptr && node->node.answers[0] != kSale) {
         faults_.Add(AnswerLine(*node, 1), "the offer " + std::string(offer.node) +
@@ -321,7 +208,7 @@ class ConversationCheck {
   // answer through which it was entered (which matters only at an offer);
   // kEnd is a closed conversation.
   int State(int node, int entry) const {
-    const Offer* offer = OfferOf(nodes_[static_cast<std::size_t>(node)].section.tag->tag);
+    const PawnOffer* offer = FindPawnOffer(nodes_[static_cast<std::size_t>(node)].section.tag->tag);
     if (offer == nullptr) entry = 0;
     return node * kEntries + entry;
   }
@@ -368,39 +255,37 @@ class ConversationCheck {
     int at = state / kEntries;
     int entry = state % kEntries;
     const NpcNode& node = NodeAt(at);
-    const Offer* offer = OfferOf(nodes_[static_cast<std::size_t>(at)].section.tag->tag);
+    const PawnOffer* offer = FindPawnOffer(nodes_[static_cast<std::size_t>(at)].section.tag->tag);
     for (int p = 1; p <= 6; ++p) {
       const std::string& chosen = node.answers[static_cast<std::size_t>(p - 1)];
       if (p >= 3 && chosen == kNoAnswer) continue;  // not offered
       if (chosen == kSale && p == 1) {
         out.push_back(DefaultMove(at, p, chosen, chosen));
-        if (offer != nullptr && entry == offer->through) {
-          out.push_back(DefaultMove(at, p, chosen, kPoor));
+        if (offer != nullptr && entry == offer->enteredThrough) {
+          out.push_back(DefaultMove(at, p, chosen, npc_tag::kPoor));
         }
         continue;
       }
-      const OutcomeRule* rule = RuleFor(p, chosen);
-      Outcome outcome = rule != nullptr ? rule->outcome : Outcome::kNoWalkChange;
+      const OutcomeRule* rule = FindOutcomeRule(p, chosen);
+      Outcome outcome = rule != nullptr ? rule->outcome : Outcome::kEffect;
       switch (outcome) {
-        case Outcome::kNoWalkChange:
+        case Outcome::kEffect:
           out.push_back(DefaultMove(at, p, chosen, chosen));
           break;
         case Outcome::kPurchase:
+        case Outcome::kFee:
+        case Outcome::kFeeOrAllMoney:
           out.push_back(DefaultMove(at, p, chosen, chosen));
-          out.push_back(DefaultMove(at, p, chosen, kPoor));
-          break;
-        case Outcome::kFeeOrQuit:
-          out.push_back(DefaultMove(at, p, chosen, chosen));
-          out.push_back(DefaultMove(at, p, chosen, kQuit));
+          out.push_back(DefaultMove(at, p, chosen, rule->otherwise));
           break;
         case Outcome::kBid:
-          out.push_back(ShowAndContinue(at, chosen, rule->nextLot));
-          out.push_back(DefaultMove(at, p, chosen, rule->nextLot));
+          out.push_back(ShowAndContinue(at, chosen, rule->otherwise));
+          out.push_back(DefaultMove(at, p, chosen, rule->otherwise));
           break;
         case Outcome::kPass:
-          out.push_back(ShowAndContinue(at, chosen, rule->nextLot));
+          out.push_back(ShowAndContinue(at, chosen, rule->otherwise));
           break;
-        case Outcome::kLoadAndEnd:
+        case Outcome::kShowAndEnd:
           out.push_back(kEnd);
           break;
       }
@@ -409,9 +294,9 @@ class ConversationCheck {
 
   void CheckEndings() {
     std::vector<int> starts;
-    for (std::string_view tag : kStartNodes) {
-      int index = IndexOf(tag);
-      if (index >= 0 && tag != kOfficer) starts.push_back(State(index, 0));
+    for (const TalkRow& row : kTalkTable) {
+      int index = IndexOf(row.node);
+      if (index >= 0 && !row.closesAtOnce) starts.push_back(State(index, 0));
     }
     // Every state reachable from a start, and every way between them.
     std::size_t stateCount = nodes_.size() * kEntries;

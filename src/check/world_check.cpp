@@ -16,6 +16,7 @@
 #include "data/data_file.h"
 #include "game/command_table.h"
 #include "items/catalogue.h"
+#include "npc/conversation_rules.h"
 #include "scenery/scenery.h"
 #include "world/gates.h"
 #include "world/rooms.h"
@@ -44,12 +45,11 @@ constexpr std::size_t kFirstLookWord = 26;
 constexpr std::string_view kValve = "valve";
 constexpr std::string_view kBus = "bus";
 
-// The rooms where the talk command finds a conversation. In the living
-// room the telephone is answered through the use command instead.
-constexpr std::string_view kTalkRooms[] = {
-    room::kLivingRoom,       room::kBusstop,       room::kPawnShop,   room::kBlackMarket,
-    room::kFairgroundsFront, room::kPolicestation, room::kRestaurant, room::kDowntownEast,
-    room::kDowntownWest,     room::kDowntownMain};
+// Whether someone in the room holds a conversation, at some time of the day.
+bool IsTalkRoom(std::string_view room) {
+  return std::any_of(std::begin(kTalkTable), std::end(kTalkTable),
+                     [&](const TalkRow& row) { return row.room == room && !row.node.empty(); });
+}
 // A room's character word that nobody types.
 constexpr std::string_view kNobody = "None";
 
@@ -216,9 +216,9 @@ class WorldCheck {
   void CheckCharacter(const RoomSection& room, const std::string& name) {
     const std::string& character = room.room.character;
     int line = WordLine(room, kCharacterWord);
-    bool talkRoom = Contains(kTalkRooms, name);
+    bool talkRoom = IsTalkRoom(name);
     if (character == kNobody) {
-      if (talkRoom && name != room::kLivingRoom) {
+      if (talkRoom && name != kPhoneRoom) {
         faults_.Add(line,
                     "room <" + name + "> holds a conversation, but its character word is None");
       }

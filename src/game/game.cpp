@@ -103,7 +103,7 @@ void Game::UseCommand() {
   trio.MoveTo(0, 42);
   std::uint8_t& restaurantKnown = flags[flag::restaurantKnown];
   if (flags.Set(flag::phoneRinging) && object.starts_with("phone") &&
-      flags.Clear(flag::phoneAnswered) && room == room::kLivingRoom) {
+      flags.Clear(flag::phoneAnswered) && room == kPhoneRoom) {
     trio.MoveTo(0, 0);
     npcDialog.Talk(room, flags, money, restaurantKnown, inventory);
     clock.AddMinutes(5);

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "console/console_trio.h"
+#include "npc/conversation_rules.h"
 
 namespace tarrow {
 
@@ -27,15 +28,6 @@ struct NpcNode {
 // had its closing "*" and all twelve words followed it.
 bool ReadNpcNode(std::istream& file, const std::string& tag, NpcNode& node,
                  bool* complete = nullptr);
-
-// Tags with a meaning of their own in the talk loop and the outcomes.
-namespace npc_tag {
-inline constexpr std::string_view kQuit = "<quit>";
-inline constexpr std::string_view kNone = "<none>";
-inline constexpr std::string_view kPoor = "<poor>";
-inline constexpr std::string_view kAuctionLot2 = "<AuctionAntique2>";
-inline constexpr std::string_view kAuctionLot3 = "<AuctionAntique3>";
-}  // namespace npc_tag
 
 // The conversation engine: the conversation file, open for the whole run,
 // the node the player stands at, and the money side of the conversation

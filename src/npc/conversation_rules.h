@@ -1,0 +1,334 @@
+#pragma once
+
+#include <string_view>
+
+#include "items/catalogue.h"
+#include "story/story_flags.h"
+#include "world/rooms.h"
+
+// The facts of the conversations that the program itself holds: who starts
+// which conversation where, and what choosing an answer does beyond moving
+// to the node it names. The talk loop carries them out; the data file
+// checker reads them to check the conversation file against them.
+namespace tarrow {
+
+// Tags with a meaning of their own in the talk loop and the outcomes.
+namespace npc_tag {
+inline constexpr std::string_view kQuit = "<quit>";
+inline constexpr std::string_view kNone = "<none>";
+inline constexpr std::string_view kPoor = "<poor>";
+inline constexpr std::string_view kAuctionLot2 = "<AuctionAntique2>";
+inline constexpr std::string_view kAuctionLot3 = "<AuctionAntique3>";
+// Answer 1 of a pawn-broker offer leads here to buy the offered thing.
+inline constexpr std::string_view kPawnSale = "<pbfirst22>";
+}  // namespace npc_tag
+
+// ---------------------------------------------------------------------------
+// Who is talked to.
+
+// The telephone rings in this room; it is answered by using it.
+inline constexpr std::string_view kPhoneRoom = room::kLivingRoom;
+
+// A story flag that must hold the given value; no flag when `flag` is -1.
+struct FlagIs {
+  int flag = -1;
+  std::uint8_t value = 1;
+};
+
+// One row of the talk table: in `room`, when the flags hold, the
+// conversation starts at `node` and `marks` is set. A row without a node
+// refuses instead, with its message below the room (or silently).
+struct TalkRow {
+  std::string_view room;
+  FlagIs when[3] = {};
+  std::string_view node = {};
+  int marks = -1;
+  // Says its piece and walks on: the first node is shown, nothing is asked.
+  bool closesAtOnce = false;
+  std::string_view refusal = {};
+};
+
+// Tried in order; the first row whose room and flags hold decides.
+inline constexpr TalkRow kTalkTable[] = {
+    {.room = kPhoneRoom, .when = {{flag::phoneRinging, 1}}, .node = "<phonefriend>"},
+    {.room = room::kBusstop,
+     .when = {{flag::scalperAtBusstop, 1}, {flag::scalperTalked, 0}},
+     .node = "<Scalper>",
+     .marks = flag::scalperTalked},
+    {.room = room::kBusstop,
+     .when = {{flag::scalperAtBusstop, 1}, {flag::scalperTalked, 1}, {flag::busTourPassOwned, 1}},
+     .refusal = "No need to talk to him anymore.\n"},
+    {.room = room::kBusstop,
+     .when = {{flag::officerAtBusstop, 1}, {flag::officerTalked, 0}},
+     .node = "<BusOfficer>",
+     .marks = flag::officerTalked,
+     .closesAtOnce = true},
+    {.room = room::kBusstop,
+     .when = {{flag::officerAtBusstop, 1}, {flag::officerTalked, 1}},
+     .refusal = "You have no reason to talk to him again.\n"},
+    {.room = room::kPawnShop, .node = "<pawnbrokerfirst>"},
+    {.room = room::kBlackMarket, .node = "<dirtybroker>"},
+    {.room = room::kFairgroundsFront,
+     .when = {{flag::auctionOn, 1}, {flag::auctionAttended, 0}},
+     .node = "<AuctionAntique1>",
+     .marks = flag::auctionAttended},
+    {.room = room::kFairgroundsFront, .when = {{flag::juggleShowOn, 1}}, .node = "<JuggleShow>"},
+    {.room = room::kPolicestation, .node = "<Tour>"},
+    {.room = room::kRestaurant,
+     .when = {{flag::friendAtRestaurant, 1}, {flag::restaurantFriendTalked, 0}},
+     .node = "<RestaurantFriend>",
+     .marks = flag::restaurantFriendTalked},
+    // The buddy has said all he had to say.
+    {.room = room::kRestaurant,
+     .when = {{flag::friendAtRestaurant, 1}, {flag::restaurantFriendTalked, 1}}},
+    {.room = room::kDowntownEast,
+     .when = {{flag::drunkInDowntownEast, 1}},
+     .node = "<drunk>",
+     .marks = flag::drunkTalked},
+    {.room = room::kDowntownWest,
+     .when = {{flag::drunkInDowntownWest, 1}},
+     .node = "<drunk>",
+     .marks = flag::drunkTalked},
+    {.room = room::kDowntownMain,
+     .when = {{flag::drunkInDowntownMain, 1}},
+     .node = "<drunk>",
+     .marks = flag::drunkTalked},
+};
+
+// The row that decides a talk in `room` with these flags; nullptr when
+// there is nobody to talk to.
+const TalkRow* FindTalkRow(std::string_view room, const StoryFlags& flags);
+
+// ---------------------------------------------------------------------------
+// What the answers do.
+
+// What choosing an answer does with the walk and the money.
+enum class Outcome {
+  // Only the rule's effect; the walk goes on to the target.
+  kEffect,
+  // Paid: the price owed, the item handed over, on to the target. Not
+  // paid: the refusal is said and the answer leads to `otherwise`.
+  kPurchase,
+  // The same without an item.
+  kFee,
+  // The same, but not paid: all the money held at the start is owed.
+  kFeeOrAllMoney,
+  // A bid on an auction lot. Won: the price owed, the item handed over, the
+  // target shown and then the next lot (`otherwise`). Lost: the refusal,
+  // then the next lot.
+  kBid,
+  // The target shown and then the next lot (`otherwise`).
+  kPass,
+  // The target shown, and the conversation ends.
+  kShowAndEnd,
+};
+
+// What an answer does besides the walk and the price.
+enum class Effect {
+  kNone,
+  kGiveItem,         // the rule's item is handed over
+  kRestaurantKnown,  // the player learns of the restaurant
+  kScalperGone,      // the scalper leaves the bus stop
+  // The scalper leaves, and takes a tenth of the money held at the start:
+  // the charge so far is replaced by it, or it is added to the charge.
+  kScalperLeavesWithATenth,
+  kScalperLeavesAddingATenth,
+};
+
+// The scalper's cut: a tenth of the money, worked out in single precision.
+inline constexpr float kScalperShare = 0.1f;
+
+struct OutcomeRule {
+  int position;  // the answer's number, 1 to 6
+  std::string_view target;
+  Outcome outcome = Outcome::kEffect;
+  Effect effect = Effect::kNone;
+  float price = 0.0f;
+  ItemId item = NoItem;
+  std::string_view refusal = {};    // said when the player cannot pay
+  std::string_view otherwise = {};  // where the answer leads instead
+};
+
+namespace npc_say {
+inline constexpr std::string_view kBrokerScoffs =
+    "You can't afford it so the pawnbroker scoffs and ignores you";
+inline constexpr std::string_view kAsPoorAsTheBum = "You seem to be just as poor as the bum";
+inline constexpr std::string_view kThrownOut = "You get thrown outside of the restaurant";
+inline constexpr std::string_view kMoneyTaken =
+    "You get yelled at and they take whatever money you have ";
+inline constexpr std::string_view kNoRugMoney = "You can't afford the rug";
+inline constexpr std::string_view kNoVaseMoney = "You can't afford the vase";
+inline constexpr std::string_view kNoShowerheadMoney = "You can't afford the showerhead";
+inline constexpr std::string_view kScalperLeaves = "You don't have the money,so the scalper leaves";
+inline constexpr std::string_view kScalperWalksAway =
+    "The scalper walks away because you have no money!!!!!";
+}  // namespace npc_say
+
+// At most one rule acts on an answer: the one of its position and target.
+// A target that a rule replaces is never tested again.
+inline constexpr OutcomeRule kOutcomeRules[] = {
+    // The black-market broker's gadgets, one at each of the answers 1 to 5.
+    {.position = 1,
+     .target = "<db1>",
+     .outcome = Outcome::kPurchase,
+     .price = 650.0f,
+     .item = item::kSr520,
+     .refusal = npc_say::kBrokerScoffs,
+     .otherwise = npc_tag::kPoor},
+    {.position = 1,
+     .target = "<drunk6>",
+     .outcome = Outcome::kFee,
+     .price = 5.0f,
+     .refusal = npc_say::kAsPoorAsTheBum,
+     .otherwise = npc_tag::kPoor},
+    {.position = 1, .target = "<phonefriend5>", .effect = Effect::kRestaurantKnown},
+    {.position = 1, .target = "<scalper2>", .effect = Effect::kScalperLeavesWithATenth},
+    {.position = 1, .target = "<Rfriend4>", .effect = Effect::kGiveItem, .item = item::kFairPass},
+    {.position = 1,
+     .target = "<Rfriend6>",
+     .outcome = Outcome::kFee,
+     .price = 12.0f,
+     .refusal = npc_say::kThrownOut,
+     .otherwise = npc_tag::kQuit},
+    {.position = 1,
+     .target = "<AAShowRug1>",
+     .outcome = Outcome::kBid,
+     .price = 100.0f,
+     .item = item::kMinkRug,
+     .refusal = npc_say::kNoRugMoney,
+     .otherwise = npc_tag::kAuctionLot2},
+    {.position = 1,
+     .target = "<AAShowVase1>",
+     .outcome = Outcome::kBid,
+     .price = 50.0f,
+     .item = item::kVase,
+     .refusal = npc_say::kNoVaseMoney,
+     .otherwise = npc_tag::kAuctionLot3},
+    {.position = 1,
+     .target = "<AAShower1>",
+     .outcome = Outcome::kPurchase,
+     .price = 150.0f,
+     .item = item::kShowerhead,
+     .refusal = npc_say::kNoShowerheadMoney,
+     .otherwise = npc_tag::kPoor},
+    {.position = 1, .target = "<pbfirst24>", .outcome = Outcome::kShowAndEnd},
+    {.position = 2,
+     .target = "<db2>",
+     .outcome = Outcome::kPurchase,
+     .price = 300.0f,
+     .item = item::kZx9000,
+     .refusal = npc_say::kBrokerScoffs,
+     .otherwise = npc_tag::kPoor},
+    {.position = 2,
+     .target = "<drunk6>",
+     .outcome = Outcome::kFee,
+     .price = 5.0f,
+     .refusal = npc_say::kAsPoorAsTheBum,
+     .otherwise = npc_tag::kPoor},
+    {.position = 2, .target = "<scalper2>", .effect = Effect::kScalperLeavesWithATenth},
+    {.position = 2,
+     .target = "<scalper5>",
+     .outcome = Outcome::kPurchase,
+     .price = 25.0f,
+     .item = item::kBusPass,
+     .refusal = npc_say::kScalperLeaves,
+     .otherwise = npc_tag::kPoor},
+    {.position = 2,
+     .target = "<AAShowRug5>",
+     .outcome = Outcome::kBid,
+     .price = 50.0f,
+     .item = item::kMinkRug,
+     .refusal = npc_say::kNoRugMoney,
+     .otherwise = npc_tag::kAuctionLot2},
+    {.position = 2,
+     .target = "<AAShowVase5>",
+     .outcome = Outcome::kBid,
+     .price = 25.0f,
+     .item = item::kVase,
+     .refusal = npc_say::kNoVaseMoney,
+     .otherwise = npc_tag::kAuctionLot3},
+    {.position = 2,
+     .target = "<AAShower5>",
+     .outcome = Outcome::kPurchase,
+     .price = 110.0f,
+     .item = item::kShowerhead,
+     .refusal = npc_say::kNoShowerheadMoney,
+     .otherwise = npc_tag::kPoor},
+    {.position = 2, .target = "<JShow2>", .effect = Effect::kGiveItem, .item = item::kBowlingPin},
+    {.position = 3,
+     .target = "<db3>",
+     .outcome = Outcome::kPurchase,
+     .price = 200.0f,
+     .item = item::kGyroid,
+     .refusal = npc_say::kBrokerScoffs,
+     .otherwise = npc_tag::kPoor},
+    {.position = 3,
+     .target = "<drunk6>",
+     .outcome = Outcome::kFee,
+     .price = 5.0f,
+     .refusal = npc_say::kAsPoorAsTheBum,
+     .otherwise = npc_tag::kPoor},
+    {.position = 3,
+     .target = "<AAShowRug3>",
+     .outcome = Outcome::kPass,
+     .otherwise = npc_tag::kAuctionLot2},
+    {.position = 3,
+     .target = "<AAShowVase3>",
+     .outcome = Outcome::kPass,
+     .otherwise = npc_tag::kAuctionLot3},
+    {.position = 3, .target = "<scalper2>", .effect = Effect::kScalperLeavesAddingATenth},
+    {.position = 3, .target = "<scalper3>", .effect = Effect::kScalperGone},
+    {.position = 3,
+     .target = "<scalper5>",
+     .outcome = Outcome::kPurchase,
+     .price = 25.0f,
+     .item = item::kBusPass,
+     .refusal = npc_say::kScalperWalksAway,
+     .otherwise = npc_tag::kPoor},
+    {.position = 3,
+     .target = "<Rfriend6>",
+     .outcome = Outcome::kFeeOrAllMoney,
+     .price = 12.0f,
+     .refusal = npc_say::kMoneyTaken,
+     .otherwise = npc_tag::kPoor},
+    {.position = 4,
+     .target = "<db4>",
+     .outcome = Outcome::kPurchase,
+     .price = 400.0f,
+     .item = item::kRyvModel65,
+     .refusal = npc_say::kBrokerScoffs,
+     .otherwise = npc_tag::kPoor},
+    {.position = 5,
+     .target = "<db5>",
+     .outcome = Outcome::kPurchase,
+     .price = 75.0f,
+     .item = item::kElectriphone,
+     .refusal = npc_say::kBrokerScoffs,
+     .otherwise = npc_tag::kPoor},
+};  // answer 6 has no rule
+
+// The rule of answer `position` leading to `target`; nullptr if none.
+const OutcomeRule* FindOutcomeRule(int position, std::string_view target);
+
+// The nine things the pawn broker sells. Each is offered at its own node;
+// choosing answer 1 there, when it leads to the sale node, buys it, but only
+// when the offer was entered through the answer number given here.
+struct PawnOffer {
+  std::string_view node;
+  int enteredThrough;
+  float price;
+  ItemId item;
+};
+
+inline constexpr PawnOffer kPawnOffers[] = {
+    {"<pbfirst9>", 1, 50.0f, item::kGoldWatch},    {"<pbfirst10>", 2, 150.0f, item::kDiamondRing},
+    {"<pbfirst11>", 3, 100.0f, item::kBracelet},   {"<pbfirst13>", 1, 60.0f, item::kSnes},
+    {"<pbfirst14>", 2, 40.0f, item::kTonyHawk4},   {"<pbfirst16>", 1, 45.0f, item::kClarinet},
+    {"<pbfirst17>", 2, 75.0f, item::kTuba},        {"<pbfirst18>", 3, 200.0f, item::kGuitar},
+    {"<pbfirst19>", 1, 35.0f, item::kCuckooClock},
+};
+
+// The offer made at `node`; nullptr if none.
+const PawnOffer* FindPawnOffer(std::string_view node);
+
+}  // namespace tarrow
