@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <array>
@@ -14,9 +15,11 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <string_view>
 
 #include "console/colour_map.h"
 #include "console/fd_io.h"
+#include "console/key_decoder.h"
 #include "console/keys.h"
 
 namespace tarrow {
@@ -59,52 +62,25 @@ constexpr int kEscapeDelayMs = 25;
 
 bool ValidString(const char* s) { return s != nullptr && s != reinterpret_cast<char*>(-1); }
 
-// The named key of an escape sequence curses did not know: CSI (ESC [) or
-// SS3 (ESC O) with its parameters and final byte; 0 when it means nothing
-// to the game.
-int NamedKey(char introducer, const std::string& params, char final) {
-  if (params.empty() || (introducer == 'O' && params.size() == 0)) {
-    switch (final) {
-      case 'A': return key::kUp;
-      case 'B': return key::kDown;
-      case 'C': return key::kRight;
-      case 'D': return key::kLeft;
-      case 'H': return key::kHome;
-      case 'F': return key::kEnd;
-      default: break;
-    }
-    if (introducer == 'O' && final >= 'P' && final <= 'S') return key::kF1 + (final - 'P');
-    return 0;
-  }
-  if (introducer != '[' || final != '~') return 0;
-  int number = 0;
-  for (char c : params) {
-    if (c < '0' || c > '9' || number > 99) return 0;
-    number = number * 10 + (c - '0');
-  }
-  switch (number) {
-    case 1: case 7: return key::kHome;
-    case 2: return key::kInsert;
-    case 3: return key::kDelete;
-    case 4: case 8: return key::kEnd;
-    case 5: return key::kPageUp;
-    case 6: return key::kPageDown;
-    case 11: case 12: case 13: case 14: case 15: return key::kF1 + (number - 11);
-    case 17: case 18: case 19: case 20: case 21: return key::kF1 + 5 + (number - 17);
-    case 23: case 24: return key::kF1 + 10 + (number - 23);
-    default: return 0;
-  }
-}
+// The terminal's keys that mean something to the game, by terminfo name.
+struct NamedSequence {
+  const char* capability;
+  int key;
+};
+constexpr NamedSequence kKeyCapabilities[] = {
+    {"kcuu1", key::kUp},     {"kcud1", key::kDown},    {"kcub1", key::kLeft},
+    {"kcuf1", key::kRight},  {"khome", key::kHome},    {"kend", key::kEnd},
+    {"kdch1", key::kDelete}, {"kich1", key::kInsert},  {"kpp", key::kPageUp},
+    {"knp", key::kPageDown}, {"kent", '\r'},          {"kf1", key::kF1},
+    {"kf2", key::kF1 + 1},   {"kf3", key::kF1 + 2},    {"kf4", key::kF1 + 3},
+    {"kf5", key::kF1 + 4},   {"kf6", key::kF1 + 5},    {"kf7", key::kF1 + 6},
+    {"kf8", key::kF1 + 7},   {"kf9", key::kF1 + 8},    {"kf10", key::kF1 + 9},
+    {"kf11", key::kF1 + 10}, {"kf12", key::kF1 + 11},
+};
 
 }  // namespace
 
 struct TerminalIo::State {
-  // What one read from curses brought.
-  struct Raw {
-    enum Kind { kNone, kChar, kKey } kind = kNone;
-    int value = 0;
-  };
-
   State(int inFd, int outFd) : in(inFd), out(outFd), inIsTerminal(isatty(inFd) != 0) {}
 
   bool Start();
@@ -115,16 +91,14 @@ struct TerminalIo::State {
   void CopyCells();
   attr_t AttributeOf(Attribute attr);
   void SendTitle(const std::string& title);
-  bool InputAtEnd() const;
   void HandleSignals();
   void Resize();
   void Suspend();
   void Retake();
   void WaitUntilForeground() const;
-  Raw Get(int timeoutMs);
-  int NextKey();
-  int DecodeEscape();
-  void DropMouseReport();
+  // Reads what the input has now (waiting up to timeoutMs for it): false
+  // when nothing came.
+  bool ReadInput(int timeoutMs);
   void WriteDirect(const std::string& bytes) const { fd_io::WriteAll(out, bytes); }
 
   int in;
@@ -134,11 +108,12 @@ struct TerminalIo::State {
   FILE* inFile = nullptr;
   SCREEN* screen = nullptr;
   bool xterm = false;        // understands xterm's title and window requests
-  bool sgrMouse = true;      // mouse reports end with M or m (else three bytes follow)
+  KeyDecoder keys;
   int colours = 0;
   std::array<short, 256> pairs{};
   int nextPair = 1;
-  bool ended = false;
+  bool ended = false;       // by a signal, or the terminal is gone
+  bool inputEnded = false;  // the input is at its end; the screen is still shown
   int signal = 0;
   const Screen* model = nullptr;  // the screen to show, owned by the console
   bool dirty = false;
@@ -163,17 +138,22 @@ bool TerminalIo::State::Start() {
     return false;
   }
   set_term(screen);
-  set_escdelay(kEscapeDelayMs);
   cbreak();
   noecho();
   nonl();
   intrflush(stdscr, FALSE);
-  keypad(stdscr, TRUE);
-  nodelay(stdscr, TRUE);
-  if (has_colors() && start_color() == OK) colours = COLORS;
+  keypad(stdscr, TRUE);  // the keypad sends the sequences terminfo lists
+  if (has_colors() && start_color() == OK) {
+    colours = COLORS;
+    // Every cell has colours of its own; the terminal's defaults are left
+    // in place between frames, which saves resetting them after each.
+    use_default_colors();
+  }
   xterm = tigetflag(const_cast<char*>("XT")) > 0;
-  const char* mouse = tigetstr(const_cast<char*>("kmous"));
-  sgrMouse = !ValidString(mouse) || std::strcmp(mouse, "\x1b[M") != 0;
+  for (const NamedSequence& named : kKeyCapabilities) {
+    const char* bytes = tigetstr(const_cast<char*>(named.capability));
+    if (ValidString(bytes)) keys.AddSequence(bytes, named.key);
+  }
   haveShown = false;
   titleSent = false;
   return true;
@@ -351,118 +331,19 @@ void TerminalIo::State::HandleSignals() {
   }
 }
 
-// Called when the input said it was ready and curses found no key: the
-// input is at its end (a file read to its end, a keyboard that is gone)
-// unless what came was dropped as junk and the input is quiet again.
-bool TerminalIo::State::InputAtEnd() const {
+// Input is read in large pieces and decoded here, so that a long paste
+// costs a few reads rather than a few calls per byte.
+bool TerminalIo::State::ReadInput(int timeoutMs) {
   pollfd fd{in, POLLIN, 0};
-  if (poll(&fd, 1, 0) <= 0) return false;
-  if (fd.revents & (POLLHUP | POLLERR | POLLNVAL)) return true;
-  int waiting = 0;
-  return ioctl(in, FIONREAD, &waiting) != 0 || waiting == 0;
-}
-
-TerminalIo::State::Raw TerminalIo::State::Get(int timeoutMs) {
-  wtimeout(stdscr, timeoutMs);
-  wint_t wc = 0;
-  int rc = wget_wch(stdscr, &wc);
-  if (timeoutMs != 0) nodelay(stdscr, TRUE);
-  if (rc == KEY_CODE_YES) return Raw{Raw::kKey, static_cast<int>(wc)};
-  if (rc == OK) return Raw{Raw::kChar, static_cast<int>(wc)};
-  return Raw{};
-}
-
-// The next key that is already there: a character, a named key, or 0 when
-// none is.
-int TerminalIo::State::NextKey() {
-  for (;;) {
-    Raw raw = Get(0);
-    if (raw.kind == Raw::kNone) return 0;
-    if (raw.kind == Raw::kChar) {
-      if (raw.value != 0x1b) return raw.value;
-      int named = DecodeEscape();
-      if (named != 0) return named;
-      continue;
-    }
-    switch (raw.value) {
-      case KEY_LEFT: return key::kLeft;
-      case KEY_RIGHT: return key::kRight;
-      case KEY_UP: return key::kUp;
-      case KEY_DOWN: return key::kDown;
-      case KEY_HOME: return key::kHome;
-      case KEY_END: return key::kEnd;
-      case KEY_DC: return key::kDelete;
-      case KEY_IC: return key::kInsert;
-      case KEY_PPAGE: return key::kPageUp;
-      case KEY_NPAGE: return key::kPageDown;
-      case KEY_BACKSPACE: return 127;
-      case KEY_ENTER: return '\r';
-      case KEY_MOUSE: DropMouseReport(); continue;
-      default: break;
-    }
-    if (raw.value >= KEY_F(1) && raw.value <= KEY_F(12)) return key::kF1 + (raw.value - KEY_F(1));
-    // Any other key (with modifiers, a resize) means nothing to the game.
+  if (poll(&fd, 1, timeoutMs) <= 0) return false;
+  char buffer[65536];
+  ssize_t n = read(in, buffer, sizeof buffer);
+  if (n > 0) {
+    keys.Feed(std::string_view(buffer, static_cast<std::size_t>(n)));
+    return true;
   }
-}
-
-// After an escape that curses handed over as it is: alone, it is the Esc
-// key; followed at once by more, it starts a sequence curses did not know,
-// which is taken whole. Returns the named key it stands for, 27 for Esc
-// alone, or 0 when it is dropped.
-int TerminalIo::State::DecodeEscape() {
-  Raw next = Get(0);
-  if (next.kind == Raw::kNone) return 0x1b;
-  if (next.kind == Raw::kKey) return 0;  // Alt with a named key
-  char introducer = static_cast<char>(next.value);
-  switch (next.value) {
-    case '[':
-    case 'O': {
-      std::string params;
-      for (;;) {
-        Raw r = Get(kEscapeDelayMs);
-        if (r.kind != Raw::kChar) return 0;
-        if (introducer == '[' && params.empty() && r.value == 'M') {
-          for (int i = 0; i < 3; ++i) Get(kEscapeDelayMs);  // an old-style mouse report
-          return 0;
-        }
-        if (r.value >= 0x40 && r.value <= 0x7e) {
-          return NamedKey(introducer, params, static_cast<char>(r.value));
-        }
-        if (r.value < 0x20 || r.value > 0x3f) return 0;  // not part of a sequence
-        params += static_cast<char>(r.value);
-      }
-    }
-    case ']':
-    case 'P':
-    case '_':
-    case '^':
-    case 'X': {
-      // A string, up to BEL or ESC \.
-      for (;;) {
-        Raw r = Get(kEscapeDelayMs);
-        if (r.kind == Raw::kNone || (r.kind == Raw::kChar && r.value == 0x07)) return 0;
-        if (r.kind == Raw::kChar && r.value == 0x1b) {
-          Get(kEscapeDelayMs);
-          return 0;
-        }
-      }
-    }
-    default:
-      return 0;  // Alt with a key
-  }
-}
-
-void TerminalIo::State::DropMouseReport() {
-  if (!sgrMouse) {
-    for (int i = 0; i < 3; ++i) Get(kEscapeDelayMs);
-    return;
-  }
-  for (;;) {
-    Raw r = Get(kEscapeDelayMs);
-    if (r.kind != Raw::kChar) return;
-    if (r.value == 'M' || r.value == 'm') return;
-    if (r.value < 0x20 || r.value > 0x3f) return;
-  }
+  if (n == 0 || (errno != EINTR && errno != EAGAIN)) inputEnded = true;
+  return false;
 }
 
 TerminalIo::TerminalIo(int inFd, int outFd) : state_(std::make_unique<State>(inFd, outFd)) {
@@ -509,28 +390,31 @@ int TerminalIo::ReadKey() {
   if (!s.Start()) return key::kEndOfInput;
   for (;;) {
     if (s.ended) return key::kEndOfInput;
-    int key = s.NextKey();
-    if (key != 0) return key;
+    int key = s.keys.Next();
+    if (key == KeyDecoder::kIncomplete) {
+      // The rest of a sequence follows at once, or never.
+      if (!s.ReadInput(kEscapeDelayMs)) key = s.keys.Next(true);
+      if (key == KeyDecoder::kIncomplete) continue;
+    }
+    if (key >= 0) return key;
+    // Nothing typed: show the screen, then wait for keys or signals.
     s.Flush();
-    if (s.ended) return key::kEndOfInput;
+    if (s.inputEnded || s.ended) return key::kEndOfInput;
     pollfd fds[2] = {{signalPipe[0], POLLIN, 0}, {s.in, POLLIN, 0}};
-    int n = poll(fds, 2, -1);
-    if (n < 0) {
+    if (poll(fds, 2, -1) < 0) {
       if (errno != EINTR && errno != EAGAIN) s.ended = true;
       continue;
     }
     if (fds[0].revents & POLLIN) s.HandleSignals();
-    if (s.ended) return key::kEndOfInput;
-    if ((fds[1].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) == 0) continue;
-    key = s.NextKey();
-    if (key != 0) return key;
-    if (s.InputAtEnd()) s.ended = true;
+    if (fds[1].revents != 0) s.ReadInput(0);
   }
 }
 
 void TerminalIo::DiscardTypeAhead() {
   State& s = *state_;
-  if (s.inIsTerminal && s.screen != nullptr) flushinp();
+  if (!s.inIsTerminal) return;
+  s.keys.Clear();
+  tcflush(s.in, TCIFLUSH);
 }
 
 void TerminalIo::Pause(int ms, const Screen& screen) {

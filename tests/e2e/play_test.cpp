@@ -13,6 +13,7 @@
 #include <string>
 
 #include "e2e/pty_session.h"
+#include "e2e/restored.h"
 
 namespace tarrow::e2e {
 namespace {
@@ -26,21 +27,6 @@ constexpr int kBrightCyanIndex = 14;
 constexpr int kWhiteIndex = 15;
 
 const std::string kMenu = "1 New Game       2 Help Screen       3 Credits       4 Quit";
-
-void ExpectRestored(PtySession& game) {
-  const std::string& out = game.Output();
-  std::size_t left = out.rfind("\x1b[?1049l");
-  ASSERT_NE(left, std::string::npos) << "the alternate screen was never left";
-  EXPECT_GT(left, out.rfind("\x1b[?1049h"));
-  EXPECT_FALSE(game.OnAlternateScreen());
-  EXPECT_TRUE(game.CursorVisible());
-  EXPECT_TRUE(game.PenIsPlain()) << "colours not reset";
-  unsigned lflag = 0;
-  if (game.LocalModes(lflag)) {
-    EXPECT_TRUE(lflag & ICANON) << "line mode not given back";
-    EXPECT_TRUE(lflag & ECHO) << "echo not given back";
-  }
-}
 
 TEST(PlayInATerminal, TitleHelpNewGameWaitBackpackHelpQuit) {
   PtySession game;
@@ -149,6 +135,8 @@ TEST_P(EndedBySignal, TerminalIsGivenBack) {
   ASSERT_TRUE(game.WaitFor(" Your watch says: 9:00 am", 21));
   if (GetParam() == SIGINT) {
     game.Type("\x03");  // Ctrl-C at the keyboard
+  } else if (GetParam() == SIGQUIT) {
+    game.Type("\x1c");  // Ctrl-\ at the keyboard
   } else {
     game.Signal(GetParam());
   }
@@ -159,7 +147,8 @@ TEST_P(EndedBySignal, TerminalIsGivenBack) {
   ExpectRestored(game);
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, EndedBySignal, ::testing::Values(SIGINT, SIGTERM, SIGHUP));
+INSTANTIATE_TEST_SUITE_P(Signals, EndedBySignal,
+                         ::testing::Values(SIGINT, SIGQUIT, SIGTERM, SIGHUP));
 
 TEST(PlayInATerminal, SignalDuringTheTitleAnimationEndsAtOnce) {
   PtySession game;
@@ -193,6 +182,8 @@ TEST(PlayInATerminal, QuietTurnSendsASmallFractionOfAFullRepaint) {
   std::printf("quiet turn: %zu bytes, full repaint: %zu bytes\n", quietTurn, fullRepaint);
   EXPECT_GT(quietTurn, 0u);
   EXPECT_LT(quietTurn * 10, fullRepaint);
+  // The watch's new minutes, the cursor back at the prompt, and little else.
+  EXPECT_LE(quietTurn, 50u);
 }
 
 TEST(PlayInATerminal, TooSmallWindowAsksToBeEnlargedThenPlays) {

@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 
 namespace tarrow::e2e {
@@ -44,22 +45,50 @@ constexpr int kFrameGapMs = 15;
 
 PtySession::PtySession(std::vector<std::string> args, int cols, int rows)
     : rows_(rows), cols_(cols) {
+  Launch launch;
+  launch.argv.push_back(TARROW_BINARY);
+  for (std::string& arg : args) launch.argv.push_back(arg);
+  launch.cols = cols;
+  launch.rows = rows;
+  Start(launch);
+}
+
+PtySession::PtySession(const Launch& launch) : rows_(launch.rows), cols_(launch.cols) {
+  Start(launch);
+}
+
+void PtySession::Start(const Launch& launch) {
   winsize size{};
-  size.ws_row = static_cast<unsigned short>(rows);
-  size.ws_col = static_cast<unsigned short>(cols);
+  size.ws_row = static_cast<unsigned short>(rows_);
+  size.ws_col = static_cast<unsigned short>(cols_);
   pid_ = forkpty(&master_, nullptr, nullptr, &size);
   if (pid_ < 0) throw std::runtime_error("forkpty failed");
   if (pid_ == 0) {
     setenv("TERM", "xterm-256color", 1);
+    for (const auto& [name, value] : launch.env) {
+      if (value) {
+        setenv(name.c_str(), value->c_str(), 1);
+      } else {
+        unsetenv(name.c_str());
+      }
+    }
+    if (!launch.stdinFile.empty()) {
+      int in = open(launch.stdinFile.c_str(), O_RDONLY);
+      if (in < 0) _exit(126);
+      dup2(in, 0);
+      close(in);
+    }
+    for (int fd : launch.closed) close(fd);
+    std::vector<std::string> args = launch.argv;
+    if (args.empty()) args.push_back(TARROW_BINARY);
     std::vector<char*> argv;
-    std::string binary = TARROW_BINARY;
-    argv.push_back(binary.data());
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
-    execv(binary.c_str(), argv.data());
+    execv(argv[0], argv.data());
     _exit(127);
   }
-  vt_ = vterm_new(rows, cols);
+  fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+  vt_ = vterm_new(rows_, cols_);
   vterm_set_utf8(vt_, 1);
   screen_ = vterm_obtain_screen(vt_);
   vterm_screen_set_callbacks(screen_, &kCallbacks, this);
@@ -101,11 +130,23 @@ PtySession::~PtySession() {
 
 void PtySession::Type(const std::string& keys) {
   std::size_t done = 0;
-  while (done < keys.size()) {
-    ssize_t n = write(master_, keys.data() + done, keys.size() - done);
-    if (n < 0 && errno == EINTR) continue;
+  while (done < keys.size() && master_ >= 0) {
+    pollfd fd{master_, POLLOUT, 0};
+    if (poll(&fd, 1, 100) <= 0 || (fd.revents & POLLOUT) == 0) {
+      if (fd.revents & (POLLHUP | POLLERR)) return;
+      Pump(0);
+      continue;
+    }
+    std::size_t chunk = std::min<std::size_t>(keys.size() - done, 1024);
+    ssize_t n = write(master_, keys.data() + done, chunk);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) {
+      Pump(0);
+      continue;
+    }
     if (n <= 0) return;
     done += static_cast<std::size_t>(n);
+    while (Pump(0)) {
+    }
   }
 }
 
@@ -116,8 +157,17 @@ bool PtySession::Pump(int timeoutMs) {
   char buffer[8192];
   ssize_t got = read(master_, buffer, sizeof buffer);
   if (got <= 0) return false;
-  output_.append(buffer, static_cast<std::size_t>(got));
-  vterm_input_write(vt_, buffer, static_cast<std::size_t>(got));
+  std::string_view chunk(buffer, static_cast<std::size_t>(got));
+  output_ += chunk;
+  constexpr std::string_view kLeaveAltScreen = "\x1b[?1049l";
+  for (std::size_t at; (at = chunk.find(kLeaveAltScreen)) != std::string_view::npos;) {
+    vterm_input_write(vt_, chunk.data(), at);
+    if (altScreen_) lastAltScreen_ = ScreenText();
+    chunk.remove_prefix(at);
+    vterm_input_write(vt_, chunk.data(), kLeaveAltScreen.size());
+    chunk.remove_prefix(kLeaveAltScreen.size());
+  }
+  vterm_input_write(vt_, chunk.data(), chunk.size());
   return true;
 }
 

@@ -3,7 +3,9 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct VTerm;
@@ -18,16 +20,35 @@ struct SeenCell {
   int bg = -1;
 };
 
-// The game's binary running in a pseudo-terminal of 100 x 50, its output fed
-// through a real terminal emulator (libvterm).
+// How the program in the pseudo-terminal is started.
+struct Launch {
+  // The program and its arguments; the game's binary when empty.
+  std::vector<std::string> argv;
+  // Environment changes: a value to set, or none to unset. TERM is
+  // xterm-256color unless changed here.
+  std::vector<std::pair<std::string, std::optional<std::string>>> env;
+  // Standard input from this file instead of the terminal.
+  std::string stdinFile;
+  // Standard input, output or error closed at start (fd numbers).
+  std::vector<int> closed;
+  int cols = 100;
+  int rows = 50;
+};
+
+// A program (the game's binary unless told otherwise) running in a
+// pseudo-terminal of 100 x 50, its output fed through a real terminal
+// emulator (libvterm). The program leads its own session, as under
+// `tmux new-session` or `ssh -t`.
 class PtySession {
  public:
   explicit PtySession(std::vector<std::string> args = {}, int cols = 100, int rows = 50);
+  explicit PtySession(const Launch& launch);
   ~PtySession();
   PtySession(const PtySession&) = delete;
   PtySession& operator=(const PtySession&) = delete;
 
-  // Types keys at the keyboard.
+  // Types keys at the keyboard, reading the output meanwhile, so that even
+  // a long paste cannot block on a full terminal.
   void Type(const std::string& keys);
   // Reads output until `text` shows on `row` (any row when -1). False on
   // timeout or when the program ends first.
@@ -45,6 +66,8 @@ class PtySession {
   std::string Row(int row) const;
   SeenCell Cell(int col, int row) const;
   std::string ScreenText() const;
+  // The text of the alternate screen just before the program last left it.
+  const std::string& LastAlternateScreen() const { return lastAltScreen_; }
   // Every byte the program has written.
   const std::string& Output() const { return output_; }
   // The slave side's terminal modes as the program left them.
@@ -62,11 +85,14 @@ class PtySession {
  private:
   bool Pump(int timeoutMs);
 
+  void Start(const Launch& launch);
+
   pid_t pid_ = -1;
   int master_ = -1;
   VTerm* vt_ = nullptr;
   VTermScreen* screen_ = nullptr;
   std::string output_;
+  std::string lastAltScreen_;
   int rows_;
   int cols_;
   bool exited_ = false;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <termios.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/pty_session.h"
+
+namespace tarrow::e2e {
+
+// The terminal is as the game found it: the alternate screen left, the
+// cursor shown, no colours in force, line mode and echo back on.
+inline void ExpectRestored(PtySession& game) {
+  const std::string& out = game.Output();
+  std::size_t left = out.rfind("\x1b[?1049l");
+  ASSERT_NE(left, std::string::npos) << "the alternate screen was never left";
+  EXPECT_GT(left, out.rfind("\x1b[?1049h"));
+  EXPECT_FALSE(game.OnAlternateScreen());
+  EXPECT_TRUE(game.CursorVisible());
+  EXPECT_TRUE(game.PenIsPlain()) << "colours not reset";
+  unsigned lflag = 0;
+  if (game.LocalModes(lflag)) {
+    EXPECT_TRUE(lflag & ICANON) << "line mode not given back";
+    EXPECT_TRUE(lflag & ECHO) << "echo not given back";
+  }
+}
+
+}  // namespace tarrow::e2e

@@ -1,0 +1,253 @@
+// The game at terminals of every kind and in every situation a shell puts
+// it in: stopped and continued, without a usable TERM, with its standard
+// streams redirected or closed, and with keys that are not characters.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "e2e/pty_session.h"
+#include "e2e/restored.h"
+
+namespace tarrow::e2e {
+namespace {
+
+const std::string kMenu = "1 New Game       2 Help Screen       3 Credits       4 Quit";
+const std::string kWatch900 = " Your watch says: 9:00 am";
+const std::string kWatch905 = " Your watch says: 9:05 am";
+const std::string kWatch910 = " Your watch says: 9:10 am";
+
+bool InKeyMode(PtySession& game) {
+  unsigned lflag = 0;
+  return game.LocalModes(lflag) && (lflag & ICANON) == 0 && (lflag & ECHO) == 0;
+}
+
+// A file of moves, removed when the test ends.
+class MovesFile {
+ public:
+  explicit MovesFile(const std::string& moves) {
+    int fd = mkstemp(name_);
+    if (fd >= 0) {
+      ssize_t n = write(fd, moves.data(), moves.size());
+      (void)n;
+      close(fd);
+    }
+  }
+  ~MovesFile() { unlink(name_); }
+  std::string Name() const { return name_; }
+
+ private:
+  char name_[32] = "/tmp/tarrow-moves-XXXXXX";
+};
+
+void StartOnThePorch(PtySession& game) {
+  ASSERT_TRUE(game.WaitFor(kMenu, 24));
+  game.Type("1\r");
+  ASSERT_TRUE(game.WaitFor("[ Porch ]", 0));
+  ASSERT_TRUE(game.WaitFor(kWatch900, 21));
+}
+
+// Started as the leader of its own session (tmux new-session, xterm -e,
+// ssh -t), the game has no shell to stop it: Ctrl-Z gives the terminal back
+// for a moment and the game takes it again at once and plays on.
+TEST(JobControl, ControlZWithNoShellToStopTheGamePlaysOn) {
+  PtySession game;
+  StartOnThePorch(game);
+  std::size_t before = game.Output().size();
+  game.Type("\x1a");
+  ASSERT_TRUE(game.WaitFor("[ Porch ]", 0));
+  game.Settle(std::chrono::milliseconds(300));
+  std::string since = game.Output().substr(before);
+  EXPECT_NE(since.find("\x1b[?1049l"), std::string::npos) << "the terminal was not given back";
+  EXPECT_GT(since.rfind("\x1b[?1049h"), since.find("\x1b[?1049l")) << "nor taken again";
+  EXPECT_TRUE(game.OnAlternateScreen());
+  EXPECT_TRUE(InKeyMode(game));
+  EXPECT_EQ(game.Row(21).substr(0, kWatch900.size()), kWatch900);  // repainted whole
+  game.Type("wait\r");
+  ASSERT_TRUE(game.WaitFor(kWatch905, 21)) << game.ScreenText();
+  game.Type("wai");
+  ASSERT_TRUE(game.WaitFor(">> wai", 22));
+  EXPECT_EQ(game.Row(22), ">> wai");
+}
+
+// Under an interactive shell: Ctrl-Z stops the game with the terminal given
+// back; fg brings it back in its own key mode, fully drawn; so do bg then
+// fg (in the background it stops again as soon as it would take the
+// terminal).
+TEST(JobControl, ControlZThenFgAndBgThenFgUnderAShell) {
+  Launch launch;
+  launch.argv = {"/bin/bash", "--norc", "--noprofile", "-i"};
+  launch.env = {{"PS1", std::string("$ ")}, {"HISTFILE", std::nullopt}};
+  PtySession shell(launch);
+  ASSERT_TRUE(shell.WaitFor("$"));
+  shell.Type(std::string(TARROW_BINARY) + "\r");
+  StartOnThePorch(shell);
+
+  shell.Type("\x1a");
+  ASSERT_TRUE(shell.WaitFor("Stopped")) << shell.ScreenText();
+  EXPECT_FALSE(shell.OnAlternateScreen());
+  EXPECT_TRUE(shell.CursorVisible());
+  EXPECT_TRUE(shell.PenIsPlain());
+
+  shell.Type("fg\r");
+  ASSERT_TRUE(shell.WaitFor(kWatch900, 21));
+  EXPECT_TRUE(shell.OnAlternateScreen());
+  EXPECT_EQ(shell.Row(0).substr(0, 9), "[ Porch ]");
+  shell.Type("wai");
+  ASSERT_TRUE(shell.WaitFor(">> wai", 22));
+  EXPECT_EQ(shell.Row(22), ">> wai");
+  EXPECT_TRUE(InKeyMode(shell));
+  shell.Type("t\r");
+  ASSERT_TRUE(shell.WaitFor(kWatch905, 21));
+
+  shell.Type("\x1a");
+  ASSERT_TRUE(shell.WaitFor("Stopped"));
+  shell.Type("bg\r");
+  shell.Settle(std::chrono::milliseconds(300));
+  shell.Type("fg\r");
+  ASSERT_TRUE(shell.WaitFor(kWatch905, 21)) << shell.ScreenText();
+  ASSERT_TRUE(shell.WaitFor("[ Porch ]", 0));
+  shell.Type("wai");
+  ASSERT_TRUE(shell.WaitFor(">> wai", 22));
+  EXPECT_EQ(shell.Row(22), ">> wai");
+  EXPECT_TRUE(InKeyMode(shell));
+  shell.Type("t\r");
+  ASSERT_TRUE(shell.WaitFor(kWatch910, 21));
+
+  shell.Type("quit\r");
+  ASSERT_TRUE(shell.WaitFor("Press <ENTER> to exit the program...", 1));
+  shell.Type("\r");
+  ASSERT_TRUE(shell.WaitFor("$"));
+  EXPECT_FALSE(shell.OnAlternateScreen());
+  shell.Type("exit\r");
+  EXPECT_NE(shell.WaitForExit(), -1);
+}
+
+// Without a terminal type that can place the cursor the game plays as a
+// plain transcript at the terminal, saying so first.
+TEST(TerminalType, UnsetDumbOrUnknownGivesAPlainTranscript) {
+  const std::vector<std::pair<std::optional<std::string>, std::string>> cases = {
+      {std::nullopt, "TERM is not set"},
+      {std::string("dumb"), "dumb"},
+      {std::string("no-such-terminal-here"), "no-such-terminal-here"},
+  };
+  for (const auto& [term, reason] : cases) {
+    SCOPED_TRACE(term.value_or("(unset)"));
+    Launch launch;
+    launch.env = {{"TERM", term}};
+    PtySession game(launch);
+    ASSERT_TRUE(game.WaitFor(kMenu));
+    game.Type("1\r");
+    ASSERT_TRUE(game.WaitFor(kWatch900));
+    game.Type("wait\r");
+    ASSERT_TRUE(game.WaitFor(kWatch905));
+    game.Type("quit\r");
+    ASSERT_TRUE(game.WaitFor("Press <ENTER> to exit the program..."));
+    game.Type("\r");
+    int status = game.WaitForExit();
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const std::string& out = game.Output();
+    EXPECT_EQ(out.find('\x1b'), std::string::npos) << "an escape sequence was sent";
+    std::size_t firstLineEnd = out.find('\n');
+    ASSERT_NE(firstLineEnd, std::string::npos);
+    std::string notice = out.substr(0, firstLineEnd);
+    EXPECT_EQ(notice.rfind("Tarrow: ", 0), 0u) << notice;
+    EXPECT_NE(notice.find(reason), std::string::npos) << notice;
+  }
+}
+
+// Moves in a file, the screen a terminal: every move is played, none is
+// thrown away as type-ahead.
+TEST(Redirected, MovesFromAFileArePlayedAtTheTerminal) {
+  MovesFile moves("1\nwait\nwait\ninv\n");
+  Launch launch;
+  launch.stdinFile = moves.Name();
+  PtySession game(launch);
+  int status = game.WaitForExit();
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  ExpectRestored(game);
+  // The last screen before the end of the moves: the backpack, opened
+  // after two waits.
+  const std::string& last = game.LastAlternateScreen();
+  EXPECT_NE(last.find("You set you backpack down, and open it up."), std::string::npos) << last;
+  EXPECT_NE(game.Output().find("10"), std::string::npos);
+}
+
+// A standard stream closed at start: an input closed is an empty input, an
+// output closed is thrown away; the game ends cleanly either way.
+TEST(Redirected, ClosedStandardStreams) {
+  {
+    SCOPED_TRACE("stdin closed");
+    Launch launch;
+    launch.closed = {0};
+    PtySession game(launch);
+    int status = game.WaitForExit();
+    ASSERT_NE(status, -1) << "the game waited for ever";
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    // The title menu found no choice and the game ended.
+    EXPECT_NE(game.LastAlternateScreen().find(kMenu), std::string::npos)
+        << game.LastAlternateScreen();
+    ExpectRestored(game);
+  }
+  for (int fd : {1, 2}) {
+    SCOPED_TRACE("fd " + std::to_string(fd) + " closed");
+    Launch launch;
+    launch.closed = {fd};
+    PtySession game(launch);
+    if (fd == 2) {
+      ASSERT_TRUE(game.WaitFor(kMenu, 24));
+    } else {
+      game.Settle(std::chrono::milliseconds(2500));  // the title plays unseen
+    }
+    game.Type("1\r");
+    if (fd == 2) {
+      ASSERT_TRUE(game.WaitFor(kWatch900, 21));
+    } else {
+      game.Settle(std::chrono::milliseconds(300));
+    }
+    game.Type("quit\r");
+    game.Type("\r");
+    int status = game.WaitForExit();
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    if (fd == 1) {
+      EXPECT_EQ(game.Output().find("[ Porch ]"), std::string::npos);
+    }
+  }
+}
+
+// Keys that send sequences (arrows in either mode, Home, Delete, a function
+// key), mouse reports of both kinds, a title report and a character beyond
+// ASCII leave nothing in the typed command but its letters.
+TEST(Keys, SequencesMouseReportsAndWideCharactersLeaveNoStrayBytes) {
+  PtySession game;
+  StartOnThePorch(game);
+  game.Type("\x1b[A\x1bOB\x1b[D\x1bOC\x1b[H\x1b[3~\x1b[15~\x1bOP");
+  game.Type("\x1b[<0;10;5M\x1b[<0;10;5m\x1b[M !!");
+  game.Type("\x1b]0;title\x07\x1b[1;5C");
+  game.Type("wa\xc3\xa4it");
+  ASSERT_TRUE(game.WaitFor(">> wait", 22)) << game.ScreenText();
+  EXPECT_EQ(game.Row(22), ">> wait");
+  game.Type("\r");
+  ASSERT_TRUE(game.WaitFor(kWatch905, 21));
+  // Esc alone is a key like any other, and what follows it is typed.
+  game.Type("\x1b");
+  game.Settle(std::chrono::milliseconds(100));
+  game.Type("wait");
+  ASSERT_TRUE(game.WaitFor(">> wait", 22));
+  EXPECT_EQ(game.Row(22), ">> wait");
+}
+
+}  // namespace
+}  // namespace tarrow::e2e
