@@ -73,7 +73,11 @@ int TitleMenu(Console& console) {
     console.ClearScreen();
     if (s == 0) console.SetAttribute(kBrightGreen);
     draw(static_cast<std::size_t>(s));
-    console.Pause(kTitleFrameMs);
+    if (s > 0) {
+      console.FramePause(kTitleFrameMs);
+    } else {
+      console.Pause(kTitleFrameMs);
+    }
   }
   int choice = '0';
   while (choice < '1' || choice > '4') {
@@ -105,7 +109,11 @@ void CreditsScreen(Console& console) {
     for (std::size_t j = static_cast<std::size_t>(s); j < page.size(); ++j) {
       console.Write(page[j] + "\n");
     }
-    console.Pause(kCreditsFrameMs);
+    if (s > 0) {
+      console.FramePause(kCreditsFrameMs);
+    } else {
+      console.Pause(kCreditsFrameMs);
+    }
   }
   console.SetAttribute(kBlackOnBlack);
   console.SkipLine();
@@ -121,6 +129,8 @@ void FullScreenSwitch(Console& console) { console.SwitchToFullScreen(); }
 
 int RunProgram(Console& console, const std::filesystem::path& gameFiles) {
   Game game(console, gameFiles);
+  // The window has its name from the first frame on.
+  console.SetTitle("Tarrow");
   console.SetWindowSize();
   FullScreenSwitch(console);
   game.LoadFiles();

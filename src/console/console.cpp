@@ -31,14 +31,33 @@ bool Console::QueryScreenInfo(ScreenInfo& info) {
 void Console::ClearScreen() {
   ScreenInfo info;
   if (!QueryScreenInfo(info)) return;
+  KeepScreen();
   screen_.Clear();
+}
+
+void Console::KeepScreen() {
+  if (unkept_ && !passingFrame_) OnIo([&](auto& io) { io.Keep(screen_); });
+  unkept_ = false;
+  passingFrame_ = false;
+}
+
+bool Console::NextLine() {
+  if (ended_) {
+    KeepScreen();
+    return false;
+  }
+  bool got = FillLine();
+  // The screen went out with the wait for the line.
+  unkept_ = false;
+  passingFrame_ = false;
+  return got;
 }
 
 int Console::ReadChar() {
   if (pendingAt_ >= pending_.size()) {
     pending_.clear();
     pendingAt_ = 0;
-    if (!FillLine()) return kEndOfInput;
+    if (!NextLine()) return kEndOfInput;
   }
   return static_cast<unsigned char>(pending_[pendingAt_++]);
 }
@@ -74,6 +93,12 @@ void Console::DiscardTypeAhead() {
 
 void Console::Pause(int milliseconds) {
   OnIo([&](auto& io) { io.Pause(milliseconds, screen_); });
+  passingFrame_ = false;
+}
+
+void Console::FramePause(int milliseconds) {
+  OnIo([&](auto& io) { io.Pause(milliseconds, screen_); });
+  passingFrame_ = true;
 }
 
 int Console::TerminatingSignal() const {

@@ -28,11 +28,17 @@ class Console {
   explicit Console(std::in_place_type_t<Io> tag, Args&&... args)
       : io_(tag, std::forward<Args>(args)...) {}
 
+  // What is still on screen at the end is handed to the back end to keep.
+  ~Console() { KeepScreen(); }
   Console(const Console&) = delete;
   Console& operator=(const Console&) = delete;
 
   // Output at the cursor, in the current attribute.
-  void Write(std::string_view text) { screen_.Write(text); }
+  void Write(std::string_view text) {
+    screen_.Write(text);
+    unkept_ = true;
+    passingFrame_ = false;
+  }
   void SetAttribute(Attribute attr) { screen_.SetAttribute(attr); }
   Attribute CurrentAttribute() const { return screen_.CurrentAttribute(); }
   bool SetCursor(Coord where) { return screen_.SetCursor(where); }
@@ -47,7 +53,8 @@ class Console {
   bool QueryScreenInfo(ScreenInfo& info);
 
   // Blanks the whole screen in the current attribute and homes the cursor;
-  // does nothing when the screen query fails.
+  // does nothing when the screen query fails. What the screen showed is
+  // first handed to the back end to keep (see KeepScreen).
   void ClearScreen();
 
   // Input. Each read waits for the player to type a line when the line
@@ -66,6 +73,10 @@ class Console {
 
   // A short pause for the eye; the screen is shown first.
   void Pause(int milliseconds);
+  // The pause after a passing frame of an animation: the frame is shown like
+  // any other, but it is not kept when the next frame clears it. The last
+  // frame of an animation takes a plain Pause, so it is kept.
+  void FramePause(int milliseconds);
 
   const Screen& GetScreen() const { return screen_; }
 
@@ -75,8 +86,17 @@ class Console {
   int TerminatingSignal() const;
 
  private:
+  // Waits for the next typed line, after keeping the screen if the input
+  // has ended and nobody will be asked again.
+  bool NextLine();
   bool FillLine();
   void EraseLastEcho();
+  // Hands the screen to the back end to keep (a transcript writes it out)
+  // when it shows output that went out with no wait for input: text about
+  // to be cleared, or left on screen once the input has ended. A passing
+  // animation frame is not kept. The screen shown at a wait for input went
+  // out with the wait.
+  void KeepScreen();
   template <class F>
   decltype(auto) OnIo(F&& f) {
     return std::visit(std::forward<F>(f), io_);
@@ -88,6 +108,10 @@ class Console {
   std::string pending_;
   std::size_t pendingAt_ = 0;
   bool ended_ = false;
+  // Output was written since the screen last went out.
+  bool unkept_ = false;
+  // The screen on show is a passing animation frame.
+  bool passingFrame_ = false;
 };
 
 }  // namespace tarrow

@@ -31,6 +31,8 @@ class MemoryIo {
   const std::vector<Screen>& Frames() const { return frames_; }
   // The screens captured at the waits for a line of input, in order.
   const std::vector<Screen>& Prompts() const { return prompts_; }
+  // The screens the console handed over to keep, in order.
+  const std::vector<Screen>& Kept() const { return kept_; }
   int UnreadBursts() const { return static_cast<int>(script_.size()); }
 
   bool FullScreen() const { return fullScreen_; }
@@ -48,6 +50,7 @@ class MemoryIo {
   void Present(const Screen&) {}
   void WaitingForLine(const Screen& screen);
   void LineRead(const std::string&) {}
+  void Keep(const Screen& screen) { kept_.push_back(screen); }
   int ReadKey();
   void DiscardTypeAhead() { current_.clear(); }
   void Pause(int ms, const Screen& screen);
@@ -59,6 +62,7 @@ class MemoryIo {
   std::vector<int> pauses_;
   std::vector<Screen> frames_;
   std::vector<Screen> prompts_;
+  std::vector<Screen> kept_;
   int failingQueries_ = 0;
   bool recordFrames_ = false;
   bool fullScreen_ = false;

@@ -40,6 +40,8 @@ class TerminalIo {
   // Marks `screen` as the one to show; it is shown before the next wait.
   void Present(const Screen& screen);
   void WaitingForLine(const Screen&) {}
+  // The terminal shows the screen as it goes; nothing is kept.
+  void Keep(const Screen&) {}
   void LineRead(const std::string&) {}
   int ReadKey();
   void DiscardTypeAhead();

@@ -17,13 +17,23 @@ std::string TranscriptIo::ScreenText(const Screen& screen) {
   return text;
 }
 
-void TranscriptIo::WaitingForLine(const Screen& screen) {
-  Send("------------------------------------------------------------ screen\n" +
-       ScreenText(screen));
+void TranscriptIo::WaitingForLine(const Screen& screen) { SendScreen(ScreenText(screen)); }
+
+void TranscriptIo::Keep(const Screen& screen) {
+  std::string text = ScreenText(screen);
+  if (!text.empty()) SendScreen(text);
+}
+
+void TranscriptIo::SendScreen(const std::string& text) {
+  if (!typedSinceScreen_ && text == lastScreen_) return;
+  Send("------------------------------------------------------------ screen\n" + text);
+  lastScreen_ = text;
+  typedSinceScreen_ = false;
 }
 
 void TranscriptIo::LineRead(const std::string& line) {
   Send("------------------------------------------------------------ typed: " + line + "\n");
+  typedSinceScreen_ = true;
 }
 
 int TranscriptIo::ReadKey() {

@@ -7,9 +7,14 @@
 namespace tarrow {
 
 // The console back end used when the output is not a terminal (a pipe or a
-// file): a plain-text transcript with no escape sequences. Each time the
-// game waits for a line, the screen's text is written out, followed by the
-// line that was read. Pauses are not slept; there is no animation to watch.
+// file): a plain-text transcript with no escape sequences, holding all the
+// player would have seen. Each time the game waits for a line, the screen's
+// text is written out, followed by the line that was read; a screen that
+// goes without a wait (text shown during pauses and then cleared, the last
+// frame of an animation, the screen left when the input ends) is written
+// out when the console hands it over to keep. The same screen twice in a
+// row, with nothing typed between, is written once. Pauses are not slept;
+// there is no animation to watch.
 class TranscriptIo {
  public:
   TranscriptIo(int inFd, int outFd);
@@ -22,6 +27,7 @@ class TranscriptIo {
   void Present(const Screen&) {}
   void WaitingForLine(const Screen& screen);
   void LineRead(const std::string& line);
+  void Keep(const Screen& screen);
   int ReadKey();
   void DiscardTypeAhead();
   void Pause(int, const Screen&) {}
@@ -32,11 +38,15 @@ class TranscriptIo {
 
  private:
   void Send(const std::string& text);
+  void SendScreen(const std::string& text);
 
   int in_;
   int out_;
   std::string input_;
   bool ended_ = false;
+  // The text of the screen written last, and whether a line was read since.
+  std::string lastScreen_;
+  bool typedSinceScreen_ = true;
 };
 
 }  // namespace tarrow

@@ -17,13 +17,38 @@ Game::Game(Console& console, std::filesystem::path files)
       scenery(console),
       npcDialog(console, gameFiles / "npc.txt") {}
 
+namespace {
+
+constexpr short kDayOverPromptRow = 45;
+
+// Opens a data file for reading. A folder, or a file that cannot be read,
+// is not opened: the stream is left closed and in the failed state.
+void OpenDataFile(std::ifstream& file, const std::filesystem::path& path) {
+  file.open(path);
+  if (!file) return;
+  file.peek();
+  if (file.bad()) {
+    file.close();
+    file.setstate(std::ios::failbit);
+    return;
+  }
+  file.clear();
+}
+
+}  // namespace
+
 void Game::LoadFiles() {
   clock.Reset();
-  worldFile.open(gameFiles / "GameWorld.txt");
-  commandFile.open(gameFiles / "Cmds.txt");
+  OpenDataFile(worldFile, gameFiles / "GameWorld.txt");
+  OpenDataFile(commandFile, gameFiles / "Cmds.txt");
   Console& console = *trio.console;
   if (!worldFile) console.Write("The Game File did not Open!!!!\n");
   if (!commandFile) console.Write("The CMDS File did not Open!!!!\n");
+  // The title menu clears the screen: the player reads the news first.
+  if (!worldFile || !commandFile) {
+    console.Write("Press <ENTER>...");
+    console.SkipLine();
+  }
   world.LoadRoom(worldFile);
 }
 
@@ -93,7 +118,22 @@ int Game::PlayTurn() {
     default:
       break;
   }
+  // The next turn clears the screen for the ending; what this command
+  // answered stays until the player has read it.
+  if (clock.DayIsOver()) HoldLastAnswer();
   return 0;
+}
+
+void Game::HoldLastAnswer() {
+  Console& console = *trio.console;
+  short row = kDayOverPromptRow;
+  Coord at = console.GetScreen().Cursor();
+  if (at.row >= row) row = static_cast<short>(at.col > 0 ? at.row + 1 : at.row);
+  if (row >= kScreenHeight) row = kScreenHeight - 1;
+  trio.MoveTo(0, row);
+  console.SetAttribute(kBrightWhite);
+  console.Write("Press <ENTER>...");
+  console.SkipLine();
 }
 
 // The telephone while it rings, the car where it stands, a carried item or

@@ -50,6 +50,8 @@ class Game {
   void UseCommand();
   void TalkCommand();
   void ShowBackpack();
+  // Keeps the screen, with "Press <ENTER>...", until the player has read it.
+  void HoldLastAnswer();
 };
 
 }  // namespace tarrow

@@ -18,6 +18,8 @@ class Clock {
   void AddHours(int hours);
   int Hour() const { return hour_; }
   int Minute() const { return minute_; }
+  // The working day is over: 5:00 pm or later, or past midnight.
+  bool DayIsOver() const { return hour_ >= 17 || hour_ < 9; }
 
   // " Your watch says: 9:00 am " at column 0, row 21, in the colours the
   // caller has set.

@@ -190,9 +190,8 @@ void ShowRoomStatus(Game& game) {
 }
 
 bool CheckEndOfDay(Game& game) {
-  const int h = game.clock.Hour();
   // Past 5:00 pm, past midnight, or a death under way.
-  if (h >= 17 || h < 9 || game.flags.Set(flag::playerDied)) {
+  if (game.clock.DayIsOver() || game.flags.Set(flag::playerDied)) {
     game.trio.console->ClearScreen();
     return ChooseEnding(game);
   }

@@ -56,7 +56,11 @@ void SlideIn(Console& console, const Page& page) {
     for (std::size_t j = static_cast<std::size_t>(s); j < page.size(); ++j) {
       console.Write(page[j] + "\n");
     }
-    console.Pause(kCreditsFrameMs);
+    if (s > 0) {
+      console.FramePause(kCreditsFrameMs);
+    } else {
+      console.Pause(kCreditsFrameMs);
+    }
   }
 }
 
@@ -127,6 +131,8 @@ void ShowDeathScene(Game& game) {
   game.trio.MoveTo(0, kDeathPromptRow);
   console.Write("You DIED!!!!\n");
   console.Write(kPressEnter);
+  // Keys pressed while the killer struck are not an answer to this page.
+  console.DiscardTypeAhead();
   WaitForEnter(console);
 
   RestartDay(game);
@@ -155,6 +161,8 @@ void RollCredits(Console& console) {
   SlideIn(console, TheEndPage());
   // The key presses stay invisible: black on black.
   console.SetAttribute(kBlackOnBlack);
+  // Keys pressed while the credits rolled are not an answer to this page.
+  console.DiscardTypeAhead();
   WaitForEnter(console);
   console.SetAttribute(kBrightWhite);
 }

@@ -6,6 +6,10 @@
 #include "game/game.h"
 #include "support/fixtures.h"
 
+#include <filesystem>
+#include <ostream>
+#include <vector>
+
 namespace tarrow {
 namespace {
 
@@ -211,24 +215,119 @@ TEST_F(RunProgramTest, MissingDataFilesAreReportedAndPlayGoesOn) {
   files.Write("Cmds.txt", "");
   // Without the command file no verb is known, not even quit: only the end
   // of the input ends the game.
-  for (const char* keys : {"1\n", "wait\n", "quit\n"}) mc.io().Type(keys);
+  for (const char* keys : {"\n", "1\n", "wait\n", "quit\n"}) mc.io().Type(keys);
   EXPECT_EQ(RunProgram(mc.console, files.Path()), 0);
   const auto& prompts = mc.io().Prompts();
-  ASSERT_EQ(prompts.size(), 4u);
-  EXPECT_EQ(prompts[1].RowText(0), "[ Porch ]");
-  EXPECT_EQ(prompts[1].RowText(3), "");  // no room text to show
-  EXPECT_EQ(prompts[2].RowText(25), "That is not a valid command!");
-  EXPECT_EQ(prompts[3].Text(0, 21, 26), " Your watch says: 9:00 am ");
+  ASSERT_EQ(prompts.size(), 5u);
+  // The messages are read before the title menu clears the screen.
+  EXPECT_EQ(prompts[0].RowText(0), "The Game File did not Open!!!!");
+  EXPECT_EQ(prompts[0].RowText(1), "The CMDS File did not Open!!!!");
+  EXPECT_EQ(prompts[0].RowText(2), "Press <ENTER>...");
+  EXPECT_EQ(prompts[1].RowText(24),
+            "          1 New Game       2 Help Screen       3 Credits       4 Quit");
+  EXPECT_EQ(prompts[2].RowText(0), "[ Porch ]");
+  EXPECT_EQ(prompts[2].RowText(3), "");  // no room text to show
+  EXPECT_EQ(prompts[3].RowText(25), "That is not a valid command!");
+  EXPECT_EQ(prompts[4].Text(0, 21, 26), " Your watch says: 9:00 am ");
   EXPECT_EQ(mc.screen().RowText(23), "Press <ENTER> to exit the program...");
 }
 
-TEST(LoadFilesMessages, NameEachMissingFile) {
-  GameFilesDir files{"", ""};
+// Which data files are missing, or stand as a folder in place of a file;
+// the messages come in this order, then the wait for Enter.
+struct MissingFilesCase {
+  const char* name;
+  bool worldGone;
+  bool worldFolder;
+  bool commandsGone;
+  bool commandsFolder;
+  std::vector<std::string> rows;
+};
+
+void PrintTo(const MissingFilesCase& c, std::ostream* os) { *os << c.name; }
+
+class LoadFilesMessages : public ::testing::TestWithParam<MissingFilesCase> {};
+
+TEST_P(LoadFilesMessages, NameEachFileNotOpenedThenWaitForEnter) {
+  const MissingFilesCase& c = GetParam();
+  GameFilesDir files{testing::SmallWorld(), testing::ProjectFile("gamefiles/Cmds.txt")};
+  if (c.worldGone || c.worldFolder) files.Write("GameWorld.txt", "");
+  if (c.commandsGone || c.commandsFolder) files.Write("Cmds.txt", "");
+  if (c.worldFolder) std::filesystem::create_directory(files.Path() / "GameWorld.txt");
+  if (c.commandsFolder) std::filesystem::create_directory(files.Path() / "Cmds.txt");
   MemoryConsole mc;
+  mc.io().Type("\n");
+  mc.io().Type("next\n");
   Game game(mc.console, files.Path());
   game.LoadFiles();
-  EXPECT_EQ(mc.screen().RowText(0), "The Game File did not Open!!!!");
-  EXPECT_EQ(mc.screen().RowText(1), "The CMDS File did not Open!!!!");
+  if (c.rows.empty()) {
+    // All is well: nothing shown, nothing read.
+    EXPECT_TRUE(mc.io().Prompts().empty());
+    EXPECT_EQ(mc.screen().RowText(0), "");
+    EXPECT_EQ(mc.io().UnreadBursts(), 2);
+    EXPECT_TRUE(game.worldFile.is_open());
+    EXPECT_TRUE(game.commandFile.is_open());
+    return;
+  }
+  ASSERT_EQ(mc.io().Prompts().size(), 1u);
+  const Screen& shown = mc.io().Prompts()[0];
+  for (std::size_t i = 0; i < c.rows.size(); ++i) {
+    EXPECT_EQ(shown.RowText(static_cast<int>(i)), c.rows[i]) << "row " << i;
+  }
+  EXPECT_EQ(shown.RowText(static_cast<int>(c.rows.size())), "");
+  EXPECT_EQ(mc.io().UnreadBursts(), 1);  // Enter taken, and only that
+  EXPECT_EQ(game.worldFile.is_open(), !(c.worldGone || c.worldFolder));
+  EXPECT_EQ(game.commandFile.is_open(), !(c.commandsGone || c.commandsFolder));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LoadFilesMessages,
+    ::testing::Values(
+        MissingFilesCase{"BothThere", false, false, false, false, {}},
+        MissingFilesCase{"BothGone", true, false, true, false,
+                         {"The Game File did not Open!!!!", "The CMDS File did not Open!!!!",
+                          "Press <ENTER>..."}},
+        MissingFilesCase{"WorldGone", true, false, false, false,
+                         {"The Game File did not Open!!!!", "Press <ENTER>..."}},
+        MissingFilesCase{"CommandsGone", false, false, true, false,
+                         {"The CMDS File did not Open!!!!", "Press <ENTER>..."}},
+        MissingFilesCase{"WorldIsAFolder", false, true, false, false,
+                         {"The Game File did not Open!!!!", "Press <ENTER>..."}},
+        MissingFilesCase{"CommandsIsAFolder", false, false, false, true,
+                         {"The CMDS File did not Open!!!!", "Press <ENTER>..."}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RunProgramTest, TheWindowIsNamedFromTheFirstFrame) {
+  mc.io().RecordFrames(true);
+  for (const char* keys : {"3\n", "\n", "4\n", "\n"}) mc.io().Type(keys);
+  EXPECT_EQ(RunProgram(mc.console, files.Path()), 0);
+  ASSERT_FALSE(mc.io().Frames().empty());
+  for (const Screen& frame : mc.io().Frames()) ASSERT_EQ(frame.Title(), "Tarrow");
+}
+
+// From a file of moves: each page that slides in is written once, as it
+// stands at the end; the title page twice, once for each time it was shown.
+TEST(ProgramTranscript, PagesThatSlideInAreWrittenOnceWhole) {
+  testing::TranscriptConsole tc("3\n\n4\n\n");
+  GameFilesDir files{testing::SmallWorld(), testing::ProjectFile("gamefiles/Cmds.txt")};
+  EXPECT_EQ(RunProgram(tc.console(), files.Path()), 0);
+  tc.End();
+  const std::string out = tc.Output();
+  auto count = [&out](const std::string& text) {
+    int n = 0;
+    for (std::size_t at = out.find(text); at != std::string::npos; at = out.find(text, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("1 New Game       2 Help Screen"), 2);
+  EXPECT_EQ(count("Press <Enter> To Contnue"), 1);
+  EXPECT_EQ(count("ver 1.0.0.3"), 1);
+  // The whole title page in one screen: from its empty first rows to the prompt.
+  std::string title = "------------------------------------------------------------ screen\n";
+  for (int row = 0; row < 7; ++row) title += "\n";
+  title += testing::TrimRight(artwork::kTitleBanner[0]) + "\n";
+  EXPECT_NE(out.find(title), std::string::npos);
+  EXPECT_NE(out.find("\n>>\n------------------------------------------------------------ typed: 3\n"),
+            std::string::npos);
+  EXPECT_EQ(count("Press <ENTER> to exit the program..."), 1);
 }
 
 }  // namespace

@@ -555,6 +555,59 @@ TEST_F(DayTest, DeathWhenTheInputHasEndedStillStartsTheDayAgain) {
   EXPECT_EQ(game.flags[flag::playerDied], 0);
 }
 
+// Enter pressed while the killer strikes is not taken for the death
+// scene's Enter: the scene waits for a fresh one.
+TEST_F(DayTest, EnterTypedDuringTheBeatsIsNotTheDeathScenesAnswer) {
+  struct Killer {
+    const char* room;
+    int h;
+    int m;
+  };
+  for (const Killer& k : {Killer{"Hideout", 16, 30}, Killer{"Hideout", 15, 40},
+                          Killer{"BackOfAlley", 16, 45}}) {
+    MemoryConsole console;
+    Game fresh(console.console, files.Path());
+    fresh.LoadFiles();
+    console.io().Type("west\n\n");  // the move, then Enter while the beats run
+    console.io().Type("\n");
+    EXPECT_EQ(console.console.ReadLine(), "west");
+    fresh.world.SetRoom(k.room);
+    SetClock(fresh.clock, k.h, k.m);
+    UpdateTimeFlags(fresh);
+    ShowRoomStatus(fresh);
+    ASSERT_EQ(console.io().Prompts().size(), 2u) << k.room;
+    EXPECT_EQ(console.io().Prompts()[1].RowText(42), "You DIED!!!!") << k.room;
+    EXPECT_EQ(console.io().UnreadBursts(), 0) << k.room;
+    EXPECT_EQ(fresh.clock.Hour(), 9);
+  }
+}
+
+// A transcript holds what the player saw while the killer struck, though
+// the screen was cleared without a wait.
+TEST_F(DayTest, TranscriptOfADeathHoldsTheKillerAndEveryBeat) {
+  testing::TranscriptConsole tc("\n");
+  Game fresh(tc.console(), files.Path());
+  fresh.LoadFiles();
+  fresh.world.SetRoom("Hideout");
+  SetClock(fresh.clock, 15, 40);
+  UpdateTimeFlags(fresh);
+  ShowRoomStatus(fresh);
+  tc.End();
+  const std::string out = tc.Output();
+  const std::string killer = "A smart-looking man with a shotgun stands there.\n"
+                             "WHAT! How the hell did you get in here?\n"
+                             "HA HA HA!!! BOOM!!! CHIK-CHIK\n"
+                             "HA HA HA!!! BOOM!!! CHIK-CHIK\n"
+                             "HA HA HA!!! BOOM!!! CHIK-CHIK\n";
+  const std::size_t at = out.find(killer);
+  ASSERT_NE(at, std::string::npos) << out;
+  EXPECT_EQ(out.find("A smart-looking man", at + 1), std::string::npos);  // once
+  const std::size_t died = out.find("You DIED!!!!");
+  ASSERT_NE(died, std::string::npos);
+  EXPECT_LT(at, died);
+  EXPECT_NE(out.find(TrimRight(Lines(passages::kDeathShotgun)[0])), std::string::npos);
+}
+
 // The whole turn: the death runs inside it, and the turn goes on with the
 // new morning's wallet and prompt.
 TEST_F(DayTest, DeathInsideATurnGoesOnToTheMorningPrompt) {
@@ -664,6 +717,8 @@ struct PastFiveCase {
   std::vector<std::string> typed;  // the lines of the day's last command
   int endH;
   int endM;
+  int answerRow;       // where the command's answer stands, or -1
+  const char* answer;  // what it says
 };
 
 void PrintTo(const PastFiveCase& c, std::ostream* os) { *os << c.name; }
@@ -674,27 +729,36 @@ TEST_P(PastFiveTest, TheTurnFinishesAndTheEndingStartsTheNextOne) {
   const PastFiveCase& c = GetParam();
   StandAt(c.room, c.h, c.m);
   for (const std::string& line : c.typed) io().Type(line + "\n");
+  io().Type("\n");      // Enter after reading the command's answer
   io().Type("\n");      // Enter after the ending
   io().Type("wait\n");  // the first command of the new day
   const std::string endingFirstLine = TrimRight(Lines(passages::kEndings[4])[0]);
 
   EXPECT_EQ(game.PlayTurn(), 0);
-  // The command ran to its end; nothing of the ending yet.
+  // The command ran to its end, and its answer was held on screen until
+  // Enter; nothing of the ending yet.
   EXPECT_EQ(game.clock.Hour(), c.endH);
   EXPECT_EQ(game.clock.Minute(), c.endM);
-  ASSERT_EQ(io().Prompts().size(), c.typed.size());
+  ASSERT_EQ(io().Prompts().size(), c.typed.size() + 1);
+  const Screen& held = io().Prompts()[c.typed.size()];
+  if (c.answerRow >= 0) {
+    EXPECT_EQ(held.RowText(c.answerRow), c.answer);
+  }
+  EXPECT_EQ(held.RowText(45), "Press <ENTER>...");
+  EXPECT_EQ(held.At(0, 45).attr, kBrightWhite);
   for (int row = 0; row < kScreenHeight; ++row) {
+    EXPECT_NE(held.RowText(row), endingFirstLine) << "row " << row;
     EXPECT_NE(screen().RowText(row), endingFirstLine) << "row " << row;
   }
 
   EXPECT_EQ(game.PlayTurn(), 0);
   // The next wait after the command was the ending's, before any prompt.
-  ASSERT_EQ(io().Prompts().size(), c.typed.size() + 2);
-  const Screen& ending = io().Prompts()[c.typed.size()];
+  ASSERT_EQ(io().Prompts().size(), c.typed.size() + 3);
+  const Screen& ending = io().Prompts()[c.typed.size() + 1];
   EXPECT_EQ(ending.RowText(0), endingFirstLine);
   EXPECT_EQ(ending.Text(0, 45, 16), "Press <ENTER>...");
   EXPECT_NE(ending.Text(0, 22, 3), ">> ");
-  const Screen& morning = io().Prompts()[c.typed.size() + 1];
+  const Screen& morning = io().Prompts()[c.typed.size() + 2];
   EXPECT_EQ(morning.RowText(0), "[ Porch ]");
   EXPECT_EQ(morning.Text(0, 21, 26), " Your watch says: 9:00 am ");
   EXPECT_EQ(game.clock.Hour(), 9);
@@ -703,8 +767,10 @@ TEST_P(PastFiveTest, TheTurnFinishesAndTheEndingStartsTheNextOne) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, PastFiveTest,
-    ::testing::Values(PastFiveCase{"LastWait", "Porch", 16, 55, {"wait"}, 17, 0},
-                      PastFiveCase{"HoursAtOnce", "Driveway", 14, 40, {"use car", "b"}, 17, 10}),
+    ::testing::Values(PastFiveCase{"LastWait", "Porch", 16, 55, {"wait"}, 17, 0, 25,
+                                   "5 minutes have passed."},
+                      PastFiveCase{"HoursAtOnce", "Driveway", 14, 40, {"use car", "b"}, 17, 10,
+                                   -1, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The status lines come after the watch, the wallet after them.

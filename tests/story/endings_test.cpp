@@ -139,6 +139,18 @@ TEST_F(EndOfTheDayTest, CreditsSlideInNamesThenTheEndAndWaitInTheDark) {
   EXPECT_EQ(io().UnreadBursts(), 1);
 }
 
+// Enter pressed while the credits roll is not taken for the end page's
+// Enter: the player gets to see "Thank You For Playing".
+TEST_F(EndOfTheDayTest, EnterTypedWhileTheCreditsRollIsNotTheAnswer) {
+  io().Type("\n\n");  // Enter for the game-over line, and one more too early
+  io().Type("seen\n");
+  mc.console.SkipLine();  // the game-over line's wait
+  RollCredits(mc.console);
+  ASSERT_EQ(io().Prompts().size(), 2u);
+  EXPECT_EQ(io().Prompts()[1].RowText(23), "                      Thank You For Playing Press <Enter>");
+  EXPECT_EQ(io().UnreadBursts(), 0);
+}
+
 // ---------------------------------------------------------------------------
 // ChooseEnding, through the end-of-day check
 

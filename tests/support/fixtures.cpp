@@ -97,4 +97,45 @@ std::string SmallWorld() {
          "Look None end end end end end\n";
 }
 
+namespace {
+
+// An unnamed file open for reading and writing, holding `content`.
+int AnonymousFile(std::string_view content) {
+  char name[] = "/tmp/tarrow-transcript-XXXXXX";
+  int fd = mkstemp(name);
+  if (fd < 0) return fd;
+  unlink(name);
+  if (!content.empty() &&
+      write(fd, content.data(), content.size()) != static_cast<ssize_t>(content.size())) {
+    ADD_FAILURE() << "could not write the input file";
+  }
+  lseek(fd, 0, SEEK_SET);
+  return fd;
+}
+
+}  // namespace
+
+TranscriptConsole::TranscriptConsole(std::string_view input)
+    : in_(AnonymousFile(input)), out_(AnonymousFile("")) {
+  EXPECT_GE(in_, 0);
+  EXPECT_GE(out_, 0);
+  console_ = std::make_unique<Console>(std::in_place_type<TranscriptIo>, in_, out_);
+}
+
+TranscriptConsole::~TranscriptConsole() {
+  console_.reset();
+  close(in_);
+  close(out_);
+}
+
+std::string TranscriptConsole::Output() const {
+  std::string text;
+  char buffer[4096];
+  off_t at = 0;
+  for (ssize_t n; (n = pread(out_, buffer, sizeof buffer, at)) > 0; at += n) {
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
+  return text;
+}
+
 }  // namespace tarrow::testing

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,27 @@ struct MemoryConsole {
   Console console{std::in_place_type<MemoryIo>};
   MemoryIo& io() { return console.Memory(); }
   const Screen& screen() const { return console.GetScreen(); }
+};
+
+// A console with the transcript back end: the player's lines come from a
+// file holding `input`, and the transcript goes to another file.
+class TranscriptConsole {
+ public:
+  explicit TranscriptConsole(std::string_view input);
+  ~TranscriptConsole();
+  TranscriptConsole(const TranscriptConsole&) = delete;
+  TranscriptConsole& operator=(const TranscriptConsole&) = delete;
+
+  Console& console() { return *console_; }
+  // Ends the console, as the end of the program does.
+  void End() { console_.reset(); }
+  // The transcript written so far.
+  std::string Output() const;
+
+ private:
+  int in_ = -1;
+  int out_ = -1;
+  std::unique_ptr<Console> console_;
 };
 
 }  // namespace tarrow::testing
