@@ -40,9 +40,17 @@ TEST(DayInATerminal, WaitingOnThePorchUntilFiveEndsTheDayAndItStartsAgain) {
   }
   EXPECT_EQ(game.Row(21).substr(0, 26), " Your watch says: 4:55 pm ");
 
-  // The last wait brings five o'clock: the porch, nothing taken, is the
-  // evening news of two robbers. It comes before any further prompt.
+  // The last wait brings five o'clock. Its answer stays on screen until
+  // Enter; the watch is not drawn again.
   game.Type("wait\r");
+  ASSERT_TRUE(game.WaitFor("Press <ENTER>...", 45));
+  EXPECT_EQ(game.Row(25), "5 minutes have passed.");
+  EXPECT_EQ(game.Row(0), "");
+
+  // Then the porch, nothing taken, is the evening news of two robbers. It
+  // comes before any further prompt.
+  game.Type("\r");
+  ASSERT_TRUE(game.WaitFor("You decide to call it a day.", 0));
   ASSERT_TRUE(game.WaitFor("Press <ENTER>...", 45));
   EXPECT_EQ(game.Row(45), "Press <ENTER>...");
   EXPECT_EQ(game.Row(0),

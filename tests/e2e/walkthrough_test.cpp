@@ -147,6 +147,25 @@ const Route kRoutes[] = {
 
 void PrintTo(const Route& route, std::ostream* os) { *os << route.file; }
 
+// What the killer of a death route says and does, as the transcript shows it.
+std::string KillerLines(const std::string& file) {
+  if (file == "death_shotgun.txt") {
+    return "A smart-looking man with a shotgun stands there.\n"
+           "WHAT! How the hell did you get in here?\n"
+           "HA HA HA!!! BOOM!!! CHIK-CHIK\nHA HA HA!!! BOOM!!! CHIK-CHIK\n"
+           "HA HA HA!!! BOOM!!! CHIK-CHIK\n";
+  }
+  if (file == "death_knife.txt") {
+    return "A dumb-looking man holding a knife is here.\nWhat the HELL!!\n"
+           "STAB!\nSTAB!\nSTAB!\n";
+  }
+  if (file == "death_alley_gunman.txt") {
+    return "A dumb-looking man pulls a sawed off out of the dumpster.\nDIE!!\n"
+           "BANG!!! CHIK-CHIK\n\nBANG!!! CHIK-CHIK\n\nBANG!!! CHIK-CHIK\n";
+  }
+  return "";
+}
+
 // What the transcript shows after the passage, in order.
 std::vector<std::string> Following(const Route& route) {
   std::vector<std::string> texts;
@@ -186,6 +205,24 @@ TEST_P(Routes, ReachTheirEndingOrDeathAndWhatFollowsIt) {
 
   std::size_t at = out.find(route.firstLine);
   ASSERT_NE(at, std::string::npos) << "never told: " << route.firstLine;
+  if (route.death) {
+    // The killer's lines and his weapon's three beats, shown during pauses
+    // and then cleared, are in the transcript before the passage.
+    const std::string killer = KillerLines(route.file);
+    ASSERT_FALSE(killer.empty()) << route.file;
+    std::size_t seen = out.rfind(killer, at);
+    ASSERT_NE(seen, std::string::npos) << "never shown: " << killer;
+    EXPECT_EQ(out.find(killer, seen + 1), std::string::npos) << "shown twice: " << killer;
+  } else {
+    // The command that ended the day kept its answer on screen until Enter.
+    std::size_t enter = out.rfind("typed: ", at);
+    ASSERT_NE(enter, std::string::npos);
+    EXPECT_EQ(out.compare(enter, 8, "typed: \n"), 0);
+    std::size_t command = out.rfind("typed: ", enter - 1);
+    ASSERT_NE(command, std::string::npos);
+    std::size_t held = out.find("\nPress <ENTER>...\n", command);
+    EXPECT_LT(held, enter) << "the last answer was not held";
+  }
   at = After(out, route.gist, at);
   ASSERT_NE(at, std::string::npos) << "not this passage: " << route.gist;
   for (const std::string& text : Following(route)) {
