@@ -408,13 +408,13 @@ class ConversationCheck {
                       " can be reached from the first node of a conversation, so its outcome "
                       "never happens");
     }
-    for (const Offer& offer : kOffers) {
+    for (const PawnOffer& offer : kPawnOffers) {
       int index = IndexOf(offer.node);
-      if (index < 0 || !AnyAnswerLeadsTo(offer.node, {offer.through})) continue;
-      if (reached_[static_cast<std::size_t>(State(index, offer.through))]) continue;
+      if (index < 0 || !AnyAnswerLeadsTo(offer.node, {offer.enteredThrough})) continue;
+      if (reached_[static_cast<std::size_t>(State(index, offer.enteredThrough))]) continue;
       faults_.Add(Find(offer.node)->section.tag->line,
                   "no answer that leads to the offer " + std::string(offer.node) + " at answer " +
-                      std::to_string(offer.through) +
+                      std::to_string(offer.enteredThrough) +
                       " can be reached from the first node of a conversation, so its item is "
                       "never sold");
     }
