@@ -46,6 +46,8 @@ case "$mode" in
     cp "$prefix/bin/tarrow" "$tmp/lonely/bin/"
     (cd "$tmp/elsewhere" && printf '\n4\n\n' | "$tmp/lonely/bin/tarrow" >"$tmp/lonely.txt" 2>&1) ||
       fail "a game without data exited with status $?"
+    grep -q "The Game File did not Open!!!!" "$tmp/lonely.txt" ||
+      fail "a game without data did not say so"
     ;;
   deb)
     command -v dpkg-deb >/dev/null || { echo "dpkg-deb is not here: no package to check"; exit 0; }
