@@ -5,12 +5,18 @@
 #include <utility>
 #include <variant>
 
+#include "console/back_end.h"
 #include "console/memory_io.h"
 #include "console/screen.h"
 #include "console/terminal_io.h"
 #include "console/transcript_io.h"
 
 namespace tarrow {
+
+static_assert(ConsoleBackEnd<MemoryIo>);
+static_assert(ConsoleBackEnd<MemoryIoLink>);
+static_assert(ConsoleBackEnd<TerminalIo>);
+static_assert(ConsoleBackEnd<TranscriptIo>);
 
 // The console the game talks to: a model of a 100 x 50 text console (cells,
 // cursor, attribute, title) and the keyboard. Typed lines are edited and
@@ -80,8 +86,6 @@ class Console {
 
   const Screen& GetScreen() const { return screen_; }
 
-  // The back ends, for the program entry and the tests.
-  MemoryIo& Memory() { return std::get<MemoryIo>(io_); }
   // The signal that ended the input, or 0.
   int TerminatingSignal() const;
 
@@ -102,7 +106,7 @@ class Console {
     return std::visit(std::forward<F>(f), io_);
   }
 
-  std::variant<MemoryIo, TerminalIo, TranscriptIo> io_;
+  std::variant<MemoryIoLink, TerminalIo, TranscriptIo> io_;
   Screen screen_;
   // The typed line being read, from pendingAt_ on.
   std::string pending_;

@@ -70,4 +70,26 @@ class MemoryIo {
   int windowRows_ = 0;
 };
 
+// The in-memory back end as a console holds it: a link to a MemoryIo that
+// the test owns, scripts and inspects.
+class MemoryIoLink {
+ public:
+  explicit MemoryIoLink(MemoryIo& io) : io_(&io) {}
+
+  void RequestWindowSize(int cols, int rows) { io_->RequestWindowSize(cols, rows); }
+  void EnterFullScreen() { io_->EnterFullScreen(); }
+  bool ControlDEndsInput() const { return io_->ControlDEndsInput(); }
+  void Present(const Screen& screen) { io_->Present(screen); }
+  void WaitingForLine(const Screen& screen) { io_->WaitingForLine(screen); }
+  void LineRead(const std::string& line) { io_->LineRead(line); }
+  void Keep(const Screen& screen) { io_->Keep(screen); }
+  int ReadKey() { return io_->ReadKey(); }
+  void DiscardTypeAhead() { io_->DiscardTypeAhead(); }
+  void Pause(int ms, const Screen& screen) { io_->Pause(ms, screen); }
+  bool QueryFails() { return io_->QueryFails(); }
+
+ private:
+  MemoryIo* io_;
+};
+
 }  // namespace tarrow

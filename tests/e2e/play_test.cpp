@@ -81,6 +81,10 @@ TEST(PlayInATerminal, TitleHelpNewGameWaitBackpackHelpQuit) {
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
   ExpectRestored(game);
+  // The emulator understood every sequence that draws (REP among them);
+  // only the requests about the window itself (CSI t: its size, saving
+  // and restoring its title) are beyond it.
+  for (const std::string& what : game.Unrecognised()) EXPECT_EQ(what, "CSI t");
 }
 
 TEST(PlayInATerminal, TypedKeysEchoInWhiteAndHideOnTheHelpPage) {

@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <vterm.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 #include <string_view>
@@ -35,6 +36,46 @@ int OnTermProp(VTermProp prop, VTermValue* value, void* user) {
 const VTermScreenCallbacks kCallbacks = [] {
   VTermScreenCallbacks callbacks{};
   callbacks.settermprop = OnTermProp;
+  return callbacks;
+}();
+
+PtySession* Session(void* user) { return static_cast<PtySession*>(user); }
+
+int OnUnrecognisedControl(unsigned char control, void* user) {
+  Session(user)->NoteUnrecognised("C0 " + std::to_string(control));
+  return 1;
+}
+
+int OnUnrecognisedEscape(const char* bytes, size_t len, void* user) {
+  Session(user)->NoteUnrecognised("ESC " + std::string(bytes, len));
+  return 1;
+}
+
+int OnUnrecognisedCsi(const char* leader, const long[], int, const char* intermed, char command,
+                      void* user) {
+  Session(user)->NoteUnrecognised(std::string("CSI ") + (leader ? leader : "") +
+                                  (intermed ? intermed : "") + command);
+  return 1;
+}
+
+int OnUnrecognisedOsc(const char* command, size_t len, void* user) {
+  std::string text(command, len);
+  Session(user)->NoteUnrecognised("OSC " + text.substr(0, text.find(';')));
+  return 1;
+}
+
+int OnUnrecognisedDcs(const char* command, size_t len, void* user) {
+  Session(user)->NoteUnrecognised("DCS " + std::string(command, std::min<size_t>(len, 4)));
+  return 1;
+}
+
+const VTermParserCallbacks kFallbacks = [] {
+  VTermParserCallbacks callbacks{};
+  callbacks.control = OnUnrecognisedControl;
+  callbacks.escape = OnUnrecognisedEscape;
+  callbacks.csi = OnUnrecognisedCsi;
+  callbacks.osc = OnUnrecognisedOsc;
+  callbacks.dcs = OnUnrecognisedDcs;
   return callbacks;
 }();
 
@@ -92,8 +133,15 @@ void PtySession::Start(const Launch& launch) {
   vterm_set_utf8(vt_, 1);
   screen_ = vterm_obtain_screen(vt_);
   vterm_screen_set_callbacks(screen_, &kCallbacks, this);
+  vterm_screen_set_unrecognised_fallbacks(screen_, &kFallbacks, this);
   vterm_screen_enable_altscreen(screen_, 1);
   vterm_screen_reset(screen_, 1);
+}
+
+void PtySession::NoteUnrecognised(const std::string& what) {
+  if (std::find(unrecognised_.begin(), unrecognised_.end(), what) == unrecognised_.end()) {
+    unrecognised_.push_back(what);
+  }
 }
 
 void PtySession::SetTerminalProperty(int prop, bool on) {

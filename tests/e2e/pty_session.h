@@ -79,8 +79,13 @@ class PtySession {
   bool CursorVisible() const { return cursorVisible_; }
   bool PenIsPlain() const;
 
+  // The sequences the emulator did not understand, as text (e.g. "CSI t",
+  // "ESC #", "OSC 52"), each once.
+  const std::vector<std::string>& Unrecognised() const { return unrecognised_; }
+
   // Called by the emulator.
   void SetTerminalProperty(int prop, bool on);
+  void NoteUnrecognised(const std::string& what);
 
  private:
   bool Pump(int timeoutMs);
@@ -93,6 +98,7 @@ class PtySession {
   VTermScreen* screen_ = nullptr;
   std::string output_;
   std::string lastAltScreen_;
+  std::vector<std::string> unrecognised_;
   int rows_;
   int cols_;
   bool exited_ = false;

@@ -45,8 +45,9 @@ std::vector<std::string> Lines(std::string_view text);
 
 // A console with the in-memory back end.
 struct MemoryConsole {
-  Console console{std::in_place_type<MemoryIo>};
-  MemoryIo& io() { return console.Memory(); }
+  MemoryIo memory;
+  Console console{std::in_place_type<MemoryIoLink>, memory};
+  MemoryIo& io() { return memory; }
   const Screen& screen() const { return console.GetScreen(); }
 };
 
