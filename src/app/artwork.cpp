@@ -23,14 +23,4 @@ constexpr std::array<std::string_view, 14> kTitleBanner = {
 };
 // clang-format on
 
-constexpr Credits kCredits = {
-    .group = "Crooked Signpost Game Works",
-    .producer = "Marlowe Pennick-Ash",
-    .technicalDirector = "Ivo (Bitshift) Kestrane",
-    .designer = "Noreen Valdecasa",
-    .creativeDirector = "Theo Brannigan-Lusk",
-    .marketingDirector = "Priya Holloway-Stroud",
-    .leadTester = "Augustin Ferrandino",
-};
-
 }  // namespace tarrow::artwork

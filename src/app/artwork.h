@@ -3,24 +3,12 @@
 #include <array>
 #include <string_view>
 
-// The title banner and the names on the credits pages.
+// The title banner.
 namespace tarrow::artwork {
 
 // Fourteen lines of block letters reading TARROW (no line feeds). Each line
 // is 72 to 78 characters long and starts with 2 to 4 blanks; lines 7 and 8
 // (index 6 and 7) are the same, the middle row of the letters drawn twice.
 extern const std::array<std::string_view, 14> kTitleBanner;
-
-struct Credits {
-  std::string_view group;
-  std::string_view producer;
-  std::string_view technicalDirector;
-  std::string_view designer;
-  std::string_view creativeDirector;
-  std::string_view marketingDirector;
-  std::string_view leadTester;
-};
-
-extern const Credits kCredits;
 
 }  // namespace tarrow::artwork

@@ -12,14 +12,6 @@ namespace tarrow {
 namespace {
 
 constexpr int kTitleFrameMs = 70;
-constexpr int kCreditsFrameMs = 100;
-
-std::string RoleLine(std::string_view role, std::string_view name) {
-  std::string line(13, ' ');
-  line += role;
-  line.resize(38, ' ');
-  return line + std::string(name);
-}
 
 }  // namespace
 
@@ -31,33 +23,6 @@ const std::array<std::string, 29>& TitlePage() {
     }
     lines[23] = "          1 New Game       2 Help Screen       3 Credits       4 Quit";
     lines[28] = ">> ";
-    return lines;
-  }();
-  return page;
-}
-
-const std::array<std::string, 26>& EndCreditsPage() {
-  static const std::array<std::string, 26> page = [] {
-    const artwork::Credits& c = artwork::kCredits;
-    std::array<std::string, 26> lines;
-    lines[1] = std::string(26, ' ') + std::string(c.group);
-    lines[3] = RoleLine("Producer", c.producer);
-    lines[6] = RoleLine("Technical Director", c.technicalDirector);
-    lines[9] = RoleLine("Designer", c.designer);
-    lines[12] = RoleLine("Creative Director", c.creativeDirector);
-    lines[15] = RoleLine("Marketing Director", c.marketingDirector);
-    lines[18] = RoleLine("Lead Tester", c.leadTester);
-    lines[21] = "             Programming              All Of The Above";
-    return lines;
-  }();
-  return page;
-}
-
-const std::array<std::string, 26>& CreditsPage() {
-  static const std::array<std::string, 26> page = [] {
-    std::array<std::string, 26> lines = EndCreditsPage();
-    lines[23] = "                       Press <Enter> To Contnue";
-    lines[25] = "                                                                     ver 1.0.0.3";
     return lines;
   }();
   return page;
@@ -101,20 +66,8 @@ void HelpScreen(Console& console) {
 }
 
 void CreditsScreen(Console& console) {
-  const auto& page = CreditsPage();
   console.SetAttribute(kBrightBlue);
-  for (int s = 25; s >= 0; --s) {
-    console.ClearScreen();
-    if (s == 0) console.SetAttribute(kBrightCyan);
-    for (std::size_t j = static_cast<std::size_t>(s); j < page.size(); ++j) {
-      console.Write(page[j] + "\n");
-    }
-    if (s > 0) {
-      console.FramePause(kCreditsFrameMs);
-    } else {
-      console.Pause(kCreditsFrameMs);
-    }
-  }
+  SlideIn(console, CreditsPage());
   console.SetAttribute(kBlackOnBlack);
   console.SkipLine();
   console.SetAttribute(kBrightWhite);

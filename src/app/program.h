@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "story/credits.h"
 
 namespace tarrow {
 
@@ -20,11 +21,7 @@ void ExitPrompt(Console& console);
 // Gives the game the whole window.
 void FullScreenSwitch(Console& console);
 
-// The lines of the title page and of the credits page, top to bottom. The
-// credits rolled at the end of a won game show the same names without the
-// page's last lines (the prompt and the version).
+// The lines of the title page, top to bottom.
 const std::array<std::string, 29>& TitlePage();
-const std::array<std::string, 26>& CreditsPage();
-const std::array<std::string, 26>& EndCreditsPage();
 
 }  // namespace tarrow

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/program.h"
 #include "game/game.h"
+#include "story/credits.h"
 #include "story/passages.h"
 #include "world/rooms.h"
 
@@ -15,8 +15,6 @@ namespace {
 
 constexpr short kEndingPromptRow = 45;
 constexpr short kDeathPromptRow = 42;
-constexpr int kCreditsFrameMs = 100;
-constexpr int kCreditsHoldMs = 4000;
 
 constexpr std::string_view kPressEnter = "Press <ENTER>...";
 constexpr std::string_view kGameOver = "Press <ENTER> Your Game is now over...";
@@ -32,37 +30,6 @@ constexpr std::array<Aftermath, 8> kAftermaths = {
 // Waiting for Enter takes one typed line, whatever it holds; once the input
 // has ended it returns at once.
 void WaitForEnter(Console& console) { console.SkipLine(); }
-
-using Page = std::array<std::string, 26>;
-
-const Page& TheEndPage() {
-  static const Page page = [] {
-    Page lines;
-    for (std::size_t i = 0; i < passages::kTheEndBanner.size(); ++i) {
-      lines[4 + i] = std::string(passages::kTheEndBanner[i]);
-    }
-    lines[23] = "                      Thank You For Playing Press <Enter>";
-    return lines;
-  }();
-  return page;
-}
-
-// A page slides down from the top, its last line first, one line a frame;
-// the last frame, the whole page, is drawn in bright cyan.
-void SlideIn(Console& console, const Page& page) {
-  for (int s = static_cast<int>(page.size()) - 1; s >= 0; --s) {
-    console.ClearScreen();
-    if (s == 0) console.SetAttribute(kBrightCyan);
-    for (std::size_t j = static_cast<std::size_t>(s); j < page.size(); ++j) {
-      console.Write(page[j] + "\n");
-    }
-    if (s > 0) {
-      console.FramePause(kCreditsFrameMs);
-    } else {
-      console.Pause(kCreditsFrameMs);
-    }
-  }
-}
 
 }  // namespace
 
@@ -151,20 +118,6 @@ void RestartDay(Game& game) {
   game.money = Game::kStartingMoney;
   game.world.SetRoom(room::kStartofGame);
   game.clock.Reset();
-}
-
-void RollCredits(Console& console) {
-  console.SetAttribute(kBrightBlue);
-  SlideIn(console, EndCreditsPage());
-  console.Pause(kCreditsHoldMs);
-  console.SetAttribute(kBrightCyan);
-  SlideIn(console, TheEndPage());
-  // The key presses stay invisible: black on black.
-  console.SetAttribute(kBlackOnBlack);
-  // Keys pressed while the credits rolled are not an answer to this page.
-  console.DiscardTypeAhead();
-  WaitForEnter(console);
-  console.SetAttribute(kBrightWhite);
 }
 
 }  // namespace tarrow

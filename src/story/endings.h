@@ -1,6 +1,7 @@
 #pragma once
 
 #include "console/console.h"
+#include "story/credits.h"
 
 namespace tarrow {
 
@@ -23,9 +24,5 @@ void ShowDeathScene(Game& game);
 // Starts the day again: 9:00 on the porch with $500.00, an empty backpack
 // and every story flag cleared except `restaurantKnown`.
 void RestartDay(Game& game);
-
-// The end credits: the names, then "The End", each page sliding down from
-// the top; waits for Enter with the typing hidden.
-void RollCredits(Console& console);
 
 }  // namespace tarrow

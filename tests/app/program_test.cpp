@@ -129,7 +129,7 @@ TEST(CreditsScreen, LastFrameShowsTheRolesAndNamesInCyan) {
   CreditsScreen(mc.console);
   EXPECT_EQ(mc.io().Pauses(), std::vector<int>(26, 100));
   const Screen& shown = mc.io().Prompts().at(0);
-  const artwork::Credits& c = artwork::kCredits;
+  const CreditNames& c = kCreditNames;
   EXPECT_EQ(shown.RowText(0), "");
   EXPECT_EQ(shown.RowText(1), std::string(26, ' ') + std::string(c.group));
   struct Role {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/artwork.h"
+#include "story/credits.h"
 
 namespace tarrow {
 namespace {
@@ -289,7 +290,7 @@ void ExpectPrintableName(std::string_view name, std::size_t maxLength) {
 }
 
 TEST(CreditsTest, GroupAndPersonsAreNamed) {
-  const artwork::Credits& credits = artwork::kCredits;
+  const CreditNames& credits = kCreditNames;
   ExpectPrintableName(credits.group, 60);
   const std::string_view persons[] = {
       credits.producer,         credits.technicalDirector, credits.designer,

@@ -1,0 +1,100 @@
+#include "story/credits.h"
+
+#include "story/passages.h"
+
+namespace tarrow {
+
+namespace {
+
+constexpr int kCreditsFrameMs = 100;
+constexpr int kCreditsHoldMs = 4000;
+
+std::string RoleLine(std::string_view role, std::string_view name) {
+  std::string line(13, ' ');
+  line += role;
+  line.resize(38, ' ');
+  return line + std::string(name);
+}
+
+}  // namespace
+
+constexpr CreditNames kCreditNames = {
+    .group = "Crooked Signpost Game Works",
+    .producer = "Marlowe Pennick-Ash",
+    .technicalDirector = "Ivo (Bitshift) Kestrane",
+    .designer = "Noreen Valdecasa",
+    .creativeDirector = "Theo Brannigan-Lusk",
+    .marketingDirector = "Priya Holloway-Stroud",
+    .leadTester = "Augustin Ferrandino",
+};
+
+const CreditsPageLines& EndCreditsPage() {
+  static const CreditsPageLines page = [] {
+    const CreditNames& c = kCreditNames;
+    CreditsPageLines lines;
+    lines[1] = std::string(26, ' ') + std::string(c.group);
+    lines[3] = RoleLine("Producer", c.producer);
+    lines[6] = RoleLine("Technical Director", c.technicalDirector);
+    lines[9] = RoleLine("Designer", c.designer);
+    lines[12] = RoleLine("Creative Director", c.creativeDirector);
+    lines[15] = RoleLine("Marketing Director", c.marketingDirector);
+    lines[18] = RoleLine("Lead Tester", c.leadTester);
+    lines[21] = "             Programming              All Of The Above";
+    return lines;
+  }();
+  return page;
+}
+
+const CreditsPageLines& CreditsPage() {
+  static const CreditsPageLines page = [] {
+    CreditsPageLines lines = EndCreditsPage();
+    lines[23] = "                       Press <Enter> To Contnue";
+    lines[25] = "                                                                     ver 1.0.0.3";
+    return lines;
+  }();
+  return page;
+}
+
+const CreditsPageLines& TheEndPage() {
+  static const CreditsPageLines page = [] {
+    CreditsPageLines lines;
+    for (std::size_t i = 0; i < passages::kTheEndBanner.size(); ++i) {
+      lines[4 + i] = std::string(passages::kTheEndBanner[i]);
+    }
+    lines[23] = "                      Thank You For Playing Press <Enter>";
+    return lines;
+  }();
+  return page;
+}
+
+void SlideIn(Console& console, const CreditsPageLines& page) {
+  for (int s = static_cast<int>(page.size()) - 1; s >= 0; --s) {
+    console.ClearScreen();
+    if (s == 0) console.SetAttribute(kBrightCyan);
+    for (std::size_t j = static_cast<std::size_t>(s); j < page.size(); ++j) {
+      console.Write(page[j] + "\n");
+    }
+    if (s > 0) {
+      console.FramePause(kCreditsFrameMs);
+    } else {
+      console.Pause(kCreditsFrameMs);
+    }
+  }
+}
+
+void RollCredits(Console& console) {
+  console.SetAttribute(kBrightBlue);
+  SlideIn(console, EndCreditsPage());
+  console.Pause(kCreditsHoldMs);
+  console.SetAttribute(kBrightCyan);
+  SlideIn(console, TheEndPage());
+  // The key presses stay invisible: black on black.
+  console.SetAttribute(kBlackOnBlack);
+  // Keys pressed while the credits rolled are not an answer to this page;
+  // waiting for Enter takes one typed line, whatever it holds.
+  console.DiscardTypeAhead();
+  console.SkipLine();
+  console.SetAttribute(kBrightWhite);
+}
+
+}  // namespace tarrow
