@@ -1,12 +1,10 @@
 #include <fcntl.h>
-#include <langinfo.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <clocale>
 #include <csignal>
-#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -38,14 +36,8 @@ void ReopenClosedStandardStreams() {
   }
 }
 
-// Keys typed at the terminal arrive in UTF-8 when the locale says nothing
-// else; a character is then taken whole, never byte by byte.
-void ChooseCharacterSet() {
-  std::setlocale(LC_CTYPE, "");
-  if (std::strcmp(nl_langinfo(CODESET), "ANSI_X3.4-1968") == 0) {
-    std::setlocale(LC_CTYPE, "C.UTF-8");
-  }
-}
+// The character set of the environment, as curses expects to be told.
+void ChooseCharacterSet() { std::setlocale(LC_CTYPE, ""); }
 
 // Plays on the given back end; returns the exit status and the signal that
 // ended the game, if any.

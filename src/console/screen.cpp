@@ -62,7 +62,11 @@ bool Screen::SetCursor(Coord where) {
 }
 
 void Screen::Clear() {
-  cells_.fill(Cell{' ', attribute_});
+  // One row blanked, then copied: block copies instead of a store per cell.
+  std::fill(cells_.begin(), cells_.begin() + kScreenWidth, Cell{' ', attribute_});
+  for (auto row = cells_.begin() + kScreenWidth; row != cells_.end(); row += kScreenWidth) {
+    std::copy(cells_.begin(), cells_.begin() + kScreenWidth, row);
+  }
   cursor_ = Coord{0, 0};
 }
 
