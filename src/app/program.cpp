@@ -5,7 +5,7 @@
 
 #include "app/artwork.h"
 #include "game/game.h"
-#include "story/wallet.h"
+#include "story/help.h"
 
 namespace tarrow {
 

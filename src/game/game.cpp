@@ -1,8 +1,9 @@
 #include "game/game.h"
 
 #include "game/command_table.h"
-#include "story/day.h"
-#include "story/endings.h"
+#include "game/day_events.h"
+#include "game/endings.h"
+#include "story/help.h"
 #include "story/wallet.h"
 #include "world/rooms.h"
 
@@ -61,7 +62,7 @@ int Game::PlayTurn() {
   clock.ShowWatch();
   UpdateTimeFlags(*this);
   ShowRoomStatus(*this);
-  ShowWallet(*this);
+  ShowWallet(trio, money);
 
   lastCommand = CommandTable::ReadCommand(*this);
   // When the input has run out there is nobody left to play.
@@ -113,7 +114,7 @@ int Game::PlayTurn() {
       if (trio.PlaceAt(0, 42)) console.Write("You just restarted the game!!!");
       break;
     case command::kHelp:
-      ShowHelp(*this);
+      ShowHelp(*trio.console);
       break;
     default:
       break;

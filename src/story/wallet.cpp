@@ -1,27 +1,8 @@
 #include "story/wallet.h"
 
 #include <cstdio>
-#include <string_view>
-#include <utility>
-#include <vector>
-
-#include "game/game.h"
 
 namespace tarrow {
-
-namespace {
-
-constexpr int kBoxWidth = 79;
-
-std::string FramedRow(std::string_view text = "", std::size_t column = 25) {
-  std::string row(kBoxWidth, ' ');
-  row.front() = '*';
-  row.back() = '*';
-  if (!text.empty()) row.replace(column, text.size(), text);
-  return row + "\n";
-}
-
-}  // namespace
 
 std::string FormatMoney(float money) {
   char buffer[64];
@@ -29,50 +10,12 @@ std::string FormatMoney(float money) {
   return buffer;
 }
 
-void ShowWallet(Game& game) {
-  game.trio.cursor = Coord{63, 21};
-  if (!game.trio.PlaceAt(63, 21)) return;
-  Console& console = *game.trio.console;
+void ShowWallet(ConsoleTrio& trio, float money) {
+  trio.cursor = Coord{63, 21};
+  if (!trio.PlaceAt(63, 21)) return;
+  Console& console = *trio.console;
   console.SetAttribute(kBlackOnRed);
-  console.Write(" Wallet: $" + FormatMoney(game.money) + " ");
-}
-
-std::string HelpBox(HelpBoxKind kind) {
-  bool inGame = kind == HelpBoxKind::kInGame;
-  std::string box = std::string(34, '*') + "Help Screen" + std::string(34, '*') + "\n";
-  box += FramedRow();
-  box += FramedRow("Commands            Examples");
-  box += FramedRow();
-  box += FramedRow("north or N or n");
-  box += FramedRow("south or S or s");
-  box += FramedRow("east  or E or e");
-  box += FramedRow("west  or W or w");
-  box += FramedRow("inv");
-  box += FramedRow("look               look phone");
-  box += FramedRow("use                use phone or use frogger");
-  box += FramedRow("take               take frogger");
-  box += FramedRow("wait");
-  box += FramedRow(inGame ? "restart" : "restart or sleep");
-  box += FramedRow("talk               talk whino");
-  box += FramedRow(inGame ? "quit Q" : "quit or Q or q");
-  box += FramedRow("? or help          in game help menu");
-  box += FramedRow() + FramedRow();
-  box += FramedRow("Stuck?  Try look, use, or take on a highlighted green item.", 10);
-  box += FramedRow() + FramedRow();
-  box += FramedRow("Press <Enter> to Continue", 27);
-  box += FramedRow() + FramedRow();
-  box += std::string(kBoxWidth, '*') + "\n";
-  return box;
-}
-
-void ShowHelp(Game& game) {
-  Console& console = *game.trio.console;
-  console.SetAttribute(kBrightRed);
-  console.Write(HelpBox(HelpBoxKind::kInGame));
-  console.SetAttribute(kBlackOnBlack);
-  console.SkipLine();
-  console.SetAttribute(kBrightWhite);
-  console.ClearScreen();
+  console.Write(" Wallet: $" + FormatMoney(money) + " ");
 }
 
 }  // namespace tarrow

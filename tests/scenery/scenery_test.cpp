@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/day_events.h"
 #include "game/game.h"
 #include "story/day.h"
 #include "support/fixtures.h"

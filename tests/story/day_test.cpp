@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/day_events.h"
 #include "game/game.h"
 #include "items/catalogue.h"
 #include "story/passages.h"

@@ -1,4 +1,4 @@
-#include "story/endings.h"
+#include "game/endings.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "game/day_events.h"
 #include "game/game.h"
 #include "story/day.h"
 #include "story/passages.h"

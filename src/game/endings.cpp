@@ -1,4 +1,4 @@
-#include "story/endings.h"
+#include "game/endings.h"
 
 #include <array>
 #include <string>

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "console/console.h"
+
+namespace tarrow {
+
+// The 26 framed rows of a help box, each 79 characters and a line feed. The
+// title menu's page and the in-game one differ in two rows.
+enum class HelpBoxKind { kTitleMenu, kInGame };
+std::string HelpBox(HelpBoxKind kind);
+
+// The in-game help box; waits for Enter, then clears the screen.
+void ShowHelp(Console& console);
+
+}  // namespace tarrow
