@@ -28,7 +28,7 @@ namespace {
 
 // A room description fills rows 3 to 19 of the screen and stays within 80
 // columns, the width of the rules around it.
-constexpr int kDescriptionWidth = 80;
+constexpr int kDescriptionWidth = kRuleWidth;
 constexpr int kDescriptionRows = 17;
 
 // A room record: description, "*", then 32 words.

@@ -4,12 +4,11 @@
 
 #include "data/data_file.h"
 #include "game/game.h"
+#include "world/world.h"
 
 namespace tarrow {
 
-namespace {
-const std::string kRule(80, '*');
-}  // namespace
+namespace {}  // namespace
 
 int CommandTable::ReadCommand(Game& game) {
   Console& console = *game.trio.console;

@@ -7,8 +7,6 @@ namespace tarrow {
 
 namespace {
 
-const std::string kRule(80, '*');
-
 bool IsUpper(char ch) { return ch >= 'A' && ch <= 'Z'; }
 
 }  // namespace

@@ -15,6 +15,11 @@ namespace tarrow {
 struct StoryFlags;
 class Clock;
 
+// The rule of stars above and below the room and around the prompt; a room
+// description stays within its width.
+inline constexpr int kRuleWidth = 80;
+inline const std::string kRule(kRuleWidth, '*');
+
 // The current room's record, as the world file holds it.
 struct Room {
   std::string identifier;
