@@ -1,16 +1,11 @@
 #include "console/console.h"
 
+#include <algorithm>
 #include <cctype>
+#include <utility>
 
-#include "console/keys.h"
 
 namespace tarrow {
-
-namespace {
-constexpr int kCtrlD = 4;
-constexpr int kBackspace = 8;
-constexpr int kDelete = 127;
-}  // namespace
 
 void Console::SetWindowSize() {
   OnIo([](auto& io) { io.RequestWindowSize(kScreenWidth, kScreenHeight); });
@@ -85,6 +80,11 @@ std::string Console::ReadLine() {
   }
 }
 
+void Console::ExpectCommandLine(Completer completer) {
+  commandLine_ = true;
+  completer_ = std::move(completer);
+}
+
 void Console::DiscardTypeAhead() {
   pending_.clear();
   pendingAt_ = 0;
@@ -108,54 +108,64 @@ int Console::TerminatingSignal() const {
   return 0;
 }
 
-// Lets the player type one line: printable keys are echoed at the cursor in
-// the current attribute, Backspace takes back the last one, Enter finishes
-// the line. Other keys (the named editing keys among them) are ignored.
+// Lets the player type one line, edited as LineEditor does; Enter (a line
+// feed, a carriage return, or both together as a file may end its lines)
+// finishes it.
 bool Console::FillLine() {
   if (ended_) return false;
+  bool command = std::exchange(commandLine_, false);
+  Completer completer = std::exchange(completer_, Completer());
   OnIo([&](auto& io) { io.WaitingForLine(screen_); });
-  std::string line;
+
+  // Only a keyboard completes and ends the input with Ctrl-D; typing read
+  // from a file is taken as it is.
+  bool keyboard = OnIo([](auto& io) { return io.ControlDEndsInput(); });
+  Coord start = screen_.Cursor();
+  LineEditor::Options options;
+  options.capacity = static_cast<std::size_t>(std::max(0, kScreenWidth - 1 - start.col));
+  options.controlDEnds = keyboard;
+  if (command) {
+    options.history = &history_;
+    if (keyboard) options.completer = std::move(completer);
+  }
+  LineEditor editor(std::move(options));
+  std::size_t shown = 0;
+
   for (;;) {
     OnIo([&](auto& io) { io.Present(screen_); });
-    int byte = OnIo([](auto& io) { return io.ReadKey(); });
-    bool controlD = byte == kCtrlD && line.empty() &&
-                    OnIo([](auto& io) { return io.ControlDEndsInput(); });
-    if (byte < 0 || controlD) {
+    int key = OnIo([](auto& io) { return io.ReadKey(); });
+    if (std::exchange(afterCarriageReturn_, false) && key == '\n') continue;
+    LineEditor::Result result = editor.Press(key);
+    Echo(start, editor, shown);
+    if (result == LineEditor::Result::kEditing) continue;
+
+    std::string line = editor.Text();
+    if (result == LineEditor::Result::kEndOfInput) {
       ended_ = true;
       if (line.empty()) return false;
       OnIo([&](auto& io) { io.LineRead(line); });
       pending_ = line;
       return true;
     }
-    if (byte == '\r' || byte == '\n') {
-      screen_.Put('\n');
-      OnIo([&](auto& io) { io.LineRead(line); });
-      pending_ = line + '\n';
-      return true;
-    }
-    if (byte == kBackspace || byte == kDelete) {
-      if (!line.empty()) {
-        line.pop_back();
-        EraseLastEcho();
-      }
-      continue;
-    }
-    if (byte < ' ' || byte > '~') continue;
-    line += static_cast<char>(byte);
-    screen_.Put(static_cast<char>(byte));
+    afterCarriageReturn_ = key == '\r';
+    screen_.SetCursor(Coord{static_cast<short>(start.col + line.size()), start.row});
+    screen_.Put('\n');
+    OnIo([&](auto& io) { io.LineRead(line); });
+    if (command) history_.Add(line);
+    pending_ = line + '\n';
+    return true;
   }
 }
 
-void Console::EraseLastEcho() {
-  Coord at = screen_.Cursor();
-  if (at.col > 0) {
-    --at.col;
-  } else if (at.row > 0) {
-    --at.row;
-    at.col = kScreenWidth - 1;
+void Console::Echo(Coord start, const LineEditor& editor, std::size_t& shown) {
+  const std::string& text = editor.Text();
+  Attribute attr = screen_.CurrentAttribute();
+  for (std::size_t i = 0; i < std::max(text.size(), shown); ++i) {
+    char ch = i < text.size() && text[i] != '\t' ? text[i] : ' ';
+    screen_.At(start.col + static_cast<int>(i), start.row) = Cell{ch, attr};
   }
-  screen_.At(at.col, at.row) = Cell{' ', screen_.CurrentAttribute()};
-  screen_.SetCursor(at);
+  shown = text.size();
+  screen_.SetCursor(Coord{static_cast<short>(start.col + editor.Cursor()), start.row});
 }
 
 }  // namespace tarrow

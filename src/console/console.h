@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "console/back_end.h"
+#include "console/line_editor.h"
 #include "console/memory_io.h"
 #include "console/screen.h"
 #include "console/terminal_io.h"
@@ -20,8 +21,10 @@ static_assert(ConsoleBackEnd<TranscriptIo>);
 
 // The console the game talks to: a model of a 100 x 50 text console (cells,
 // cursor, attribute, title) and the keyboard. Typed lines are edited and
-// echoed here, at the cursor in the current attribute, like a console in
-// line mode; the back end only shows the screen and delivers key bytes.
+// echoed here, from the cursor in the current attribute, like a console in
+// line mode with the keys of a shell prompt (see LineEditor); a line stops
+// growing at the right edge of the screen. The back end only shows the
+// screen and delivers keys.
 //
 // End of input is sticky: once a read finds no more input (end of file,
 // Ctrl-D on an empty line, a hang-up or a termination signal), every later
@@ -75,6 +78,10 @@ class Console {
   std::string ReadLine();
   // Throws away everything typed but not yet read.
   void DiscardTypeAhead();
+  // The next line typed is a command: it joins the history that Up and
+  // Down walk at command lines, and at a keyboard Tab completes its words
+  // as `completer` proposes (elsewhere a tab is an ordinary character).
+  void ExpectCommandLine(Completer completer);
   bool InputEnded() const { return ended_ && pendingAt_ >= pending_.size(); }
 
   // A short pause for the eye; the screen is shown first.
@@ -94,13 +101,16 @@ class Console {
   // has ended and nobody will be asked again.
   bool NextLine();
   bool FillLine();
-  void EraseLastEcho();
   // Hands the screen to the back end to keep (a transcript writes it out)
   // when it shows output that went out with no wait for input: text about
   // to be cleared, or left on screen once the input has ended. A passing
   // animation frame is not kept. The screen shown at a wait for input went
   // out with the wait.
   void KeepScreen();
+  // Shows the line being edited from `start`, blanking what is left of a
+  // longer line shown before (`shown` characters), and puts the cursor at
+  // the editing cursor.
+  void Echo(Coord start, const LineEditor& editor, std::size_t& shown);
   template <class F>
   decltype(auto) OnIo(F&& f) {
     return std::visit(std::forward<F>(f), io_);
@@ -116,6 +126,12 @@ class Console {
   bool unkept_ = false;
   // The screen on show is a passing animation frame.
   bool passingFrame_ = false;
+  // A carriage return ended the last line; a line feed right after it
+  // belongs to the same line end.
+  bool afterCarriageReturn_ = false;
+  bool commandLine_ = false;
+  Completer completer_;
+  LineHistory history_;
 };
 
 }  // namespace tarrow

@@ -45,8 +45,10 @@ class MemoryIo {
     windowRows_ = rows;
   }
   void EnterFullScreen() { fullScreen_ = true; }
-  // Ctrl-D on an empty line stands for the end of the input, as at a keyboard.
-  bool ControlDEndsInput() const { return true; }
+  // Keys come from a keyboard (the default) or, as from a file, are taken
+  // as they are: Ctrl-D is then just a byte and Tab just a character.
+  void SetKeyboard(bool on) { keyboard_ = on; }
+  bool ControlDEndsInput() const { return keyboard_; }
   void Present(const Screen&) {}
   void WaitingForLine(const Screen& screen);
   void LineRead(const std::string&) {}
@@ -65,6 +67,7 @@ class MemoryIo {
   std::vector<Screen> kept_;
   int failingQueries_ = 0;
   bool recordFrames_ = false;
+  bool keyboard_ = true;
   bool fullScreen_ = false;
   int windowCols_ = 0;
   int windowRows_ = 0;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/data_file.h"
+#include "game/completion.h"
 #include "game/game.h"
 #include "world/world.h"
 
@@ -25,6 +26,8 @@ int CommandTable::ReadCommand(Game& game) {
   console.Write(kRule);
   console.SetAttribute(kBrightWhite);
   game.trio.MoveTo(3, 22);
+  console.ExpectCommandLine(
+      [&game](std::string_view beforeCursor) { return CompleteCommandLine(game, beforeCursor); });
 
   // A line of more than 19 characters is dropped whole; its rest is thrown
   // away with the type-ahead at the next prompt.
@@ -40,10 +43,25 @@ int CommandTable::ReadCommand(Game& game) {
   }
 
   Split(game.line, game.verb, game.object);
-  if (game.verb.size() == 1 && game.verb[0] >= 'a' && game.verb[0] <= 'z') {
-    game.verb[0] = static_cast<char>(game.verb[0] - 'a' + 'A');
-  }
+  ApplySingleLetterRule(game.verb);
   return Lookup(game.commandFile, game.verb);
+}
+
+void CommandTable::ApplySingleLetterRule(std::string& verb) {
+  if (verb.size() == 1 && verb[0] >= 'a' && verb[0] <= 'z') {
+    verb[0] = static_cast<char>(verb[0] - 'a' + 'A');
+  }
+}
+
+std::vector<std::string> CommandTable::Words(std::istream& commandFile) {
+  std::vector<std::string> words;
+  data_file::Rewind(commandFile);
+  for (;;) {
+    std::string word = data_file::ReadWord(commandFile);
+    int number = 0;
+    if (word.empty() || !(commandFile >> number)) return words;
+    words.push_back(std::move(word));
+  }
 }
 
 void CommandTable::Split(std::string_view line, std::string& verb, std::string& object) {

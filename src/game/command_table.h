@@ -1,7 +1,9 @@
 #pragma once
 
 #include <istream>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarrow {
 
@@ -39,8 +41,14 @@ class CommandTable {
   // The number of the first entry whose word begins the verb, or 0.
   static int Lookup(std::istream& commandFile, std::string_view verb);
 
+  // The words of the command file, in its order (up to a broken entry).
+  static std::vector<std::string> Words(std::istream& commandFile);
+
   // Cuts a line at its first blank into verb and object.
   static void Split(std::string_view line, std::string& verb, std::string& object);
+
+  // A verb of one lowercase letter becomes that letter in upper case.
+  static void ApplySingleLetterRule(std::string& verb);
 };
 
 }  // namespace tarrow

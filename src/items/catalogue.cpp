@@ -59,6 +59,11 @@ std::string_view ItemName(ItemId id) { return kCatalogue.at(static_cast<std::siz
 
 int SalePrice(ItemId id) { return kCatalogue.at(static_cast<std::size_t>(id)).price; }
 
+std::vector<std::string_view> ItemWords(ItemId id) {
+  const auto& words = kCatalogue.at(static_cast<std::size_t>(id)).words;
+  return {words.begin(), words.end()};
+}
+
 ItemId ItemIdFromWord(std::string_view word) {
   if (word.size() > kLongestWord) return NoItem;
   std::string lower(word);

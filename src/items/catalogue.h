@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace tarrow {
 
@@ -50,6 +51,9 @@ std::string_view ItemName(ItemId id);
 
 // What the pawn broker pays, in dollars; defined for 0 to 30.
 int SalePrice(ItemId id);
+
+// The words that name an item, in lower case; defined for 0 to 30.
+std::vector<std::string_view> ItemWords(ItemId id);
 
 // The item a typed word names, whole word, any case; NoItem if none.
 ItemId ItemIdFromWord(std::string_view word);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "console/keys.h"
 #include "support/fixtures.h"
 
 namespace tarrow {
@@ -44,10 +45,12 @@ TEST(ConsoleInput, BackspaceOnAnEmptyLineDoesNothing) {
   EXPECT_EQ(mc.screen().RowText(0), ">> n");
 }
 
-TEST(ConsoleInput, ControlKeysAreIgnored) {
+TEST(ConsoleInput, KeysWithoutAnEditingMeaningAreIgnored) {
   MemoryConsole mc;
-  mc.io().Type("a\x01\x1b" "b\n");
+  mc.io().TypeKeys({'a', '\a', 0x1b, 0x0c, key::kF1, key::kF1 + 11, key::kPageUp, key::kPageDown,
+                    key::kInsert, 0xe9, 0x20ac, 'b', '\n'});
   EXPECT_EQ(mc.console.ReadLine(), "ab");
+  EXPECT_EQ(mc.screen().RowText(0), "ab");
 }
 
 TEST(ConsoleInput, ReadCharHandsOutTheTypedLineOneCharacterAtATime) {

@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "game/game.h"
 #include "support/fixtures.h"
@@ -127,6 +129,36 @@ TEST_F(TurnTest, TypeAheadBeforeThePromptIsDiscarded) {
   game.PlayTurn();
   EXPECT_EQ(game.clock.Minute(), 5);
   EXPECT_EQ(game.lastCommand, 12);
+}
+
+// Moves read from a file saved with Windows line ends: each "\r\n" ends
+// one line, and a tab is an ordinary character of the line (no blank: the
+// verb takes it all).
+TEST(TurnFromAFile, WindowsLineEndsAndTabs) {
+  int pipeFds[2];
+  ASSERT_EQ(pipe(pipeFds), 0);
+  const std::string moves = "wait\r\nwait\r\nlook\tswing\r\n";
+  ASSERT_EQ(write(pipeFds[1], moves.data(), moves.size()), static_cast<ssize_t>(moves.size()));
+  close(pipeFds[1]);
+  int sink = open("/dev/null", O_WRONLY);
+  ASSERT_GE(sink, 0);
+  {
+    GameFilesDir files{testing::SmallWorld(), testing::ProjectFile("gamefiles/Cmds.txt")};
+    Console console(std::in_place_type<TranscriptIo>, pipeFds[0], sink);
+    Game game{console, files.Path()};
+    game.LoadFiles();
+    EXPECT_EQ(game.PlayTurn(), 0);
+    EXPECT_EQ(game.PlayTurn(), 0);
+    EXPECT_EQ(game.clock.Minute(), 10);
+    EXPECT_EQ(game.line, "wait");
+    EXPECT_EQ(game.PlayTurn(), 0);
+    EXPECT_EQ(game.verb, "look\tswing");
+    EXPECT_EQ(game.object, "");
+    EXPECT_EQ(game.lastCommand, 11);  // "look" begins the verb
+    EXPECT_EQ(game.PlayTurn(), 1);  // the end of the file
+  }
+  close(sink);
+  close(pipeFds[0]);
 }
 
 TEST_F(TurnTest, QuitEndsTheGame) {

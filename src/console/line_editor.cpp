@@ -1,0 +1,194 @@
+#include "console/line_editor.h"
+
+#include <algorithm>
+
+#include "console/keys.h"
+
+namespace tarrow {
+
+namespace {
+
+constexpr int Ctrl(char letter) { return letter - 'A' + 1; }
+
+constexpr int kTab = '\t';
+constexpr int kBackspace = 8;
+constexpr int kRubout = 127;
+
+bool IsBlank(char ch) { return ch == ' ' || ch == '\t'; }
+
+char Lower(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; }
+
+bool BeginsWith(std::string_view word, std::string_view start, bool anyCase) {
+  if (word.size() < start.size()) return false;
+  for (std::size_t i = 0; i < start.size(); ++i) {
+    if (anyCase ? Lower(word[i]) != Lower(start[i]) : word[i] != start[i]) return false;
+  }
+  return true;
+}
+
+// The words that begin with `typed`, each once, in their order. Case
+// counts, unless no word matches with it.
+std::vector<std::string> Matches(const std::vector<std::string>& words, std::string_view typed) {
+  std::vector<std::string> found;
+  for (bool anyCase : {false, true}) {
+    for (const std::string& word : words) {
+      if (word.empty() || !BeginsWith(word, typed, anyCase)) continue;
+      if (std::find(found.begin(), found.end(), word) == found.end()) found.push_back(word);
+    }
+    if (!found.empty()) break;
+  }
+  return found;
+}
+
+std::string CommonBeginning(const std::vector<std::string>& words) {
+  std::string common = words.front();
+  for (const std::string& word : words) {
+    std::size_t n = 0;
+    while (n < common.size() && n < word.size() && common[n] == word[n]) ++n;
+    common.resize(n);
+  }
+  return common;
+}
+
+}  // namespace
+
+void LineHistory::Add(std::string_view line) {
+  if (line.empty() || (!lines_.empty() && lines_.back() == line)) return;
+  lines_.emplace_back(line);
+  if (lines_.size() > kLimit) lines_.pop_front();
+}
+
+LineEditor::Result LineEditor::Press(int key) {
+  if (key != kTab || !options_.completer) cycling_ = false;
+  if (key < 0) return Result::kEndOfInput;
+  if (key == '\r' || key == '\n') return Result::kEntered;
+
+  switch (key) {
+    case key::kLeft:
+    case Ctrl('B'):
+      if (cursor_ > 0) --cursor_;
+      break;
+    case key::kRight:
+    case Ctrl('F'):
+      if (cursor_ < text_.size()) ++cursor_;
+      break;
+    case key::kHome:
+    case Ctrl('A'):
+      cursor_ = 0;
+      break;
+    case key::kEnd:
+    case Ctrl('E'):
+      cursor_ = text_.size();
+      break;
+    case kBackspace:
+    case kRubout:
+      if (cursor_ > 0) Erase(cursor_ - 1, cursor_);
+      break;
+    case Ctrl('D'):
+      if (text_.empty() && options_.controlDEnds) return Result::kEndOfInput;
+      [[fallthrough]];
+    case key::kDelete:
+      if (cursor_ < text_.size()) Erase(cursor_, cursor_ + 1);
+      break;
+    case Ctrl('U'):
+      Erase(0, cursor_);
+      break;
+    case Ctrl('K'):
+      Erase(cursor_, text_.size());
+      break;
+    case Ctrl('W'): {
+      std::size_t from = cursor_;
+      while (from > 0 && IsBlank(text_[from - 1])) --from;
+      while (from > 0 && !IsBlank(text_[from - 1])) --from;
+      Erase(from, cursor_);
+      break;
+    }
+    case key::kUp:
+    case Ctrl('P'):
+      if (options_.history != nullptr && entry_ < options_.history->Size()) Recall(entry_ + 1);
+      break;
+    case key::kDown:
+    case Ctrl('N'):
+      if (options_.history != nullptr && entry_ > 0) Recall(entry_ - 1);
+      break;
+    case kTab:
+      if (options_.completer) {
+        Complete();
+      } else {
+        Insert('\t');
+      }
+      break;
+    default:
+      // Other control characters and keys mean nothing here; so do
+      // characters beyond plain ASCII, which the screen cannot show.
+      if (key >= ' ' && key <= '~') Insert(static_cast<char>(key));
+      break;
+  }
+  return Result::kEditing;
+}
+
+void LineEditor::Insert(char ch) {
+  if (text_.size() >= options_.capacity) return;
+  text_.insert(cursor_, 1, ch);
+  ++cursor_;
+}
+
+void LineEditor::Erase(std::size_t from, std::size_t to) {
+  text_.erase(from, to - from);
+  cursor_ = from;
+}
+
+// Leaving the line being typed for an older one keeps it, to come back to;
+// a recalled line is a copy, so editing it changes nothing in the history.
+void LineEditor::Recall(std::size_t entry) {
+  if (entry_ == 0) typed_ = text_;
+  entry_ = entry;
+  text_ = entry == 0 ? typed_ : options_.history->Recent(entry - 1);
+  if (text_.size() > options_.capacity) text_.resize(options_.capacity);
+  cursor_ = text_.size();
+}
+
+// One candidate is completed (with a blank after it where the completion
+// asks for one). Several: the first Tab completes their common beginning,
+// each further Tab in a row shows the next candidate, round and round.
+void LineEditor::Complete() {
+  if (cycling_) {
+    cycle_ = cycle_ + 1 < candidates_.size() ? cycle_ + 1 : 0;
+    Replace(wordStart_, cursor_, candidates_[cycle_]);
+    return;
+  }
+  Completion completion = options_.completer(std::string_view(text_).substr(0, cursor_));
+  if (completion.wordStart > cursor_) return;
+  std::string_view typed =
+      std::string_view(text_).substr(completion.wordStart, cursor_ - completion.wordStart);
+  std::vector<std::string> found = Matches(completion.words, typed);
+  if (found.empty()) return;
+
+  if (found.size() == 1) {
+    Replace(completion.wordStart, cursor_, found.front());
+    if (!completion.blankAfter || cursor_ != completion.wordStart + found.front().size()) return;
+    if (cursor_ < text_.size() && text_[cursor_] == ' ') {
+      ++cursor_;
+    } else {
+      Insert(' ');
+    }
+    return;
+  }
+
+  std::string common = CommonBeginning(found);
+  if (common.size() >= typed.size()) Replace(completion.wordStart, cursor_, common);
+  cycling_ = true;
+  candidates_ = std::move(found);
+  cycle_ = candidates_.size() - 1;  // the next Tab shows the first
+  wordStart_ = completion.wordStart;
+}
+
+// Puts `with` in place of the text from `from` to `to` (the cursor), when
+// the line has room for it; the cursor ends after it.
+void LineEditor::Replace(std::size_t from, std::size_t to, const std::string& with) {
+  if (text_.size() - (to - from) + with.size() > options_.capacity) return;
+  text_.replace(from, to - from, with);
+  cursor_ = from + with.size();
+}
+
+}  // namespace tarrow

@@ -1,0 +1,161 @@
+#include "game/completion.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/keys.h"
+#include "game/game.h"
+#include "items/catalogue.h"
+#include "story/story_flags.h"
+#include "support/fixtures.h"
+
+namespace tarrow {
+namespace {
+
+using testing::GameFilesDir;
+using testing::MemoryConsole;
+
+std::string RoomRecord(const std::string& id, const std::string& scenery,
+                       const std::string& character, const std::string& look) {
+  return "<" + id + ">\nThe " + id + ".\n*\nNorth None South None East None West None\n" +
+         "Misc x x x\nScenery " + scenery + "\nCharacter " + character + "\nLook " + look + "\n";
+}
+
+// Rooms with something of every kind to complete, and one with nothing.
+std::string CompletionWorld() {
+  return RoomRecord("StartofGame", "newspaper end end end end end end end end end", "None",
+                    "newspaper news swing end end end") +
+         "<looknewspaper>\nThe #headline shouts.\n*\n" +
+         RoomRecord("TheAttic", "chest end end end end end end end end end", "None",
+                    "chest atari frogger pong pitfall end") +
+         RoomRecord("Driveway", "None end end end end end end end end end", "whino",
+                    "car mailbox end end end end") +
+         RoomRecord("Kitchen", "None end end end end end end end end end", "None",
+                    "None end end end end end");
+}
+
+// The command words of this world: a second word for looking, and no
+// single letters.
+constexpr char kCommands[] =
+    "look 11\ngaze 11\ntake 5\nuse 6\ntalk 14\nwait 9\ninv 12\ninventory 12\n";
+
+class CompletionTest : public ::testing::Test {
+ protected:
+  CompletionTest() {
+    game.LoadFiles();
+    mc.console.ClearScreen();
+  }
+
+  void GoTo(const std::string& room) {
+    game.world.SetRoom(room);
+    game.world.LoadRoom(game.worldFile);
+    ASSERT_EQ(game.world.CurrentRecord().identifier, room);
+  }
+
+  GameFilesDir files{CompletionWorld(), kCommands};
+  MemoryConsole mc;
+  Game game{mc.console, files.Path()};
+};
+
+TEST_F(CompletionTest, VerbsAreTheWordsOfTheCommandFileInItsOrder) {
+  for (const char* before : {"", "lo", "inventory"}) {
+    Completion completion = CompleteCommandLine(game, before);
+    EXPECT_EQ(completion.wordStart, 0u);
+    EXPECT_TRUE(completion.blankAfter);
+    EXPECT_EQ(completion.words,
+              (std::vector<std::string>{"look", "gaze", "take", "use", "talk", "wait", "inv",
+                                        "inventory"}));
+  }
+  // Another command file, other words.
+  files.Write("Cmds.txt", "north 1\nN 1\n? 15\n");
+  game.commandFile.close();
+  game.commandFile.open(files.Path() / "Cmds.txt");
+  EXPECT_EQ(CompleteCommandLine(game, "").words, (std::vector<std::string>{"north", "N", "?"}));
+}
+
+struct ObjectCase {
+  const char* name;
+  const char* room;
+  std::vector<ItemId> carried;
+  std::vector<int> flagsSet;
+  const char* before;
+  std::vector<std::string> words;
+};
+
+class ObjectWords : public CompletionTest, public ::testing::WithParamInterface<ObjectCase> {};
+
+TEST_P(ObjectWords, ComeFromTheRoomAndTheBackpack) {
+  const ObjectCase& c = GetParam();
+  GoTo(c.room);
+  for (ItemId id : c.carried) game.inventory.AddItem(id);
+  for (int f : c.flagsSet) game.flags[f] = 1;
+  Completion completion = CompleteCommandLine(game, c.before);
+  EXPECT_EQ(completion.words, c.words);
+  EXPECT_FALSE(completion.blankAfter);
+  EXPECT_EQ(completion.wordStart, std::string_view(c.before).find(' ') + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ObjectWords,
+    ::testing::Values(
+        ObjectCase{"LookWords", "TheAttic", {}, {}, "look ", {"chest", "atari", "frogger", "pong",
+                                                              "pitfall"}},
+        ObjectCase{"AnyWordOfTheCommand", "TheAttic", {}, {}, "gaze fr",
+                   {"chest", "atari", "frogger", "pong", "pitfall"}},
+        ObjectCase{"WordAfterTheFirstBlank", "StartofGame", {}, {}, "look  x",
+                   {"newspaper", "news", "swing"}},
+        ObjectCase{"UsableThingsAndCarriedItems", "TheAttic", {6, 1}, {}, "use ",
+                   {"chest", "bus pass", "bus tour pass", "tour pass", "frogger"}},
+        ObjectCase{"CarWhereItStands", "Driveway", {}, {}, "use ", {"car"}},
+        ObjectCase{"ItemsLyingHere", "TheAttic", {}, {}, "take ",
+                   {"atari", "frogger", "pitfall", "pong"}},
+        ObjectCase{"TakenItemsAreGone", "TheAttic", {}, {flag::froggerTakenFromBox}, "take ",
+                   {"atari", "pitfall", "pong"}},
+        ObjectCase{"TheRoomsCharacter", "Driveway", {}, {}, "talk wh", {"whino"}},
+        ObjectCase{"NobodyIsNone", "TheAttic", {}, {}, "talk ", {}},
+        ObjectCase{"NothingToLookAt", "Kitchen", {}, {}, "look ", {}},
+        ObjectCase{"NothingToUse", "Kitchen", {}, {}, "use ", {}},
+        ObjectCase{"NothingToTake", "Kitchen", {}, {}, "take ", {}},
+        ObjectCase{"VerbWithoutObjects", "TheAttic", {}, {}, "wait ", {}},
+        ObjectCase{"UnknownVerb", "TheAttic", {}, {}, "xyzzy ", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Whole turns with keys typed at the prompt.
+
+TEST_F(CompletionTest, TabCompletesTheLookWordOnTheFirstScreen) {
+  mc.io().TypeKeys({'l', 'o', '\t', 'n', 'e', 'w', 's', 'p', '\t', '\n'});
+  game.PlayTurn();
+  EXPECT_EQ(game.line, "look newspaper");
+  const Screen& screen = mc.screen();
+  EXPECT_EQ(screen.RowText(26), "The headline shouts.");
+  EXPECT_EQ(screen.At(4, 26).attr, kBrightWhite);  // "headline"
+  ASSERT_EQ(mc.io().Prompts().size(), 1u);
+}
+
+TEST_F(CompletionTest, AmbiguousObjectCyclesAndTheChosenOneIsTaken) {
+  GoTo("TheAttic");
+  // "p": Pitfall and Pong; the first Tab has nothing to add, the second
+  // shows Pitfall.
+  mc.io().TypeKeys({'t', 'a', 'k', 'e', ' ', 'p', '\t', '\t', '\n'});
+  game.PlayTurn();
+  EXPECT_EQ(game.line, "take pitfall");
+  EXPECT_EQ(mc.screen().RowText(26),
+            "Remembering ancient frustrations, you take Pitfall from the box.");
+  EXPECT_TRUE(game.flags.Set(flag::pitfallTakenFromBox));
+}
+
+TEST_F(CompletionTest, CompletedLineIsJudgedLikeATypedOne) {
+  GoTo("TheAttic");
+  game.inventory.AddItem(13);  // Wax-O-Matic Sample
+  // "wax": the common "wax-o-matic", then "wax-o-matic sample", 22 characters.
+  mc.io().TypeKeys({'u', 's', 'e', ' ', 'w', 'a', 'x', '\t', '\t', '\n'});
+  game.PlayTurn();
+  ASSERT_EQ(mc.io().Prompts().size(), 1u);
+  EXPECT_EQ(game.line, "");
+  EXPECT_EQ(mc.screen().RowText(25), "That is not a valid command!");
+}
+
+}  // namespace
+}  // namespace tarrow
