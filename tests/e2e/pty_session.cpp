@@ -198,6 +198,41 @@ void PtySession::Type(const std::string& keys) {
   }
 }
 
+void PtySession::Press(Key key) {
+  // Answers the emulator may have for the program are not ours to send.
+  char buffer[256];
+  while (vterm_output_read(vt_, buffer, sizeof buffer) > 0) {
+  }
+  switch (key) {
+    case Key::kLeft: vterm_keyboard_key(vt_, VTERM_KEY_LEFT, VTERM_MOD_NONE); break;
+    case Key::kRight: vterm_keyboard_key(vt_, VTERM_KEY_RIGHT, VTERM_MOD_NONE); break;
+    case Key::kUp: vterm_keyboard_key(vt_, VTERM_KEY_UP, VTERM_MOD_NONE); break;
+    case Key::kDown: vterm_keyboard_key(vt_, VTERM_KEY_DOWN, VTERM_MOD_NONE); break;
+    case Key::kHome: vterm_keyboard_key(vt_, VTERM_KEY_HOME, VTERM_MOD_NONE); break;
+    case Key::kEnd: vterm_keyboard_key(vt_, VTERM_KEY_END, VTERM_MOD_NONE); break;
+    case Key::kDelete: vterm_keyboard_key(vt_, VTERM_KEY_DEL, VTERM_MOD_NONE); break;
+    case Key::kTab: vterm_keyboard_key(vt_, VTERM_KEY_TAB, VTERM_MOD_NONE); break;
+    case Key::kEnter: vterm_keyboard_key(vt_, VTERM_KEY_ENTER, VTERM_MOD_NONE); break;
+  }
+  std::string bytes;
+  for (std::size_t n; (n = vterm_output_read(vt_, buffer, sizeof buffer)) > 0;) {
+    bytes.append(buffer, n);
+  }
+  Type(bytes);
+}
+
+int PtySession::CursorColumn() const {
+  VTermPos pos{};
+  vterm_state_get_cursorpos(vterm_obtain_state(vt_), &pos);
+  return pos.col;
+}
+
+int PtySession::CursorRow() const {
+  VTermPos pos{};
+  vterm_state_get_cursorpos(vterm_obtain_state(vt_), &pos);
+  return pos.row;
+}
+
 bool PtySession::Pump(int timeoutMs) {
   pollfd fd{master_, POLLIN, 0};
   int n = poll(&fd, 1, timeoutMs);

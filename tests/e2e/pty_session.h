@@ -50,6 +50,13 @@ class PtySession {
   // Types keys at the keyboard, reading the output meanwhile, so that even
   // a long paste cannot block on a full terminal.
   void Type(const std::string& keys);
+  // Presses an editing key, sent as the terminal sends it in the mode the
+  // program has set (cursor keys differ in application mode).
+  enum class Key { kLeft, kRight, kUp, kDown, kHome, kEnd, kDelete, kTab, kEnter };
+  void Press(Key key);
+  // Where the terminal's cursor stands, counted from 0.
+  int CursorColumn() const;
+  int CursorRow() const;
   // Reads output until `text` shows on `row` (any row when -1). False on
   // timeout or when the program ends first.
   bool WaitFor(const std::string& text, int row = -1,
