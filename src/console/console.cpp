@@ -4,7 +4,6 @@
 #include <cctype>
 #include <utility>
 
-
 namespace tarrow {
 
 void Console::SetWindowSize() {

@@ -32,9 +32,7 @@ class LineHistory {
   void Add(std::string_view line);
   std::size_t Size() const { return lines_.size(); }
   // The line `back` entries before the newest (0: the newest).
-  const std::string& Recent(std::size_t back) const {
-    return lines_[lines_.size() - 1 - back];
-  }
+  const std::string& Recent(std::size_t back) const { return lines_[lines_.size() - 1 - back]; }
 
  private:
   std::deque<std::string> lines_;

@@ -1,8 +1,7 @@
 // The command prompt's editing keys, history and completion, typed at a
 // real (pseudo) terminal and seen through a terminal emulator.
-#include <sys/wait.h>
-
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <string>
 
@@ -50,7 +49,7 @@ TEST(LineEditingInATerminal, CursorKeysHistoryAndTab) {
   ASSERT_TRUE(game.WaitFor("The Daily Global, Monday, October 1st.", 26));
 
   // Control keys reach the prompt too: Ctrl-A, Ctrl-E, Ctrl-W, Ctrl-U, Ctrl-K.
-  game.Type("xx inv\x01\x0b");  // Ctrl-A then Ctrl-K: nothing left
+  game.Type("xx inv\x01\x0b");            // Ctrl-A then Ctrl-K: nothing left
   game.Type("look zz\x17swing\x01\x05");  // Ctrl-W takes "zz"; Ctrl-A, Ctrl-E
   ASSERT_TRUE(game.WaitFor(">> look swing", 22));
   EXPECT_EQ(game.CursorColumn(), 13);

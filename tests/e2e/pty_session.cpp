@@ -203,17 +203,11 @@ void PtySession::Press(Key key) {
   char buffer[256];
   while (vterm_output_read(vt_, buffer, sizeof buffer) > 0) {
   }
-  switch (key) {
-    case Key::kLeft: vterm_keyboard_key(vt_, VTERM_KEY_LEFT, VTERM_MOD_NONE); break;
-    case Key::kRight: vterm_keyboard_key(vt_, VTERM_KEY_RIGHT, VTERM_MOD_NONE); break;
-    case Key::kUp: vterm_keyboard_key(vt_, VTERM_KEY_UP, VTERM_MOD_NONE); break;
-    case Key::kDown: vterm_keyboard_key(vt_, VTERM_KEY_DOWN, VTERM_MOD_NONE); break;
-    case Key::kHome: vterm_keyboard_key(vt_, VTERM_KEY_HOME, VTERM_MOD_NONE); break;
-    case Key::kEnd: vterm_keyboard_key(vt_, VTERM_KEY_END, VTERM_MOD_NONE); break;
-    case Key::kDelete: vterm_keyboard_key(vt_, VTERM_KEY_DEL, VTERM_MOD_NONE); break;
-    case Key::kTab: vterm_keyboard_key(vt_, VTERM_KEY_TAB, VTERM_MOD_NONE); break;
-    case Key::kEnter: vterm_keyboard_key(vt_, VTERM_KEY_ENTER, VTERM_MOD_NONE); break;
-  }
+  // In the order of Key.
+  constexpr VTermKey kKeys[] = {VTERM_KEY_LEFT, VTERM_KEY_RIGHT, VTERM_KEY_UP,
+                                VTERM_KEY_DOWN, VTERM_KEY_HOME,  VTERM_KEY_END,
+                                VTERM_KEY_DEL,  VTERM_KEY_TAB,   VTERM_KEY_ENTER};
+  vterm_keyboard_key(vt_, kKeys[static_cast<int>(key)], VTERM_MOD_NONE);
   std::string bytes;
   for (std::size_t n; (n = vterm_output_read(vt_, buffer, sizeof buffer)) > 0;) {
     bytes.append(buffer, n);

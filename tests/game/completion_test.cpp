@@ -64,9 +64,8 @@ TEST_F(CompletionTest, VerbsAreTheWordsOfTheCommandFileInItsOrder) {
     Completion completion = CompleteCommandLine(game, before);
     EXPECT_EQ(completion.wordStart, 0u);
     EXPECT_TRUE(completion.blankAfter);
-    EXPECT_EQ(completion.words,
-              (std::vector<std::string>{"look", "gaze", "take", "use", "talk", "wait", "inv",
-                                        "inventory"}));
+    EXPECT_EQ(completion.words, (std::vector<std::string>{"look", "gaze", "take", "use", "talk",
+                                                          "wait", "inv", "inventory"}));
   }
   // Another command file, other words.
   files.Write("Cmds.txt", "north 1\nN 1\n? 15\n");
@@ -100,18 +99,38 @@ TEST_P(ObjectWords, ComeFromTheRoomAndTheBackpack) {
 INSTANTIATE_TEST_SUITE_P(
     Table, ObjectWords,
     ::testing::Values(
-        ObjectCase{"LookWords", "TheAttic", {}, {}, "look ", {"chest", "atari", "frogger", "pong",
-                                                              "pitfall"}},
-        ObjectCase{"AnyWordOfTheCommand", "TheAttic", {}, {}, "gaze fr",
+        ObjectCase{"LookWords",
+                   "TheAttic",
+                   {},
+                   {},
+                   "look ",
                    {"chest", "atari", "frogger", "pong", "pitfall"}},
-        ObjectCase{"WordAfterTheFirstBlank", "StartofGame", {}, {}, "look  x",
+        ObjectCase{"AnyWordOfTheCommand",
+                   "TheAttic",
+                   {},
+                   {},
+                   "gaze fr",
+                   {"chest", "atari", "frogger", "pong", "pitfall"}},
+        ObjectCase{"WordAfterTheFirstBlank",
+                   "StartofGame",
+                   {},
+                   {},
+                   "look  x",
                    {"newspaper", "news", "swing"}},
-        ObjectCase{"UsableThingsAndCarriedItems", "TheAttic", {6, 1}, {}, "use ",
+        ObjectCase{"UsableThingsAndCarriedItems",
+                   "TheAttic",
+                   {item::kBusPass, item::kFrogger},
+                   {},
+                   "use ",
                    {"chest", "bus pass", "bus tour pass", "tour pass", "frogger"}},
         ObjectCase{"CarWhereItStands", "Driveway", {}, {}, "use ", {"car"}},
-        ObjectCase{"ItemsLyingHere", "TheAttic", {}, {}, "take ",
-                   {"atari", "frogger", "pitfall", "pong"}},
-        ObjectCase{"TakenItemsAreGone", "TheAttic", {}, {flag::froggerTakenFromBox}, "take ",
+        ObjectCase{
+            "ItemsLyingHere", "TheAttic", {}, {}, "take ", {"atari", "frogger", "pitfall", "pong"}},
+        ObjectCase{"TakenItemsAreGone",
+                   "TheAttic",
+                   {},
+                   {flag::froggerTakenFromBox},
+                   "take ",
                    {"atari", "pitfall", "pong"}},
         ObjectCase{"TheRoomsCharacter", "Driveway", {}, {}, "talk wh", {"whino"}},
         ObjectCase{"NobodyIsNone", "TheAttic", {}, {}, "talk ", {}},
@@ -148,7 +167,7 @@ TEST_F(CompletionTest, AmbiguousObjectCyclesAndTheChosenOneIsTaken) {
 
 TEST_F(CompletionTest, CompletedLineIsJudgedLikeATypedOne) {
   GoTo("TheAttic");
-  game.inventory.AddItem(13);  // Wax-O-Matic Sample
+  game.inventory.AddItem(item::kWaxSample);
   // "wax": the common "wax-o-matic", then "wax-o-matic sample", 22 characters.
   mc.io().TypeKeys({'u', 's', 'e', ' ', 'w', 'a', 'x', '\t', '\t', '\n'});
   game.PlayTurn();
