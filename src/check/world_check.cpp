@@ -18,6 +18,7 @@
 #include "items/catalogue.h"
 #include "npc/conversation_rules.h"
 #include "scenery/scenery.h"
+#include "scenery/scenery_table.h"
 #include "world/gates.h"
 #include "world/rooms.h"
 #include "world/world.h"
@@ -40,10 +41,6 @@ constexpr const char* kExitName[4] = {"north", "south", "east", "west"};
 constexpr std::size_t kFirstSceneryWord = 13;
 constexpr std::size_t kCharacterWord = 24;
 constexpr std::size_t kFirstLookWord = 26;
-
-// Scenery that moves the player.
-constexpr std::string_view kValve = "valve";
-constexpr std::string_view kBus = "bus";
 
 // Whether someone in the room holds a conversation, at some time of the day.
 bool IsTalkRoom(std::string_view room) {
@@ -205,11 +202,13 @@ class WorldCheck {
         faults_.Add(line, "room <" + r.identifier + ">: " + Quoted("use " + word) +
                               " is longer than a command line of 19 characters");
       }
-      if (word == kValve) AddWay(r.identifier, room::kEvacuatedFairGroundsFront);
-      if (word == kBus)
-        AddWay(r.identifier, r.identifier == room::kIndianBurialGrounds
-                                 ? room::kBusstop
-                                 : room::kIndianBurialGrounds);
+      // Where using it can take the player, at some time of the day.
+      for (const SceneryRow& row : kSceneryRows) {
+        if (row.AnswersTo(word) && !row.leadsTo.empty() &&
+            (row.room.empty() || row.room == r.identifier)) {
+          AddWay(r.identifier, row.leadsTo);
+        }
+      }
     }
   }
 

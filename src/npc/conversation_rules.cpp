@@ -4,12 +4,7 @@ namespace tarrow {
 
 const TalkRow* FindTalkRow(std::string_view room, const StoryFlags& flags) {
   for (const TalkRow& row : kTalkTable) {
-    if (row.room != room) continue;
-    bool holds = true;
-    for (const FlagIs& condition : row.when) {
-      if (condition.flag >= 0 && flags[condition.flag] != condition.value) holds = false;
-    }
-    if (holds) return &row;
+    if (row.room == room && AllHeldBy(row.when, flags)) return &row;
   }
   return nullptr;
 }

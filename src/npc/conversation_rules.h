@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "items/catalogue.h"
+#include "story/flag_condition.h"
 #include "story/story_flags.h"
 #include "world/rooms.h"
 
@@ -28,12 +29,6 @@ inline constexpr std::string_view kPawnSale = "<pbfirst22>";
 
 // The telephone rings in this room; it is answered by using it.
 inline constexpr std::string_view kPhoneRoom = room::kLivingRoom;
-
-// A story flag that must hold the given value; no flag when `flag` is -1.
-struct FlagIs {
-  int flag = -1;
-  std::uint8_t value = 1;
-};
 
 // One row of the talk table: in `room`, when the flags hold, the
 // conversation starts at `node` and `marks` is set. A row without a node

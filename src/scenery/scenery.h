@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "console/console_trio.h"
+#include "scenery/scenery_table.h"
 
 namespace tarrow {
 
@@ -15,16 +16,14 @@ struct StoryFlags;
 // Using the fixed things of a room: the newspaper, the tour bus, the
 // mirror cabinet, the dumpster, the bed and the rest. Which of them a room
 // has comes from the room's list of usable words in the world file; what
-// each does is decided here by the word, the room, the clock's time windows
-// and the story flags. It keeps no state of its own.
+// each does is decided by the rows of kSceneryRows: the word, the room, the
+// clock's time windows and the story flags. It keeps no state of its own.
 class Scenery {
  public:
   // Every word that the fixed things of a room answer to, spelled as the
-  // world file must spell them (case matters).
-  static constexpr std::array<std::string_view, 23> kKnownWords = {
-      "newspaper", "Pipes", "pipes", "booth",  "toilet", "valve", "magazine", "mirror",
-      "bus",       "ticketbooth", "that", "phone", "dumpster", "money", "xbox", "XBox",
-      "Xbox",      "tv",    "TV",   "sign",  "bed",    "fridge", "chest"};
+  // world file must spell them (case matters): the words of the table of
+  // what they do.
+  static constexpr auto kKnownWords = kSceneryWords;
 
   // Lines of the pages shown by some of the things, and their widths.
   static constexpr int kNewspaperLines = 28;
@@ -48,8 +47,10 @@ class Scenery {
                  float& money);
 
  private:
-  // Highlighted words stand out in bright white amid the bright green.
-  void Highlight(std::string_view word);
+  // Writes a row's text: a part in {braces} stands out in bright white amid
+  // the bright green.
+  void Say(std::string_view text);
+  void ShowChest(const StoryFlags& flags);
   void ShowNewspaper();
   void ShowBusSchedule();
 

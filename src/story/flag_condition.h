@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+
+#include "story/story_flags.h"
+
+namespace tarrow {
+
+// A story flag that must hold the given value; no flag when `flag` is -1.
+// The rows of the program's tables name the flags they wait for with it.
+struct FlagIs {
+  int flag = -1;
+  std::uint8_t value = 1;
+
+  bool HeldBy(const StoryFlags& flags) const { return flag < 0 || flags[flag] == value; }
+};
+
+constexpr FlagIs On(int flag) { return {flag, 1}; }
+constexpr FlagIs Off(int flag) { return {flag, 0}; }
+
+// Every condition of a row holds.
+template <typename Conditions>
+bool AllHeldBy(const Conditions& conditions, const StoryFlags& flags) {
+  for (const FlagIs& condition : conditions) {
+    if (!condition.HeldBy(flags)) return false;
+  }
+  return true;
+}
+
+}  // namespace tarrow
