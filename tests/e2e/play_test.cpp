@@ -77,10 +77,7 @@ TEST(PlayInATerminal, TitleHelpNewGameWaitBackpackHelpQuit) {
   game.Type("quit\r");
   ASSERT_TRUE(game.WaitFor("Press <ENTER> to exit the program...", 1));
   game.Type("\r");
-  int status = game.WaitForExit();
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  ExpectRestored(game);
+  ASSERT_NO_FATAL_FAILURE(ExpectCleanExit(game));
   // The emulator understood every sequence that draws (REP among them);
   // only the requests about the window itself (CSI t: its size, saving
   // and restoring its title) are beyond it.
@@ -107,28 +104,30 @@ TEST(PlayInATerminal, TypedKeysEchoInWhiteAndHideOnTheHelpPage) {
   EXPECT_EQ(game.Cell(0, 26).bg, kBlack);
 }
 
-TEST(PlayInATerminal, EndOfInputAtTheTitleMenuEndsCleanly) {
+// End of input (Ctrl-D at the keyboard) at a prompt ends the game cleanly.
+struct EndOfInputCase {
+  const char* name;
+  bool inGame;  // at the command prompt rather than the title menu
+};
+
+class EndOfInput : public ::testing::TestWithParam<EndOfInputCase> {};
+
+TEST_P(EndOfInput, EndsCleanly) {
   PtySession game;
   ASSERT_TRUE(game.WaitFor(kMenu, 24));
+  if (GetParam().inGame) {
+    game.Type("1\r");
+    ASSERT_TRUE(game.WaitFor(" Your watch says: 9:00 am", 21));
+    EXPECT_EQ(game.Row(22), ">>");
+  }
   game.Type("\x04");  // Ctrl-D
-  int status = game.WaitForExit();
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  ExpectRestored(game);
+  ExpectCleanExit(game);
 }
 
-TEST(PlayInATerminal, EndOfInputAtTheCommandPromptEndsCleanly) {
-  PtySession game;
-  ASSERT_TRUE(game.WaitFor(kMenu, 24));
-  game.Type("1\r");
-  ASSERT_TRUE(game.WaitFor(" Your watch says: 9:00 am", 21));
-  EXPECT_EQ(game.Row(22), ">>");
-  game.Type("\x04");
-  int status = game.WaitForExit();
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  ExpectRestored(game);
-}
+INSTANTIATE_TEST_SUITE_P(Prompts, EndOfInput,
+                         ::testing::Values(EndOfInputCase{"TitleMenu", false},
+                                           EndOfInputCase{"CommandPrompt", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class EndedBySignal : public ::testing::TestWithParam<int> {};
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/wait.h>
 #include <termios.h>
 
 #include <gtest/gtest.h>
@@ -25,6 +26,17 @@ inline void ExpectRestored(PtySession& game) {
     EXPECT_TRUE(lflag & ICANON) << "line mode not given back";
     EXPECT_TRUE(lflag & ECHO) << "echo not given back";
   }
+}
+
+// The game ends by itself with status 0 and gives the terminal back as it
+// found it. Call sites with more checks after it wrap it in
+// ASSERT_NO_FATAL_FAILURE.
+inline void ExpectCleanExit(PtySession& game) {
+  int status = game.WaitForExit();
+  ASSERT_NE(status, -1) << "the game did not end";
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  ExpectRestored(game);
 }
 
 }  // namespace tarrow::e2e

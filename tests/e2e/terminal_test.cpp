@@ -172,10 +172,7 @@ TEST(Redirected, MovesFromAFileArePlayedAtTheTerminal) {
   Launch launch;
   launch.stdinFile = moves.Name();
   PtySession game(launch);
-  int status = game.WaitForExit();
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  ExpectRestored(game);
+  ASSERT_NO_FATAL_FAILURE(ExpectCleanExit(game));
   // The last screen before the end of the moves: the backpack, opened
   // after two waits.
   const std::string& last = game.LastAlternateScreen();
