@@ -75,7 +75,7 @@ class DayTest : public ::testing::Test {
 
   void StandAt(const std::string& room, int h, int m) {
     game.world.SetRoom(room);
-    SetClock(game.clock, h, m);
+    ASSERT_TRUE(SetClock(game.clock, h, m));
   }
   void SetFlags(const std::vector<int>& numbers) {
     for (int number : numbers) game.flags[number] = 1;
@@ -219,7 +219,7 @@ TEST_P(TimeWindowTest, FlagFollowsTheClock) {
     game.flags = StoryFlags{};
     for (int number : WindowFlags()) game.flags[number] = static_cast<std::uint8_t>(before);
     SetFlags(c.remembered);
-    SetClock(game.clock, c.h, c.m);
+    ASSERT_TRUE(SetClock(game.clock, c.h, c.m));
     UpdateTimeFlags(game);
     EXPECT_EQ(game.flags[c.number], c.expected ? 1 : 0) << "windows were " << before;
   }
@@ -234,7 +234,7 @@ TEST_F(DayTest, UpdateTimeFlagsWritesNoOtherFlag) {
       for (int n = 0; n < StoryFlags::kCount; ++n) {
         if (!IsWindowFlag(n)) game.flags[n] = value;
       }
-      SetClock(game.clock, h, m);
+      ASSERT_TRUE(SetClock(game.clock, h, m));
       UpdateTimeFlags(game);
       for (int n = 0; n < StoryFlags::kCount; ++n) {
         if (!IsWindowFlag(n)) {
@@ -573,7 +573,7 @@ TEST_F(DayTest, EnterTypedDuringTheBeatsIsNotTheDeathScenesAnswer) {
     console.io().Type("\n");
     EXPECT_EQ(console.console.ReadLine(), "west");
     fresh.world.SetRoom(k.room);
-    SetClock(fresh.clock, k.h, k.m);
+    ASSERT_TRUE(SetClock(fresh.clock, k.h, k.m));
     UpdateTimeFlags(fresh);
     ShowRoomStatus(fresh);
     ASSERT_EQ(console.io().Prompts().size(), 2u) << k.room;
@@ -590,7 +590,7 @@ TEST_F(DayTest, TranscriptOfADeathHoldsTheKillerAndEveryBeat) {
   Game fresh(tc.console(), files.Path());
   fresh.LoadFiles();
   fresh.world.SetRoom("Hideout");
-  SetClock(fresh.clock, 15, 40);
+  ASSERT_TRUE(SetClock(fresh.clock, 15, 40));
   UpdateTimeFlags(fresh);
   ShowRoomStatus(fresh);
   tc.End();

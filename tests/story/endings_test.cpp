@@ -198,7 +198,7 @@ class EndingRowTest : public EndOfTheDayTest, public ::testing::WithParamInterfa
 TEST_P(EndingRowTest, TellsItsPassageAndWhatFollows) {
   const EndingCase& c = GetParam();
   game.world.SetRoom(c.room);
-  SetClock(game.clock, 17, 0);
+  ASSERT_TRUE(SetClock(game.clock, 17, 0));
   game.flags[flag::gunTaken] = c.gun ? 1 : 0;
   game.flags[flag::pillsTaken] = c.pills ? 1 : 0;
   game.flags[flag::keysTaken] = 1;
@@ -279,7 +279,7 @@ INSTANTIATE_TEST_SUITE_P(AllRows, EndingRowTest, ::testing::ValuesIn(kEndingCase
 TEST_P(EndingRowTest, EndsWhenTheInputHasEnded) {
   const EndingCase& c = GetParam();
   game.world.SetRoom(c.room);
-  SetClock(game.clock, 17, 0);
+  ASSERT_TRUE(SetClock(game.clock, 17, 0));
   game.flags[flag::gunTaken] = c.gun ? 1 : 0;
   game.flags[flag::pillsTaken] = c.pills ? 1 : 0;
   io().Type("");
@@ -290,7 +290,7 @@ TEST_P(EndingRowTest, EndsWhenTheInputHasEnded) {
 // The whole turn: a won game ends the program before anything is drawn.
 TEST_F(EndOfTheDayTest, WonGameEndsTheTurnLoop) {
   game.world.SetRoom("Bank");
-  SetClock(game.clock, 17, 0);
+  ASSERT_TRUE(SetClock(game.clock, 17, 0));
   game.flags[flag::gunTaken] = 1;
   io().Type("\n");
   io().Type("\n");
@@ -301,7 +301,7 @@ TEST_F(EndOfTheDayTest, WonGameEndsTheTurnLoop) {
 
 TEST_F(EndOfTheDayTest, LostGameGoesOnWithTheMorningTurn) {
   game.world.SetRoom("Bank");
-  SetClock(game.clock, 17, 0);
+  ASSERT_TRUE(SetClock(game.clock, 17, 0));
   io().Type("\n");
   io().Type("wait\n");
   EXPECT_EQ(game.PlayTurn(), 0);
@@ -334,7 +334,7 @@ TEST_F(EndOfTheDayTest, DeathSceneWithoutAKillerOnlyClearsTheScreen) {
     SCOPED_TRACE(std::string(c.room) + " at " + std::to_string(c.h) + ":" + std::to_string(c.m));
     game.flags = StoryFlags{};
     game.world.SetRoom(c.room);
-    SetClock(game.clock, c.h, c.m);
+    ASSERT_TRUE(SetClock(game.clock, c.h, c.m));
     UpdateTimeFlags(game);
     game.flags[flag::playerDied] = c.died ? 1 : 0;
     game.money = 7.0f;
@@ -366,7 +366,7 @@ TEST_F(EndOfTheDayTest, RestartDayKeepsOnlyTheRestaurantTip) {
     game.inventory.AddItem(30);
     game.money = -12.75f;
     game.world.SetRoom("Bank");
-    SetClock(game.clock, 15, 20);
+    ASSERT_TRUE(SetClock(game.clock, 15, 20));
     mc.console.Write("old screen");
 
     RestartDay(game);
@@ -390,7 +390,7 @@ class RestartCommandTest : public EndOfTheDayTest,
 
 TEST_P(RestartCommandTest, StartsTheDayAgainAtNoCost) {
   game.world.SetRoom("Bank");
-  SetClock(game.clock, 14, 35);
+  ASSERT_TRUE(SetClock(game.clock, 14, 35));
   game.flags[flag::idolTaken] = 1;
   game.flags[flag::restaurantKnown] = 1;
   game.inventory.AddItem(5);
@@ -425,7 +425,7 @@ INSTANTIATE_TEST_SUITE_P(Verbs, RestartCommandTest, ::testing::Values("restart",
 
 TEST_F(EndOfTheDayTest, RestartCommandWithoutTheScreenQueryRestartsSilently) {
   game.world.SetRoom("Bank");
-  SetClock(game.clock, 14, 35);
+  ASSERT_TRUE(SetClock(game.clock, 14, 35));
   game.money = 120.0f;
   io().Type("restart\n");
   io().FailQueries(-1);

@@ -45,12 +45,13 @@ std::string ProjectFile(std::string_view relative) {
   return text.str();
 }
 
-void SetClock(Clock& clock, int h, int m) {
+::testing::AssertionResult SetClock(Clock& clock, int h, int m) {
   clock.Reset();
   clock.AddHours(h >= 9 ? h - 9 : h + 24 - 9);
   clock.AddMinutes(m);
-  ASSERT_EQ(clock.Hour(), h);
-  ASSERT_EQ(clock.Minute(), m);
+  if (clock.Hour() == h && clock.Minute() == m) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the clock reads " << clock.Hour() << ":"
+                                       << clock.Minute() << " instead of " << h << ":" << m;
 }
 
 std::string TrimRight(std::string_view text) {

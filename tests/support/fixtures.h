@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -34,8 +36,9 @@ std::string ProjectFile(std::string_view relative);
 std::string SmallWorld();
 
 // Sets the clock to h:m the way play does, through AddHours and AddMinutes;
-// hours below 9 are reached by running past midnight.
-void SetClock(Clock& clock, int h, int m);
+// hours below 9 are reached by running past midnight. Fails when the clock
+// does not read h:m afterwards: call it as ASSERT_TRUE(SetClock(...)).
+::testing::AssertionResult SetClock(Clock& clock, int h, int m);
 
 // Text without its trailing blanks.
 std::string TrimRight(std::string_view text);

@@ -179,7 +179,7 @@ TEST_P(MoveTurnTest, GateMessageTimeAndEntry) {
   const MoveCase& c = GetParam();
   StandIn(c.start);
   SetFlags(c.flags);
-  SetClock(game.clock, c.h, c.m);
+  ASSERT_TRUE(SetClock(game.clock, c.h, c.m));
   io().Type(std::string(c.command) + "\n");
 
   EXPECT_EQ(game.PlayTurn(), 0);
