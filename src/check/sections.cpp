@@ -6,11 +6,20 @@ namespace tarrow::check {
 
 std::string Quoted(std::string_view word) {
   constexpr std::size_t kLongest = 40;
-  if (word.size() > kLongest) return "\"" + std::string(word.substr(0, kLongest)) + "...\"";
-  return "\"" + std::string(word) + "\"";
+  // Built by appending: GCC 12 warns falsely (-Wrestrict) about a literal
+  // prepended to a string at -O3.
+  std::string quoted(1, '"');
+  quoted += word.substr(0, kLongest);
+  quoted += word.size() > kLongest ? "...\"" : "\"";
+  return quoted;
 }
 
-std::string Tag(std::string_view name) { return "<" + std::string(name) + ">"; }
+std::string Tag(std::string_view name) {
+  std::string tag(1, '<');
+  tag += name;
+  tag += '>';
+  return tag;
+}
 
 std::string NameOf(std::string_view tag) { return std::string(tag.substr(1, tag.size() - 2)); }
 
