@@ -48,6 +48,12 @@ class Console {
     unkept_ = true;
     passingFrame_ = false;
   }
+  // Blanks the rest of the cursor's row in the current attribute; the
+  // cursor stays.
+  void ClearToEndOfRow() {
+    screen_.ClearToEndOfRow();
+    unkept_ = true;
+  }
   void SetAttribute(Attribute attr) { screen_.SetAttribute(attr); }
   Attribute CurrentAttribute() const { return screen_.CurrentAttribute(); }
   bool SetCursor(Coord where) { return screen_.SetCursor(where); }

@@ -70,6 +70,12 @@ void Screen::Clear() {
   cursor_ = Coord{0, 0};
 }
 
+void Screen::ClearToEndOfRow() {
+  for (int col = cursor_.col; col < kScreenWidth; ++col) {
+    At(col, cursor_.row) = Cell{' ', attribute_};
+  }
+}
+
 std::string Screen::RowText(int row) const {
   std::string text = Text(0, row, kScreenWidth);
   text.erase(text.find_last_not_of(' ') + 1);

@@ -68,6 +68,9 @@ class Screen {
 
   // Blanks every cell in the current attribute and homes the cursor.
   void Clear();
+  // Blanks the cells from the cursor to the end of its row, in the current
+  // attribute; the cursor stays.
+  void ClearToEndOfRow();
 
   const Cell& At(int col, int row) const { return cells_[Index(col, row)]; }
   Cell& At(int col, int row) { return cells_[Index(col, row)]; }

@@ -18,20 +18,47 @@ constexpr int kBeatMs = 400;
 constexpr int kLastBreathMs = 2000;
 
 // Status lines: plain parts in bright green, highlighted words in bright
-// white.
+// white. Each line blanks the rest of its row, so that nothing left there
+// by an earlier answer runs on after it.
 class StatusWriter {
  public:
   explicit StatusWriter(Console& console) : console_(console) {}
 
-  void Text(std::string_view text) { console_.Write(text); }
+  void Text(std::string_view text) { Put(text); }
   void Highlight(std::string_view word) {
     console_.SetAttribute(kBrightWhite);
-    console_.Write(word);
+    Put(word);
     console_.SetAttribute(kBrightGreen);
+  }
+  // Ends a line left open by the last text.
+  void Finish() {
+    if (open_) BlankRestOfRow();
+    open_ = false;
   }
 
  private:
+  void Put(std::string_view text) {
+    for (std::size_t nl = text.find('\n'); nl != std::string_view::npos; nl = text.find('\n')) {
+      console_.Write(text.substr(0, nl));
+      BlankRestOfRow();
+      console_.Write("\n");
+      open_ = false;
+      text.remove_prefix(nl + 1);
+    }
+    if (text.empty()) return;
+    console_.Write(text);
+    open_ = true;
+  }
+  // In the plain colour, also after a highlighted word.
+  void BlankRestOfRow() {
+    Attribute attr = console_.CurrentAttribute();
+    console_.SetAttribute(kBrightGreen);
+    console_.ClearToEndOfRow();
+    console_.SetAttribute(attr);
+  }
+
   Console& console_;
+  bool open_ = false;
 };
 
 bool IsOneOf(const std::string& room, std::initializer_list<std::string_view> rooms) {
@@ -43,13 +70,14 @@ bool IsOneOf(const std::string& room, std::initializer_list<std::string_view> ro
 
 // A killer's two lines, the three beats of the weapon, a last pause; then
 // the death scene, which starts the day again.
-void Die(Game& game, std::string_view first, std::string_view second, std::string_view sound) {
+void Die(Game& game, StatusWriter& out, std::string_view first, std::string_view second,
+         std::string_view sound) {
   Console& console = *game.trio.console;
-  console.Write(first);
-  console.Write(second);
+  out.Text(first);
+  out.Text(second);
   for (int beat = 0; beat < 3; ++beat) {
     console.Pause(kBeatMs);
-    console.Write(sound);
+    out.Text(sound);
   }
   console.Pause(kLastBreathMs);
   game.flags[flag::playerDied] = 1;
@@ -100,14 +128,15 @@ void ShowRoomStatus(Game& game) {
     out.Text("A drunk is here.");
   }
   if (f.Set(flag::knifeManWindow) && room == room::kHideout) {
-    Die(game, "A dumb-looking man holding a knife is here.\n", "What the HELL!!\n", "STAB!\n");
+    Die(game, out, "A dumb-looking man holding a knife is here.\n", "What the HELL!!\n",
+        "STAB!\n");
   }
   if (f.Set(flag::shotgunManWindow) && room == room::kHideout) {
-    Die(game, "A smart-looking man with a shotgun stands there.\n",
+    Die(game, out, "A smart-looking man with a shotgun stands there.\n",
         "WHAT! How the hell did you get in here?\n", "HA HA HA!!! BOOM!!! CHIK-CHIK\n");
   }
   if (f.Set(flag::alleyGunmanWindow) && f.Clear(flag::gunTaken) && room == room::kBackOfAlley) {
-    Die(game, "A dumb-looking man pulls a sawed off out of the dumpster.\n", "DIE!!\n",
+    Die(game, out, "A dumb-looking man pulls a sawed off out of the dumpster.\n", "DIE!!\n",
         "BANG!!! CHIK-CHIK\n\n");
   }
   if (f.Set(flag::froggerGivenToBroker) && f.Set(flag::vaseGivenToBroker) &&
@@ -161,6 +190,7 @@ void ShowRoomStatus(Game& game) {
     out.Highlight("officer ");
     out.Text("patroling up and down the busstop.\n");
   }
+  out.Finish();
 }
 
 bool CheckEndOfDay(Game& game) {

@@ -167,7 +167,7 @@ void Game::TalkCommand() {
   const std::string room = world.CurrentRoom();
   bool officer =
       flags.Set(flag::officerAtBusstop) && object.starts_with("officer") && room == room::kBusstop;
-  if (officer || object == world.CharacterName()) {
+  if (officer || (world.HasCharacter() && object == world.CharacterName())) {
     npcDialog.Talk(room, flags, money, flags[flag::restaurantKnown], inventory);
   }
 }

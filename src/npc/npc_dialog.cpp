@@ -1,5 +1,7 @@
 #include "npc/npc_dialog.h"
 
+#include <algorithm>
+
 #include "data/data_file.h"
 #include "items/inventory.h"
 #include "story/story_flags.h"
@@ -120,7 +122,10 @@ bool NpcDialog::ApplyOutcome(int position, std::string& target, std::string& rep
   const OutcomeRule* rule = FindOutcomeRule(position, target);
   if (rule == nullptr) return false;
 
-  const float scalperCut = moneyAtStart_ * kScalperShare;
+  // What the player has to give: a debt is not money, and a charge never
+  // makes the money rise.
+  const float moneyToTake = std::max(moneyAtStart_, 0.0f);
+  const float scalperCut = moneyToTake * kScalperShare;
   switch (rule->effect) {
     case Effect::kNone:
       break;
@@ -165,7 +170,7 @@ bool NpcDialog::ApplyOutcome(int position, std::string& target, std::string& rep
         charge_ += rule->price;
       } else {
         Say(rule->refusal);
-        charge_ = moneyAtStart_;
+        charge_ = moneyToTake;
         target = rule->otherwise;
       }
       break;

@@ -66,7 +66,8 @@ void World::Move(std::istream& worldFile, int direction, const StoryFlags& flags
     redrawAndTell("How do you expect to go that way?\n");
     moved_ = false;
     return;
-  } else if (target == kNoWay) {
+  } else if (target == kNoWay || target.empty()) {
+    // An exit missing from a record cut short leads nowhere either.
     redrawAndTell("There is no valid way to go\n");
     moved_ = false;
     return;

@@ -50,6 +50,10 @@ class World {
   void SetRoom(std::string_view identifier) { room_.identifier = identifier; }
   const std::array<std::string, 10>& SceneryWords() const { return room_.scenery; }
   std::string CharacterName() const { return room_.character; }
+  // Whether somebody to talk to is named for the room: "None" is nobody,
+  // and so is a name missing from a record cut short.
+  bool HasCharacter() const { return !room_.character.empty() && room_.character != kNobody; }
+  static constexpr std::string_view kNobody = "None";
   const Room& CurrentRecord() const { return room_; }
 
   // Walks through the exit of `direction` (1 north, 2 south, 3 east,

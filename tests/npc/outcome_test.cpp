@@ -378,6 +378,17 @@ TEST(ScalperTest, HisTenthIsWorkedOutInSinglePrecision) {
   EXPECT_EQ(c.flags[flag::scalperGone], 1);
 }
 
+// A player in debt has no tenth to give: the scalper takes nothing, and
+// never pays.
+TEST(ScalperTest, NoTenthOfADebt) {
+  Conversation c(ScalperFile(kScalperStart), -100.0f);
+  c.flags[flag::scalperAtBusstop] = 1;
+  c.Talk("Busstop", {"1"});
+  EXPECT_EQ(c.flags[flag::scalperGone], 1);
+  EXPECT_EQ(c.dialog.Charge(), 0.0f);
+  EXPECT_EQ(c.money, -100.0f);
+}
+
 TEST(ScalperTest, SentAwayForNothing) {
   Conversation c(ScalperFile(kScalperStart), 200.0f);
   c.flags[flag::scalperAtBusstop] = 1;
@@ -463,6 +474,14 @@ INSTANTIATE_TEST_SUITE_P(
                       BillCase{"2", 50.0f, 50.0f, nullptr, "The bill comes."},
                       BillCase{"3", 12.0f, 0.0f, nullptr, "The bill comes."},
                       BillCase{"3", 11.99f, 0.0f,
+                               "You get yelled at and they take whatever money you have ",
+                               "You are poor."},
+                      // In debt or penniless: there is nothing to take, and the
+                      // debt stays.
+                      BillCase{"3", 0.0f, 0.0f,
+                               "You get yelled at and they take whatever money you have ",
+                               "You are poor."},
+                      BillCase{"3", -255.0f, -255.0f,
                                "You get yelled at and they take whatever money you have ",
                                "You are poor."}));
 

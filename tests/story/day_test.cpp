@@ -393,6 +393,30 @@ TEST_P(StatusTest, ShowsTheRoomsLinesFromRow35) {
   EXPECT_EQ(game.flags[flag::playerDied], 0);
 }
 
+// The rows below the prompt may still hold an earlier answer: each status
+// line blanks the rest of its row (in the status colour), so nothing of it
+// runs on after the line.
+TEST_P(StatusTest, EachLineBlanksTheRestOfItsRow) {
+  const StatusCase& c = GetParam();
+  mc.console.SetAttribute(kYellow);
+  for (int row = 35; row < 45; ++row) {
+    mc.console.SetCursor(Coord{0, static_cast<short>(row)});
+    mc.console.Write(std::string(kScreenWidth - 1, '#'));
+  }
+  StandAt(c.room, c.h, c.m);
+  SetFlags(c.flags);
+  UpdateTimeFlags(game);
+  ShowRoomStatus(game);
+  for (const auto& [row, text] : c.rows) {
+    EXPECT_EQ(screen().RowText(row), text) << "row " << row;
+    EXPECT_EQ(screen().At(kScreenWidth - 2, row), (Cell{' ', kBrightGreen})) << "row " << row;
+  }
+  if (c.rows.empty()) {
+    // Nothing to show: the rows are left as they were.
+    EXPECT_EQ(screen().RowText(35), std::string(kScreenWidth - 1, '#'));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Rooms, StatusTest, ::testing::ValuesIn(StatusCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -51,7 +51,9 @@ std::string GateWorld() {
          RoomRecord("FairgroundsFront", "The fair's front.", "None", "FairgroundsParkingLot",
                     "None", "None") +
          RoomRecord("Alley", "An alley; a door to the north.", "Locked", "None", "None", "None") +
-         RoomRecord("Hideout", "A dusty hideout.", "None", "Alley", "None", "None");
+         RoomRecord("Hideout", "A dusty hideout.", "None", "Alley", "None", "None") +
+         // A file cut short: the last record has only its first exit.
+         "<CutShort>\nThe file ends here.\n*\nNorth Hall South";
 }
 
 constexpr std::string_view kCommands = "north 1\nsouth 2\neast 3\nwest 4\nwait 9\nquit 10\n";
@@ -142,6 +144,13 @@ std::vector<MoveCase> MoveCases() {
       // No way at all.
       {"NoWay", "PawnShop", {}, "west", "PawnShop", false, {"There is no valid way to go"},
        "[ Pawn Shop ]", "Guitars and watches.", ""},
+      // An exit missing from a record cut short is no way either.
+      {"EmptyExit", "CutShort", {}, "south", "CutShort", false, {"There is no valid way to go"},
+       "[ Cut Short ]", "The file ends here.", ""},
+      {"EmptyExitWest", "CutShort", {}, "west", "CutShort", false,
+       {"There is no valid way to go"}, "[ Cut Short ]", "The file ends here.", ""},
+      {"ExitBeforeTheCut", "CutShort", {}, "north", "Hall", true, {}, "[ Hall ]",
+       "A hall with four doors.", "You just entered the Hall from the south."},
       // The tour guide keeps his group together.
       {"GuideKeepsTheGroup", "TourPath", {flag::withTourGroup}, "west", "IndianBurialGrounds",
        false, kGuideRefusal, "", "", ""},
