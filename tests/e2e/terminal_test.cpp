@@ -246,5 +246,28 @@ TEST(Keys, SequencesMouseReportsAndWideCharactersLeaveNoStrayBytes) {
   EXPECT_EQ(game.Row(22), ">> wait");
 }
 
+// A megabyte pasted at the prompt: the game takes it all at once and sends
+// little; the room stays in view.
+TEST(Keys, AMegabytePasteAtThePrompt) {
+  PtySession game;
+  StartOnThePorch(game);
+  game.Settle(std::chrono::milliseconds(200));
+  std::size_t before = game.Output().size();
+  std::string paste;
+  for (int i = 0; paste.size() < (1 << 20); ++i) paste += "look around " + std::to_string(i) + " ";
+  game.Type(paste);
+  game.Settle(std::chrono::milliseconds(500));
+  std::size_t sent = game.Output().size() - before;
+  std::printf("1 MB paste: %zu bytes sent\n", sent);
+  EXPECT_LT(sent, 20u * 1024);
+  EXPECT_EQ(game.Row(0).substr(0, 9), "[ Porch ]");
+  EXPECT_EQ(game.Row(21).substr(0, kWatch900.size()), kWatch900);
+  // The pasted line is taken as one command; the game plays on.
+  game.Type("\r");
+  game.Settle(std::chrono::milliseconds(500));
+  game.Type("wait\r");
+  ASSERT_TRUE(game.WaitFor(kWatch905, 21)) << game.ScreenText();
+}
+
 }  // namespace
 }  // namespace tarrow::e2e
