@@ -39,35 +39,23 @@ build() {  # build DIR CMAKE-ARGS...
   cmake --build "$dir" -j"$jobs"
 }
 
-# The tests of one build run while the next build compiles: they spend most
-# of their time waiting on the pseudo-terminal, not on the processor.
-run_tests() {  # run_tests NAME DIR
-  (cd "$2" && ctest --output-on-failure -j"$jobs" </dev/null >"$2/ctest.log" 2>&1)
+run_tests() {  # run_tests DIR
+  (cd "$1" && ctest --output-on-failure -j"$jobs" </dev/null)
 }
 
+# The end-to-end tests watch a real terminal; they run on a quiet machine,
+# not beside a compiler.
 echo "== normal build"
 build "$root/build-test-normal" "${debug_flags[@]}"
-echo "== normal tests (in the background)"
-run_tests normal "$root/build-test-normal" &
-normal_tests=$!
+echo "== normal tests"
+run_tests "$root/build-test-normal"
 
 echo "== sanitize build"
 build "$root/build-test-sanitize" "${debug_flags[@]}" -DTARROW_SANITIZE=ON
-echo "== sanitize tests (in the background)"
-run_tests sanitize "$root/build-test-sanitize" &
-sanitize_tests=$!
+echo "== sanitize tests"
+run_tests "$root/build-test-sanitize"
 
 echo "== clang build of the game"
 build "$root/build-test-clang" -DCMAKE_BUILD_TYPE=Release -DTARROW_WERROR=ON -DTARROW_TESTS=OFF \
   -DCMAKE_CXX_COMPILER=clang++
 "$root/build-test-clang/tarrow-check" "$root/gamefiles"
-
-status=0
-for variant in normal sanitize; do
-  pid_var="${variant}_tests"
-  if wait "${!pid_var}"; then result=passed; else result=FAILED; status=1; fi
-  echo "== $variant tests: $result"
-  tail -n 8 "$root/build-test-$variant/ctest.log"
-  [ "$result" = FAILED ] && cat "$root/build-test-$variant/ctest.log"
-done
-exit "$status"

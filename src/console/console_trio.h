@@ -12,7 +12,7 @@ struct ConsoleTrio {
   // The positioned print: query the screen; if that fails, nothing moves
   // (the cursor field keeps its value) and false is returned; otherwise the
   // position is stored and the console's cursor moved there.
-  bool PlaceAt(short col, short row) {
+  bool TryPlaceAt(short col, short row) {
     if (!console->QueryScreenInfo(screenInfo)) return false;
     MoveTo(col, row);
     return true;

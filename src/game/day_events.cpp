@@ -101,64 +101,64 @@ void ShowRoomStatus(Game& game) {
   game.trio.MoveTo(0, kStatusRow);
   console.SetAttribute(kBrightGreen);
 
-  if (f.Set(flag::phoneRinging) && f.Clear(flag::phoneAnswered) && room == room::kLivingRoom) {
+  if (f.IsSet(flag::phoneRinging) && f.IsClear(flag::phoneAnswered) && room == room::kLivingRoom) {
     out.Text("The phone is ringing.");
   }
-  if (f.Set(flag::phoneRinging) && f.Clear(flag::phoneAnswered) &&
+  if (f.IsSet(flag::phoneRinging) && f.IsClear(flag::phoneAnswered) &&
       IsOneOf(room, {room::kTheAttic, room::kKitchen, room::kBedroom})) {
     out.Text("You here your phone ringing in the Living Room.");
   }
-  if (f.Set(flag::scalperAtBusstop) && room == room::kBusstop) {
+  if (f.IsSet(flag::scalperAtBusstop) && room == room::kBusstop) {
     out.Text("A shady looking ");
     out.Highlight("man");
     out.Text(" is here.\n");
   }
-  if (f.Set(flag::friendAtRestaurant) && room == room::kRestaurant) {
+  if (f.IsSet(flag::friendAtRestaurant) && room == room::kRestaurant) {
     out.Text("Your ");
     out.Highlight("buddy ");
     out.Text("is quietly sitting in the booth.");
   }
-  if (f.Set(flag::drunkInDowntownWest) && room == room::kDowntownWest) {
+  if (f.IsSet(flag::drunkInDowntownWest) && room == room::kDowntownWest) {
     out.Text("A drunk is here.");
   }
-  if (f.Set(flag::drunkInDowntownMain) && room == room::kDowntownMain) {
+  if (f.IsSet(flag::drunkInDowntownMain) && room == room::kDowntownMain) {
     out.Text("A drunk is here.");
   }
-  if (f.Set(flag::drunkInDowntownEast) && room == room::kDowntownEast) {
+  if (f.IsSet(flag::drunkInDowntownEast) && room == room::kDowntownEast) {
     out.Text("A drunk is here.");
   }
-  if (f.Set(flag::knifeManWindow) && room == room::kHideout) {
+  if (f.IsSet(flag::knifeManWindow) && room == room::kHideout) {
     Die(game, out, "A dumb-looking man holding a knife is here.\n", "What the HELL!!\n",
         "STAB!\n");
   }
-  if (f.Set(flag::shotgunManWindow) && room == room::kHideout) {
+  if (f.IsSet(flag::shotgunManWindow) && room == room::kHideout) {
     Die(game, out, "A smart-looking man with a shotgun stands there.\n",
         "WHAT! How the hell did you get in here?\n", "HA HA HA!!! BOOM!!! CHIK-CHIK\n");
   }
-  if (f.Set(flag::alleyGunmanWindow) && f.Clear(flag::gunTaken) && room == room::kBackOfAlley) {
+  if (f.IsSet(flag::alleyGunmanWindow) && f.IsClear(flag::gunTaken) && room == room::kBackOfAlley) {
     Die(game, out, "A dumb-looking man pulls a sawed off out of the dumpster.\n", "DIE!!\n",
         "BANG!!! CHIK-CHIK\n\n");
   }
-  if (f.Set(flag::froggerGivenToBroker) && f.Set(flag::vaseGivenToBroker) &&
-      f.Set(flag::idolGivenToBroker) && room == room::kPawnShop) {
+  if (f.IsSet(flag::froggerGivenToBroker) && f.IsSet(flag::vaseGivenToBroker) &&
+      f.IsSet(flag::idolGivenToBroker) && room == room::kPawnShop) {
     out.Text("The owner gives you a very odd smirk. Then a buzzer goes\n");
     out.Text("off, and the owner opens the gate to the south, allowing\n");
     out.Text("you to enter the back of the pawn shop.");
   }
   if (room == room::kFairgroundsFront) {
-    if (f.Set(flag::auctionOn)) {
+    if (f.IsSet(flag::auctionOn)) {
       out.Text("You see an ");
       out.Highlight("auctioneer");
       out.Text(", rambling off items for the many patrons to\n");
       out.Text("to bid on... Maybe you should do some bidding.\n");
     }
-    if (f.Set(flag::speakerAtFair)) {
+    if (f.IsSet(flag::speakerAtFair)) {
       out.Text("You see a man on stage running back and forth giving everyone a pep talk.\n");
       out.Text("Everyone seems really happy and entertained by this man.  You see a ");
       out.Highlight("pamphlet\n");
       out.Text("saying that this is motivator of motivators, Bevan Sotto-Rille.\n");
     }
-    if (f.Set(flag::waxDemoAtFair)) {
+    if (f.IsSet(flag::waxDemoAtFair)) {
       out.Text("You walk into the room and see people gathered around a man.\n");
       out.Text("You see a ");
       out.Highlight("post ");
@@ -166,26 +166,26 @@ void ShowRoomStatus(Game& game) {
       out.Text("are gathered around is apparently the local genius Vesh Marlo.\n");
       out.Text("There is a box of wax-o-matic samples on the table next to you.\n");
     }
-    if (f.Set(flag::gameMakersAtFair)) {
+    if (f.IsSet(flag::gameMakersAtFair)) {
       out.Text("There are all kinds of systems lined up in the room.  People of\n");
       out.Text("all types are playing games.  To your amazement, you see the two\n");
       out.Text("people who made your favorite game, Blimp Brawlz. You are excited\n");
       out.Text("as you walk up to Orvel Tamsin and Pell Durrow.  A game lies\n");
       out.Text("on the table next to them.\n");
     }
-    if (f.Set(flag::juggleShowOn)) {
+    if (f.IsSet(flag::juggleShowOn)) {
       out.Text("5 Jugglers are performing for the crowd. Flaming rings, dangerours\n");
       out.Text("knifes, and other forms of objects are getting thrown back and forth.\n");
       out.Text("You watch for a moment and wonder what would happen if they missed.\n");
     }
   }
-  if ((f.Set(flag::onTheHour) || f.Set(flag::busBreakdownTime)) && room == room::kBusstop) {
+  if ((f.IsSet(flag::onTheHour) || f.IsSet(flag::busBreakdownTime)) && room == room::kBusstop) {
     out.Text("A bus is there.");
   }
-  if (f.Set(flag::keysOnTableWindow) && f.Clear(flag::keysTaken) && room == room::kHideout) {
+  if (f.IsSet(flag::keysOnTableWindow) && f.IsClear(flag::keysTaken) && room == room::kHideout) {
     out.Text("A set of keys lay on the table.\n");
   }
-  if (f.Set(flag::officerAtBusstop) && room == room::kBusstop) {
+  if (f.IsSet(flag::officerAtBusstop) && room == room::kBusstop) {
     out.Text("\nThere is a police ");
     out.Highlight("officer ");
     out.Text("patroling up and down the busstop.\n");
@@ -195,7 +195,7 @@ void ShowRoomStatus(Game& game) {
 
 bool CheckEndOfDay(Game& game) {
   // Past 5:00 pm, past midnight, or a death under way.
-  if (game.clock.DayIsOver() || game.flags.Set(flag::playerDied)) {
+  if (game.clock.DayIsOver() || game.flags.IsSet(flag::playerDied)) {
     game.trio.console->ClearScreen();
     return ChooseEnding(game);
   }

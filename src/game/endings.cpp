@@ -41,10 +41,10 @@ bool ChooseEnding(Game& game) {
   const StoryFlags& f = game.flags;
   // A dying player has no ending to see: the death scene takes him back to
   // the morning.
-  if (!f.Clear(flag::playerDied)) return false;
+  if (!f.IsClear(flag::playerDied)) return false;
   const bool inBank = room == room::kBank;
   const std::size_t ending =
-      (inBank ? 0 : 4) + (f.Set(flag::gunTaken) ? 2 : 0) + (f.Set(flag::pillsTaken) ? 1 : 0);
+      (inBank ? 0 : 4) + (f.IsSet(flag::gunTaken) ? 2 : 0) + (f.IsSet(flag::pillsTaken) ? 1 : 0);
   console.Write(passages::kEndings[ending]);
 
   switch (kAftermaths[ending]) {
@@ -81,14 +81,14 @@ void ShowDeathScene(Game& game) {
   console.ClearScreen();
   const std::string room = game.world.CurrentRoom();
   const StoryFlags& f = game.flags;
-  const bool died = f.Set(flag::playerDied);
+  const bool died = f.IsSet(flag::playerDied);
 
   std::string_view passage;
   if (room == room::kBackOfAlley && died) {
     passage = passages::kDeathBackOfAlley;
-  } else if (room == room::kHideout && died && f.Set(flag::knifeManWindow)) {
+  } else if (room == room::kHideout && died && f.IsSet(flag::knifeManWindow)) {
     passage = passages::kDeathKnife;
-  } else if (room == room::kHideout && died && f.Set(flag::shotgunManWindow)) {
+  } else if (room == room::kHideout && died && f.IsSet(flag::shotgunManWindow)) {
     passage = passages::kDeathShotgun;
   } else {
     return;

@@ -83,7 +83,7 @@ int Game::PlayTurn() {
       clock.AddMinutes(world.Moved() ? 5 : 0);
       break;
     case command::kTake:
-      if (!trio.PlaceAt(0, 26)) break;
+      if (!trio.TryPlaceAt(0, 26)) break;
       if (inventory.TakeItem(object, world.CurrentRoom(), flags)) {
         clock.AddMinutes(5);
       } else {
@@ -111,7 +111,7 @@ int Game::PlayTurn() {
       break;
     case command::kRestart:
       RestartDay(*this);
-      if (trio.PlaceAt(0, 42)) console.Write("You just restarted the game!!!");
+      if (trio.TryPlaceAt(0, 42)) console.Write("You just restarted the game!!!");
       break;
     case command::kHelp:
       ShowHelp(*trio.console);
@@ -143,8 +143,8 @@ void Game::UseCommand() {
   const std::string room = world.CurrentRoom();
   trio.MoveTo(0, 42);
   std::uint8_t& restaurantKnown = flags[flag::restaurantKnown];
-  if (flags.Set(flag::phoneRinging) && object.starts_with("phone") &&
-      flags.Clear(flag::phoneAnswered) && room == kPhoneRoom) {
+  if (flags.IsSet(flag::phoneRinging) && object.starts_with("phone") &&
+      flags.IsClear(flag::phoneAnswered) && room == kPhoneRoom) {
     trio.MoveTo(0, 0);
     npcDialog.Talk(room, flags, money, restaurantKnown, inventory);
     clock.AddMinutes(5);
@@ -166,7 +166,7 @@ void Game::UseCommand() {
 void Game::TalkCommand() {
   const std::string room = world.CurrentRoom();
   bool officer =
-      flags.Set(flag::officerAtBusstop) && object.starts_with("officer") && room == room::kBusstop;
+      flags.IsSet(flag::officerAtBusstop) && object.starts_with("officer") && room == room::kBusstop;
   if (officer || (world.HasCharacter() && object == world.CharacterName())) {
     npcDialog.Talk(room, flags, money, flags[flag::restaurantKnown], inventory);
   }

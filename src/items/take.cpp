@@ -97,7 +97,7 @@ bool ItemIsHere(ItemId id, const std::string& roomId, const StoryFlags& flags) {
   for (const Spot& spot : kSpots) {
     if (spot.item != id || spot.room != roomId) continue;
     if (flags[spot.flag] != spot.value) continue;
-    if (spot.alsoFlag != -1 && !flags.Set(spot.alsoFlag)) continue;
+    if (spot.alsoFlag != -1 && !flags.IsSet(spot.alsoFlag)) continue;
     return true;
   }
   return false;
@@ -127,7 +127,7 @@ bool Inventory::TakeItem(std::string word, std::string roomId, StoryFlags& flags
     // A cartridge in the Atari comes out first and is packed before it.
     const Cartridge* inside = nullptr;
     for (const Cartridge& cartridge : kCartridges) {
-      if (flags.Set(cartridge.inAtari)) {
+      if (flags.IsSet(cartridge.inAtari)) {
         inside = &cartridge;
         break;
       }
@@ -146,7 +146,7 @@ bool Inventory::TakeItem(std::string word, std::string roomId, StoryFlags& flags
 
   if (id == item::kGun) {
     // From 4:46 pm the gang has cleared the dumpster out.
-    if (flags.Set(flag::pastQuarterToFive)) {
+    if (flags.IsSet(flag::pastQuarterToFive)) {
       PrintWrapped(console, "You search the dumpster, unfortunatly there is nothing of interest");
       return true;
     }

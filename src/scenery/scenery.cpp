@@ -85,7 +85,7 @@ void Scenery::Use(const std::string& word, Clock& clock, StoryFlags& flags,
                   const std::array<std::string, 10>& sceneryWords, const std::string& roomId,
                   World& world, float& money) {
   Console& console = *trio_.console;
-  if (!trio_.PlaceAt(0, kParkingRow)) return;
+  if (!trio_.TryPlaceAt(0, kParkingRow)) return;
   if (sceneryWords[0] == "None") {
     trio_.MoveTo(0, kRefusalRow);
     console.Write("Their isn't anything here to use.");
@@ -113,7 +113,7 @@ void Scenery::UseObject(const std::array<std::string, 10>& sceneryWords, int pos
                         World& world, float& money) {
   Console& console = *trio_.console;
   console.SetAttribute(kBrightGreen);
-  if (!trio_.PlaceAt(0, kAnswerRow)) return;
+  if (!trio_.TryPlaceAt(0, kAnswerRow)) return;
   if (position < 0 || position >= static_cast<int>(sceneryWords.size())) return;
   const std::string& word = sceneryWords[static_cast<std::size_t>(position)];
   const SceneryRow* found = nullptr;
@@ -161,10 +161,10 @@ void Scenery::Say(std::string_view text) {
 
 void Scenery::ShowChest(const StoryFlags& flags) {
   Console& console = *trio_.console;
-  if (flags.Clear(flag::atariTakenFromBox)) console.Write("Atari\n");
-  if (flags.Clear(flag::froggerTakenFromBox)) console.Write("Frogger\n");
-  if (flags.Clear(flag::pongTakenFromBox)) console.Write("Pong\n");
-  if (flags.Clear(flag::pitfallTakenFromBox)) console.Write("Pitfall");
+  if (flags.IsClear(flag::atariTakenFromBox)) console.Write("Atari\n");
+  if (flags.IsClear(flag::froggerTakenFromBox)) console.Write("Frogger\n");
+  if (flags.IsClear(flag::pongTakenFromBox)) console.Write("Pong\n");
+  if (flags.IsClear(flag::pitfallTakenFromBox)) console.Write("Pitfall");
 }
 
 // A full page in black on light grey; the player puts it down with Enter.

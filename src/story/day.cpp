@@ -21,9 +21,9 @@ void UpdateTimeFlags(int hour, int minute, StoryFlags& f) {
   assign(flag::waxDemoAtFair, h == 15);
   assign(flag::speakerAtFair, h == 14);
   assign(flag::juggleShowOn, h == 13);
-  assign(flag::auctionOn, h == 12 && f.Clear(flag::auctionAttended));
+  assign(flag::auctionOn, h == 12 && f.IsClear(flag::auctionAttended));
   assign(flag::scalperAtBusstop,
-         h == 10 && f.Clear(flag::scalperGone) && f.Clear(flag::busTourPassOwned));
+         h == 10 && f.IsClear(flag::scalperGone) && f.IsClear(flag::busTourPassOwned));
   assign(flag::afterTwoPm, h >= 14);
   assign(flag::busFixed, (h == 14 && m >= 30) || h >= 15);
   assign(flag::quarterToFive, h >= 16 && m >= 45);

@@ -13,8 +13,8 @@ struct StoryFlags {
 
   std::uint8_t& operator[](int flag) { return bytes[static_cast<std::size_t>(flag)]; }
   std::uint8_t operator[](int flag) const { return bytes[static_cast<std::size_t>(flag)]; }
-  bool Set(int flag) const { return (*this)[flag] == 1; }
-  bool Clear(int flag) const { return (*this)[flag] == 0; }
+  bool IsSet(int flag) const { return (*this)[flag] == 1; }
+  bool IsClear(int flag) const { return (*this)[flag] == 0; }
 
   std::array<std::uint8_t, kCount> bytes{};
 };

@@ -12,7 +12,7 @@ std::string FormatMoney(float money) {
 
 void ShowWallet(ConsoleTrio& trio, float money) {
   trio.cursor = Coord{63, 21};
-  if (!trio.PlaceAt(63, 21)) return;
+  if (!trio.TryPlaceAt(63, 21)) return;
   Console& console = *trio.console;
   console.SetAttribute(kBlackOnRed);
   console.Write(" Wallet: $" + FormatMoney(money) + " ");

@@ -95,7 +95,7 @@ void World::Drive(std::uint8_t& restaurantKnown, Clock& clock) {
 
   const Place* destination = nullptr;
   while (destination == nullptr) {
-    const bool menuShown = trio_.PlaceAt(0, kMenuRow);
+    const bool menuShown = trio_.TryPlaceAt(0, kMenuRow);
     if (menuShown) {
       console.Write("You drive down the road a ways, stopping at the\n");
       console.Write("stop street with a few choices to make before proceeding.\n\n");
@@ -109,7 +109,7 @@ void World::Drive(std::uint8_t& restaurantKnown, Clock& clock) {
     }
     driveAnswer_ = console.ReadLine().substr(0, kAnswerLength);
     console.ClearScreen();
-    const bool placedAfter = trio_.PlaceAt(0, kAfterMenuRow);
+    const bool placedAfter = trio_.TryPlaceAt(0, kAfterMenuRow);
     // An answer given while the screen could not be read is not taken:
     // the player may not have seen the menu.
     if (menuShown && placedAfter) destination = Chosen(driveAnswer_, invited);

@@ -49,7 +49,7 @@ void World::Look(std::istream& worldFile, const std::string& object) {
     return;
   }
   const std::string text = data_file::ReadUntilStar(worldFile);
-  if (!trio_.PlaceAt(0, kAnswerRow)) return;
+  if (!trio_.TryPlaceAt(0, kAnswerRow)) return;
 
   // "#" shows the word after it in bright white, up to the next blank.
   for (std::size_t i = 0; i < text.size(); ++i) {

@@ -45,7 +45,7 @@ void World::Move(std::istream& worldFile, int direction, const StoryFlags& flags
   // cannot be queried the message is left out, but the refusal itself still
   // stands: the player stays, or is set down where the gate sends him.
   auto tell = [&](std::initializer_list<std::string_view> lines) {
-    if (!trio_.PlaceAt(0, kMessageRow)) return;
+    if (!trio_.TryPlaceAt(0, kMessageRow)) return;
     for (std::string_view line : lines) console.Write(line);
   };
   // The refusals that show the room again, the message beneath it.
@@ -54,9 +54,9 @@ void World::Move(std::istream& worldFile, int direction, const StoryFlags& flags
     ShowRoom();
     tell({message});
   };
-  const bool brokerHasAll = flags.Set(flag::froggerGivenToBroker) &&
-                            flags.Set(flag::vaseGivenToBroker) &&
-                            flags.Set(flag::idolGivenToBroker);
+  const bool brokerHasAll = flags.IsSet(flag::froggerGivenToBroker) &&
+                            flags.IsSet(flag::vaseGivenToBroker) &&
+                            flags.IsSet(flag::idolGivenToBroker);
   // An open gate leads where the table of gates says.
   auto open = [&] { target = FindGate(target)->leadsTo; };
 
@@ -71,7 +71,7 @@ void World::Move(std::istream& worldFile, int direction, const StoryFlags& flags
     redrawAndTell("There is no valid way to go\n");
     moved_ = false;
     return;
-  } else if (target == kGuide && flags.Set(flag::withTourGroup)) {
+  } else if (target == kGuide && flags.IsSet(flag::withTourGroup)) {
     tell({"The guide is staring at you with a crook eye, and.\n",
           "you decide to stay with the group, and not get yelled at."});
     room_.identifier = room::kIndianBurialGrounds;
@@ -83,17 +83,17 @@ void World::Move(std::istream& worldFile, int direction, const StoryFlags& flags
           "and turn around. The guard desists and continues to watch the door.\n"});
     moved_ = false;
     return;
-  } else if (target == kGuide && flags.Clear(flag::withTourGroup)) {
+  } else if (target == kGuide && flags.IsClear(flag::withTourGroup)) {
     open();
-  } else if (target == kTicketGate && flags.Clear(flag::fairPassOwned)) {
+  } else if (target == kTicketGate && flags.IsClear(flag::fairPassOwned)) {
     tell({"Sorry, you don't have a ticket to get in.\n"});
     room_.identifier = room::kFairgroundsParkingLot;
     moved_ = false;
     return;
-  } else if (target == kTicketGate && flags.Set(flag::fairPassOwned)) {
+  } else if (target == kTicketGate && flags.IsSet(flag::fairPassOwned)) {
     open();
-  } else if (target == kLockedDoor && flags.Clear(flag::alleyDoorUnlocked) &&
-             flags.Clear(flag::quarterToFive)) {
+  } else if (target == kLockedDoor && flags.IsClear(flag::alleyDoorUnlocked) &&
+             flags.IsClear(flag::quarterToFive)) {
     redrawAndTell("The Door is locked\n");
     moved_ = false;
     return;
@@ -113,7 +113,7 @@ void World::Move(std::istream& worldFile, int direction, const StoryFlags& flags
 }
 
 void World::ShowEntry(int command) {
-  if (!trio_.PlaceAt(0, kEntryRow)) return;
+  if (!trio_.TryPlaceAt(0, kEntryRow)) return;
   if (!moved_ || command < 1 || command > 4) return;
   trio_.console->Write("You just entered the " + room_.identifier +
                        std::string(kCameFrom[command - 1]) + "\n");

@@ -162,7 +162,7 @@ TEST_F(CompletionTest, AmbiguousObjectCyclesAndTheChosenOneIsTaken) {
   EXPECT_EQ(game.line, "take pitfall");
   EXPECT_EQ(mc.screen().RowText(26),
             "Remembering ancient frustrations, you take Pitfall from the box.");
-  EXPECT_TRUE(game.flags.Set(flag::pitfallTakenFromBox));
+  EXPECT_TRUE(game.flags.IsSet(flag::pitfallTakenFromBox));
 }
 
 TEST_F(CompletionTest, CompletedLineIsJudgedLikeATypedOne) {
