@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string_view>
+#include <vector>
+
 namespace tarrow {
 namespace {
 
@@ -10,12 +14,12 @@ struct WordCase {
   ItemId id;
 };
 
-class ItemWords : public ::testing::TestWithParam<WordCase> {};
+class ItemWordLookup : public ::testing::TestWithParam<WordCase> {};
 
-TEST_P(ItemWords, NameTheirItem) { EXPECT_EQ(ItemIdFromWord(GetParam().word), GetParam().id); }
+TEST_P(ItemWordLookup, NameTheirItem) { EXPECT_EQ(ItemIdFromWord(GetParam().word), GetParam().id); }
 
 INSTANTIATE_TEST_SUITE_P(
-    Words, ItemWords,
+    Words, ItemWordLookup,
     ::testing::Values(
         WordCase{"atari", 0}, WordCase{"frogger", 1}, WordCase{"pitfall", 2}, WordCase{"pong", 3},
         WordCase{"idol", 4}, WordCase{"vase", 5}, WordCase{"tibetan vase", 5},
@@ -38,25 +42,61 @@ INSTANTIATE_TEST_SUITE_P(
         WordCase{"froggers", NoItem},
         WordCase{"vaseeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeee", NoItem}));
 
-TEST(Catalogue, NamesAndPricesOfEveryItem) {
-  struct Row {
-    ItemId id;
-    const char* name;
-    int price;
-  };
-  for (Row r : {Row{0, "Atari", 25}, Row{1, "Frogger", 50}, Row{4, "Idol", 100},
-                Row{5, "Tibetan Vase", 50}, Row{7, "All-Day Fair Pass", 25},
-                Row{9, "Mink Rug", 100}, Row{10, "Vintage Showerhead", 50},
-                Row{11, "Bowling Pin", 5}, Row{12, "Motivational Pamphlet", 5},
-                Row{13, "Wax-O-Matic Sample", 25}, Row{14, "Video Game", 500},
-                Row{21, "DigiTech Electriphone", 25}, Row{26, "Les Paulio Guitar", 25},
-                Row{30, "Tony Hawk 4", 25}}) {
-    EXPECT_EQ(ItemName(r.id), r.name);
-    EXPECT_EQ(SalePrice(r.id), r.price) << r.name;
-  }
-  for (ItemId id = 0; id < kItemCount; ++id) {
-    EXPECT_LE(ItemName(id).size(), 31u);
-    EXPECT_EQ(ItemIdFromWord(ItemName(id)) == id || ItemIdFromWord(ItemName(id)) == NoItem, true);
+// The whole catalogue, row by row: the id's named constant, the name shown
+// in the backpack, every word that names it (in the catalogue's order) and
+// the broker's price.
+struct CatalogueRow {
+  ItemId id;
+  const char* name;
+  std::vector<std::string_view> words;
+  int price;
+};
+
+const CatalogueRow kCatalogue[] = {
+    {item::kAtari, "Atari", {"atari"}, 25},
+    {item::kFrogger, "Frogger", {"frogger"}, 50},
+    {item::kPitfall, "Pitfall", {"pitfall"}, 25},
+    {item::kPong, "Pong", {"pong"}, 25},
+    {item::kIdol, "Idol", {"idol"}, 100},
+    {item::kVase, "Tibetan Vase", {"tibetan vase", "vase"}, 50},
+    {item::kBusPass, "Bus Tour Pass", {"bus pass", "bus tour pass", "tour pass"}, 25},
+    {item::kFairPass, "All-Day Fair Pass", {"fair pass", "all-day fair pass"}, 25},
+    {item::kPills, "Pills", {"pills"}, 25},
+    {item::kMinkRug, "Mink Rug", {"mink rug", "rug"}, 100},
+    {item::kShowerhead, "Vintage Showerhead", {"vintage showerhead", "showerhead"}, 50},
+    {item::kBowlingPin, "Bowling Pin", {"bowling pin", "pin"}, 5},
+    {item::kPamphlet, "Motivational Pamphlet", {"motivational pamphlet", "pamphlet"}, 5},
+    {item::kWaxSample, "Wax-O-Matic Sample", {"wax-o-matic sample", "sample", "wax-o-matic"}, 25},
+    {item::kVideoGame, "Video Game", {"video game"}, 500},
+    {item::kKeys, "Keys", {"keys"}, 25},
+    {item::kGun, "Gun", {"gun"}, 25},
+    {item::kSr520, "SR-520", {"sr-520"}, 25},
+    {item::kZx9000, "ZX9000", {"zx9000"}, 25},
+    {item::kGyroid, "Gyroid", {"gyroid"}, 25},
+    {item::kRyvModel65, "RYV Model 65", {"ryv model 65"}, 25},
+    {item::kElectriphone, "DigiTech Electriphone", {"electriphone", "digitech electriphone"}, 25},
+    {item::kSnes, "SNES", {"snes"}, 25},
+    {item::kGoldWatch, "Gold Watch", {"watch", "gold watch"}, 25},
+    {item::kDiamondRing, "Diamond Ring", {"ring", "diamond ring"}, 25},
+    {item::kBracelet, "Bracelet", {"bracelet"}, 25},
+    {item::kGuitar, "Les Paulio Guitar", {"guitar", "les paulio guitar", "les paulio"}, 25},
+    {item::kClarinet, "Clarinet", {"clarinet"}, 25},
+    {item::kTuba, "Tuba", {"tuba"}, 25},
+    {item::kCuckooClock, "Cuckoo Clock", {"clock", "cuckoo clock"}, 25},
+    {item::kTonyHawk4, "Tony Hawk 4", {"tony hawk", "tony hawk 4"}, 25},
+};
+
+TEST(Catalogue, EveryItemsIdNameWordsAndPrice) {
+  ASSERT_EQ(std::size(kCatalogue), static_cast<std::size_t>(kItemCount));
+  for (std::size_t i = 0; i < std::size(kCatalogue); ++i) {
+    const CatalogueRow& row = kCatalogue[i];
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(row.id, static_cast<ItemId>(i)) << "ids are the catalogue order";
+    EXPECT_EQ(ItemName(row.id), row.name);
+    EXPECT_LE(ItemName(row.id).size(), 31u);
+    EXPECT_EQ(SalePrice(row.id), row.price);
+    EXPECT_EQ(ItemWords(row.id), row.words);
+    for (std::string_view word : row.words) EXPECT_EQ(ItemIdFromWord(word), row.id) << word;
   }
 }
 
