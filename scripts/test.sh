@@ -6,6 +6,8 @@
 # missing.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+# shellcheck source=packages.sh
+source "$root/scripts/packages.sh"
 
 need=()
 command -v pkg-config >/dev/null || need+=(pkg-config)
@@ -16,17 +18,7 @@ command -v cmake >/dev/null || need+=(cmake)
 command -v g++ >/dev/null || need+=(g++)
 command -v clang++ >/dev/null || need+=(clang)
 command -v dpkg-shlibdeps >/dev/null || need+=(dpkg-dev)
-if [ ${#need[@]} -gt 0 ]; then
-  if ! command -v apt-get >/dev/null; then
-    echo "Please install: ${need[*]}" >&2
-    exit 1
-  fi
-  echo "Installing ${need[*]}"
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${need[@]}" </dev/null
-fi
+install_missing "${need[@]}"
 
 jobs="$(getconf _NPROCESSORS_ONLN 2>/dev/null || echo 2)"
 # Line tables only: enough for the sanitizers' reports, much cheaper to build.

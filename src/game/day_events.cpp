@@ -1,12 +1,13 @@
 #include "game/day_events.h"
 
-#include <initializer_list>
+#include <array>
 #include <string>
 #include <string_view>
 
 #include "game/endings.h"
 #include "game/game.h"
 #include "story/day.h"
+#include "story/flag_condition.h"
 #include "world/rooms.h"
 
 namespace tarrow {
@@ -61,23 +62,121 @@ class StatusWriter {
   bool open_ = false;
 };
 
-bool IsOneOf(const std::string& room, std::initializer_list<std::string_view> rooms) {
-  for (std::string_view r : rooms) {
-    if (room == r) return true;
+// One status line (or block of lines) of a room: shown when the player is
+// in one of its rooms and its flags hold. A part in {braces} is
+// highlighted. A row with a weapon's sound is a death: its text is the
+// killer's two lines, then the sound beats three times.
+struct StatusRow {
+  std::array<std::string_view, 3> rooms{};
+  std::array<FlagIs, 3> when{};
+  // A second way for the row to hold, instead of `when`.
+  FlagIs orWhen{};
+  std::string_view text;
+  std::string_view deathSound{};
+
+  bool Holds(const std::string& room, const StoryFlags& flags) const {
+    bool here = false;
+    for (std::string_view r : rooms) here = here || (!r.empty() && room == r);
+    if (!here) return false;
+    return AllHeldBy(when, flags) || (orWhen.flag >= 0 && orWhen.HeldBy(flags));
   }
-  return false;
+};
+
+// In the order they are shown.
+const StatusRow kStatusRows[] = {
+    {.rooms = {room::kLivingRoom},
+     .when = {On(flag::phoneRinging), Off(flag::phoneAnswered)},
+     .text = "The phone is ringing."},
+    {.rooms = {room::kTheAttic, room::kKitchen, room::kBedroom},
+     .when = {On(flag::phoneRinging), Off(flag::phoneAnswered)},
+     .text = "You here your phone ringing in the Living Room."},
+    {.rooms = {room::kBusstop},
+     .when = {On(flag::scalperAtBusstop)},
+     .text = "A shady looking {man} is here.\n"},
+    {.rooms = {room::kRestaurant},
+     .when = {On(flag::friendAtRestaurant)},
+     .text = "Your {buddy }is quietly sitting in the booth."},
+    {.rooms = {room::kDowntownWest}, .when = {On(flag::drunkInDowntownWest)}, .text = "A drunk is here."},
+    {.rooms = {room::kDowntownMain}, .when = {On(flag::drunkInDowntownMain)}, .text = "A drunk is here."},
+    {.rooms = {room::kDowntownEast}, .when = {On(flag::drunkInDowntownEast)}, .text = "A drunk is here."},
+    {.rooms = {room::kHideout},
+     .when = {On(flag::knifeManWindow)},
+     .text = "A dumb-looking man holding a knife is here.\nWhat the HELL!!\n",
+     .deathSound = "STAB!\n"},
+    {.rooms = {room::kHideout},
+     .when = {On(flag::shotgunManWindow)},
+     .text = "A smart-looking man with a shotgun stands there.\n"
+             "WHAT! How the hell did you get in here?\n",
+     .deathSound = "HA HA HA!!! BOOM!!! CHIK-CHIK\n"},
+    {.rooms = {room::kBackOfAlley},
+     .when = {On(flag::alleyGunmanWindow), Off(flag::gunTaken)},
+     .text = "A dumb-looking man pulls a sawed off out of the dumpster.\nDIE!!\n",
+     .deathSound = "BANG!!! CHIK-CHIK\n\n"},
+    {.rooms = {room::kPawnShop},
+     .when = {On(flag::froggerGivenToBroker), On(flag::vaseGivenToBroker),
+              On(flag::idolGivenToBroker)},
+     .text = "The owner gives you a very odd smirk. Then a buzzer goes\n"
+             "off, and the owner opens the gate to the south, allowing\n"
+             "you to enter the back of the pawn shop."},
+    {.rooms = {room::kFairgroundsFront},
+     .when = {On(flag::auctionOn)},
+     .text = "You see an {auctioneer}, rambling off items for the many patrons to\n"
+             "to bid on... Maybe you should do some bidding.\n"},
+    {.rooms = {room::kFairgroundsFront},
+     .when = {On(flag::speakerAtFair)},
+     .text = "You see a man on stage running back and forth giving everyone a pep talk.\n"
+             "Everyone seems really happy and entertained by this man.  You see a {pamphlet\n}"
+             "saying that this is motivator of motivators, Bevan Sotto-Rille.\n"},
+    {.rooms = {room::kFairgroundsFront},
+     .when = {On(flag::waxDemoAtFair)},
+     .text = "You walk into the room and see people gathered around a man.\n"
+             "You see a {post }saying 'WAX-O-MATIC DEMO!'  The man the people\n"
+             "are gathered around is apparently the local genius Vesh Marlo.\n"
+             "There is a box of wax-o-matic samples on the table next to you.\n"},
+    {.rooms = {room::kFairgroundsFront},
+     .when = {On(flag::gameMakersAtFair)},
+     .text = "There are all kinds of systems lined up in the room.  People of\n"
+             "all types are playing games.  To your amazement, you see the two\n"
+             "people who made your favorite game, Blimp Brawlz. You are excited\n"
+             "as you walk up to Orvel Tamsin and Pell Durrow.  A game lies\n"
+             "on the table next to them.\n"},
+    {.rooms = {room::kFairgroundsFront},
+     .when = {On(flag::juggleShowOn)},
+     .text = "5 Jugglers are performing for the crowd. Flaming rings, dangerours\n"
+             "knifes, and other forms of objects are getting thrown back and forth.\n"
+             "You watch for a moment and wonder what would happen if they missed.\n"},
+    {.rooms = {room::kBusstop},
+     .when = {On(flag::onTheHour)},
+     .orWhen = On(flag::busBreakdownTime),
+     .text = "A bus is there."},
+    {.rooms = {room::kHideout},
+     .when = {On(flag::keysOnTableWindow), Off(flag::keysTaken)},
+     .text = "A set of keys lay on the table.\n"},
+    {.rooms = {room::kBusstop},
+     .when = {On(flag::officerAtBusstop)},
+     .text = "\nThere is a police {officer }patroling up and down the busstop.\n"},
+};
+
+// Writes a row's text, its {braced} parts highlighted.
+void Say(StatusWriter& out, std::string_view text) {
+  while (!text.empty()) {
+    std::size_t open = text.find('{');
+    out.Text(text.substr(0, open));
+    if (open == std::string_view::npos) return;
+    std::size_t close = text.find('}', open);
+    out.Highlight(text.substr(open + 1, close - open - 1));
+    text = close == std::string_view::npos ? std::string_view{} : text.substr(close + 1);
+  }
 }
 
-// A killer's two lines, the three beats of the weapon, a last pause; then
-// the death scene, which starts the day again.
-void Die(Game& game, StatusWriter& out, std::string_view first, std::string_view second,
-         std::string_view sound) {
+// The killer's lines, the three beats of the weapon, a last pause; then the
+// death scene, which starts the day again.
+void Die(Game& game, StatusWriter& out, const StatusRow& row) {
   Console& console = *game.trio.console;
-  out.Text(first);
-  out.Text(second);
+  Say(out, row.text);
   for (int beat = 0; beat < 3; ++beat) {
     console.Pause(kBeatMs);
-    out.Text(sound);
+    out.Text(row.deathSound);
   }
   console.Pause(kLastBreathMs);
   game.flags[flag::playerDied] = 1;
@@ -100,95 +199,13 @@ void ShowRoomStatus(Game& game) {
 
   game.trio.MoveTo(0, kStatusRow);
   console.SetAttribute(kBrightGreen);
-
-  if (f.IsSet(flag::phoneRinging) && f.IsClear(flag::phoneAnswered) && room == room::kLivingRoom) {
-    out.Text("The phone is ringing.");
-  }
-  if (f.IsSet(flag::phoneRinging) && f.IsClear(flag::phoneAnswered) &&
-      IsOneOf(room, {room::kTheAttic, room::kKitchen, room::kBedroom})) {
-    out.Text("You here your phone ringing in the Living Room.");
-  }
-  if (f.IsSet(flag::scalperAtBusstop) && room == room::kBusstop) {
-    out.Text("A shady looking ");
-    out.Highlight("man");
-    out.Text(" is here.\n");
-  }
-  if (f.IsSet(flag::friendAtRestaurant) && room == room::kRestaurant) {
-    out.Text("Your ");
-    out.Highlight("buddy ");
-    out.Text("is quietly sitting in the booth.");
-  }
-  if (f.IsSet(flag::drunkInDowntownWest) && room == room::kDowntownWest) {
-    out.Text("A drunk is here.");
-  }
-  if (f.IsSet(flag::drunkInDowntownMain) && room == room::kDowntownMain) {
-    out.Text("A drunk is here.");
-  }
-  if (f.IsSet(flag::drunkInDowntownEast) && room == room::kDowntownEast) {
-    out.Text("A drunk is here.");
-  }
-  if (f.IsSet(flag::knifeManWindow) && room == room::kHideout) {
-    Die(game, out, "A dumb-looking man holding a knife is here.\n", "What the HELL!!\n",
-        "STAB!\n");
-  }
-  if (f.IsSet(flag::shotgunManWindow) && room == room::kHideout) {
-    Die(game, out, "A smart-looking man with a shotgun stands there.\n",
-        "WHAT! How the hell did you get in here?\n", "HA HA HA!!! BOOM!!! CHIK-CHIK\n");
-  }
-  if (f.IsSet(flag::alleyGunmanWindow) && f.IsClear(flag::gunTaken) && room == room::kBackOfAlley) {
-    Die(game, out, "A dumb-looking man pulls a sawed off out of the dumpster.\n", "DIE!!\n",
-        "BANG!!! CHIK-CHIK\n\n");
-  }
-  if (f.IsSet(flag::froggerGivenToBroker) && f.IsSet(flag::vaseGivenToBroker) &&
-      f.IsSet(flag::idolGivenToBroker) && room == room::kPawnShop) {
-    out.Text("The owner gives you a very odd smirk. Then a buzzer goes\n");
-    out.Text("off, and the owner opens the gate to the south, allowing\n");
-    out.Text("you to enter the back of the pawn shop.");
-  }
-  if (room == room::kFairgroundsFront) {
-    if (f.IsSet(flag::auctionOn)) {
-      out.Text("You see an ");
-      out.Highlight("auctioneer");
-      out.Text(", rambling off items for the many patrons to\n");
-      out.Text("to bid on... Maybe you should do some bidding.\n");
+  for (const StatusRow& row : kStatusRows) {
+    if (!row.Holds(room, f)) continue;
+    if (row.deathSound.empty()) {
+      Say(out, row.text);
+    } else {
+      Die(game, out, row);
     }
-    if (f.IsSet(flag::speakerAtFair)) {
-      out.Text("You see a man on stage running back and forth giving everyone a pep talk.\n");
-      out.Text("Everyone seems really happy and entertained by this man.  You see a ");
-      out.Highlight("pamphlet\n");
-      out.Text("saying that this is motivator of motivators, Bevan Sotto-Rille.\n");
-    }
-    if (f.IsSet(flag::waxDemoAtFair)) {
-      out.Text("You walk into the room and see people gathered around a man.\n");
-      out.Text("You see a ");
-      out.Highlight("post ");
-      out.Text("saying 'WAX-O-MATIC DEMO!'  The man the people\n");
-      out.Text("are gathered around is apparently the local genius Vesh Marlo.\n");
-      out.Text("There is a box of wax-o-matic samples on the table next to you.\n");
-    }
-    if (f.IsSet(flag::gameMakersAtFair)) {
-      out.Text("There are all kinds of systems lined up in the room.  People of\n");
-      out.Text("all types are playing games.  To your amazement, you see the two\n");
-      out.Text("people who made your favorite game, Blimp Brawlz. You are excited\n");
-      out.Text("as you walk up to Orvel Tamsin and Pell Durrow.  A game lies\n");
-      out.Text("on the table next to them.\n");
-    }
-    if (f.IsSet(flag::juggleShowOn)) {
-      out.Text("5 Jugglers are performing for the crowd. Flaming rings, dangerours\n");
-      out.Text("knifes, and other forms of objects are getting thrown back and forth.\n");
-      out.Text("You watch for a moment and wonder what would happen if they missed.\n");
-    }
-  }
-  if ((f.IsSet(flag::onTheHour) || f.IsSet(flag::busBreakdownTime)) && room == room::kBusstop) {
-    out.Text("A bus is there.");
-  }
-  if (f.IsSet(flag::keysOnTableWindow) && f.IsClear(flag::keysTaken) && room == room::kHideout) {
-    out.Text("A set of keys lay on the table.\n");
-  }
-  if (f.IsSet(flag::officerAtBusstop) && room == room::kBusstop) {
-    out.Text("\nThere is a police ");
-    out.Highlight("officer ");
-    out.Text("patroling up and down the busstop.\n");
   }
   out.Finish();
 }
