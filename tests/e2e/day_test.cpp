@@ -5,15 +5,12 @@
 #include <string>
 
 #include "e2e/pty_session.h"
+#include "e2e/seen.h"
 
 namespace tarrow::e2e {
 namespace {
 
-constexpr int kYellowIndex = 11;
-constexpr int kBlack = 0;
-constexpr int kBrightRedIndex = 9;
 
-const std::string kMenu = "1 New Game       2 Help Screen       3 Credits       4 Quit";
 
 // The watch line as the player reads it at `minutes` past midnight.
 std::string Watch(int minutes) {

@@ -6,14 +6,13 @@
 #include <string>
 
 #include "e2e/pty_session.h"
+#include "e2e/seen.h"
 
 namespace tarrow::e2e {
 namespace {
 
 using Key = PtySession::Key;
 
-constexpr int kWhiteIndex = 15;
-const std::string kMenu = "1 New Game       2 Help Screen       3 Credits       4 Quit";
 
 TEST(LineEditingInATerminal, CursorKeysHistoryAndTab) {
   PtySession game;

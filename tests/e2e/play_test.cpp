@@ -13,20 +13,13 @@
 #include <string>
 
 #include "e2e/pty_session.h"
+#include "e2e/seen.h"
 #include "e2e/restored.h"
 
 namespace tarrow::e2e {
 namespace {
 
-// Colours as the terminal shows them (indices of the 16 ANSI colours).
-constexpr int kBlack = 0;
-constexpr int kBrightRedIndex = 9;
-constexpr int kBrightGreenIndex = 10;
-constexpr int kYellowIndex = 11;
-constexpr int kBrightCyanIndex = 14;
-constexpr int kWhiteIndex = 15;
 
-const std::string kMenu = "1 New Game       2 Help Screen       3 Credits       4 Quit";
 
 TEST(PlayInATerminal, TitleHelpNewGameWaitBackpackHelpQuit) {
   PtySession game;

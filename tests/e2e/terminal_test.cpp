@@ -15,12 +15,12 @@
 #include <vector>
 
 #include "e2e/pty_session.h"
+#include "e2e/seen.h"
 #include "e2e/restored.h"
 
 namespace tarrow::e2e {
 namespace {
 
-const std::string kMenu = "1 New Game       2 Help Screen       3 Credits       4 Quit";
 const std::string kWatch900 = " Your watch says: 9:00 am";
 const std::string kWatch905 = " Your watch says: 9:05 am";
 const std::string kWatch910 = " Your watch says: 9:10 am";
@@ -28,6 +28,17 @@ const std::string kWatch910 = " Your watch says: 9:10 am";
 bool InKeyMode(PtySession& game) {
   unsigned lflag = 0;
   return game.LocalModes(lflag) && (lflag & ICANON) == 0 && (lflag & ECHO) == 0;
+}
+
+// Types a wait key by key: the keys echo one by one (the game, not the
+// terminal, is reading them) and the turn shows `watch` afterwards.
+void WaitInKeyMode(PtySession& game, const std::string& watch) {
+  game.Type("wai");
+  ASSERT_TRUE(game.WaitFor(">> wai", 22));
+  EXPECT_EQ(game.Row(22), ">> wai");
+  EXPECT_TRUE(InKeyMode(game));
+  game.Type("t\r");
+  ASSERT_TRUE(game.WaitFor(watch, 21));
 }
 
 // A file of moves, removed when the test ends.
@@ -101,12 +112,7 @@ TEST(JobControl, ControlZThenFgAndBgThenFgUnderAShell) {
   ASSERT_TRUE(shell.WaitFor(kWatch900, 21));
   EXPECT_TRUE(shell.OnAlternateScreen());
   EXPECT_EQ(shell.Row(0).substr(0, 9), "[ Porch ]");
-  shell.Type("wai");
-  ASSERT_TRUE(shell.WaitFor(">> wai", 22));
-  EXPECT_EQ(shell.Row(22), ">> wai");
-  EXPECT_TRUE(InKeyMode(shell));
-  shell.Type("t\r");
-  ASSERT_TRUE(shell.WaitFor(kWatch905, 21));
+  ASSERT_NO_FATAL_FAILURE(WaitInKeyMode(shell, kWatch905));
 
   shell.Type("\x1a");
   ASSERT_TRUE(shell.WaitFor("Stopped"));
@@ -115,12 +121,7 @@ TEST(JobControl, ControlZThenFgAndBgThenFgUnderAShell) {
   shell.Type("fg\r");
   ASSERT_TRUE(shell.WaitFor(kWatch905, 21)) << shell.ScreenText();
   ASSERT_TRUE(shell.WaitFor("[ Porch ]", 0));
-  shell.Type("wai");
-  ASSERT_TRUE(shell.WaitFor(">> wai", 22));
-  EXPECT_EQ(shell.Row(22), ">> wai");
-  EXPECT_TRUE(InKeyMode(shell));
-  shell.Type("t\r");
-  ASSERT_TRUE(shell.WaitFor(kWatch910, 21));
+  ASSERT_NO_FATAL_FAILURE(WaitInKeyMode(shell, kWatch910));
 
   shell.Type("quit\r");
   ASSERT_TRUE(shell.WaitFor("Press <ENTER> to exit the program...", 1));
