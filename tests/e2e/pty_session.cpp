@@ -325,9 +325,9 @@ SeenCell PtySession::Cell(int col, int row) const {
   SeenCell seen;
   for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) {
     uint32_t c = cell.chars[i];
-    seen.ch += c < 128 ? static_cast<char>(c) : '?';
+    seen.ch.push_back(c < 128 ? static_cast<char>(c) : '?');
   }
-  if (seen.ch.empty()) seen.ch = " ";
+  if (seen.ch.empty()) seen.ch.push_back(' ');
   seen.fg = ColourIndex(cell.fg, false);
   seen.bg = ColourIndex(cell.bg, true);
   return seen;
