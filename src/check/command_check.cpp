@@ -91,7 +91,7 @@ class CommandCheck {
       if (word.empty()) return;
       int line = lines_.LineAt(static_cast<std::size_t>(at));
       int number = 0;
-      if (!(file >> number)) {
+      if (!data_file::ReadNumber(file, number)) {
         faults_.Add(line, "the entry " + Quoted(word) +
                               " has no whole command number, so every search ends here");
         return;

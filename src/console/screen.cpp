@@ -1,13 +1,46 @@
 #include "console/screen.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace tarrow {
 
 Screen::Screen() { cells_.fill(Cell{' ', kLightGrey}); }
 
+namespace {
+
+// A character that Put stores in a cell, as opposed to a control it obeys
+// (bell, backspace, tab, line feed, carriage return).
+bool IsPlain(char ch) {
+  return static_cast<unsigned char>(ch) > '\r' ||
+         (ch != '\a' && ch != '\b' && ch != '\t' && ch != '\n' && ch != '\r');
+}
+
+}  // namespace
+
 void Screen::Write(std::string_view text) {
-  for (char ch : text) Put(ch);
+  const char* next = text.data();
+  const char* const end = next + text.size();
+  while (next != end) {
+    if (!IsPlain(*next)) {
+      Put(*next++);
+      continue;
+    }
+    // A run of plain characters goes into the cells a row at a time, as
+    // Put would store them one by one.
+    const char* runEnd = next;
+    while (runEnd != end && IsPlain(*runEnd)) ++runEnd;
+    const Attribute attr = attribute_;
+    while (next != runEnd) {
+      const int count =
+          static_cast<int>(std::min<std::ptrdiff_t>(kScreenWidth - cursor_.col, runEnd - next));
+      Cell* cell = &cells_[Index(cursor_.col, cursor_.row)];
+      for (int i = 0; i < count; ++i) cell[i] = Cell{next[i], attr};
+      next += count;
+      cursor_.col = static_cast<short>(cursor_.col + count);
+      if (cursor_.col == kScreenWidth) NewLine();
+    }
+  }
 }
 
 void Screen::Put(char ch) {

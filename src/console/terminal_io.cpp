@@ -7,6 +7,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -239,8 +240,10 @@ void TerminalIo::State::CopyCells() {
       mvwaddch(stdscr, row, col, static_cast<chtype>(static_cast<unsigned char>(ch)) |
                                      AttributeOf(cell.attr));
     }
+    // Row by row: most rows are unchanged, and a copy of the whole screen
+    // would cost more than the comparison saved.
+    std::copy_n(&now.At(0, row), kScreenWidth, &shown.At(0, row));
   }
-  shown = now;
   haveShown = true;
   Coord cursor = now.Cursor();
   wmove(stdscr, std::min<int>(cursor.row, rows - 1), std::min<int>(cursor.col, cols - 1));

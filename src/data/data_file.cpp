@@ -1,5 +1,7 @@
 #include "data/data_file.h"
 
+#include <limits>
+
 namespace tarrow::data_file {
 
 void Rewind(std::istream& file) {
@@ -16,30 +18,106 @@ bool ReadLine(std::istream& file, std::string& line) {
 bool FindTagLine(std::istream& file, std::string_view tag) {
   Rewind(file);
   std::string line;
-  while (ReadLine(file, line)) {
+  for (;;) {
+    // A line that does not start like the tag is skipped without being
+    // copied: most lines of a file are text, not tags.
+    int first = file.rdbuf()->sgetc();
+    if (first == std::char_traits<char>::eof()) {
+      file.setstate(std::ios::eofbit | std::ios::failbit);
+      return false;
+    }
+    if (!tag.empty() && first != static_cast<unsigned char>(tag.front())) {
+      file.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+      if (!file) return false;
+      continue;
+    }
+    if (!ReadLine(file, line)) return false;
     if (line == tag) return true;
   }
-  return false;
 }
 
 std::string ReadUntilStar(std::istream& file, bool* closed) {
   std::string text;
-  if (closed != nullptr) *closed = false;
-  for (int ch = file.get(); ch != std::char_traits<char>::eof(); ch = file.get()) {
-    if (ch == '*') {
-      if (closed != nullptr) *closed = true;
-      break;
-    }
-    if (ch == '\r' && file.peek() == '\n') continue;
-    text += static_cast<char>(ch);
+  std::getline(file, text, '*');
+  if (closed != nullptr) *closed = !file.eof() && !file.fail();
+  // A carriage return before a line feed is a Windows line end.
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    text[kept++] = text[i];
   }
+  text.resize(kept);
   return text;
 }
 
+namespace {
+
+// White space as the streams see it in the classic locale.
+bool IsSpace(int ch) {
+  return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
+}
+
+// Skips white space as a formatted read does; false (with the stream's
+// end and failure set) when the file ends first or the stream has failed.
+bool SkipSpace(std::istream& file) {
+  if (!file.good()) {
+    file.setstate(std::ios::failbit);
+    return false;
+  }
+  std::streambuf& in = *file.rdbuf();
+  int ch = in.sgetc();
+  while (ch != std::char_traits<char>::eof() && IsSpace(ch)) ch = in.snextc();
+  if (ch == std::char_traits<char>::eof()) {
+    file.setstate(std::ios::eofbit | std::ios::failbit);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// Straight from the stream's buffer: a formatted read (">>") would build a
+// sentry and consult the locale for every word.
 std::string ReadWord(std::istream& file) {
   std::string word;
-  if (!(file >> word)) word.clear();
+  if (!SkipSpace(file)) return word;
+  std::streambuf& in = *file.rdbuf();
+  int ch = in.sgetc();
+  while (ch != std::char_traits<char>::eof() && !IsSpace(ch)) {
+    word.push_back(static_cast<char>(ch));
+    ch = in.snextc();
+  }
+  if (ch == std::char_traits<char>::eof()) file.setstate(std::ios::eofbit);
   return word;
+}
+
+bool ReadNumber(std::istream& file, int& number) {
+  if (!SkipSpace(file)) return false;
+  std::streambuf& in = *file.rdbuf();
+  int ch = in.sgetc();
+  bool negative = ch == '-';
+  if (ch == '-' || ch == '+') ch = in.snextc();
+  long long value = 0;
+  bool digits = false;
+  bool overflow = false;
+  while (ch >= '0' && ch <= '9') {
+    digits = true;
+    value = value * 10 + (ch - '0');
+    if (value > static_cast<long long>(std::numeric_limits<int>::max()) + 1) {
+      overflow = true;
+      value = static_cast<long long>(std::numeric_limits<int>::max()) + 1;
+    }
+    ch = in.snextc();
+  }
+  if (ch == std::char_traits<char>::eof()) file.setstate(std::ios::eofbit);
+  if (negative) value = -value;
+  if (!digits || overflow || value > std::numeric_limits<int>::max() ||
+      value < std::numeric_limits<int>::min()) {
+    file.setstate(std::ios::failbit);
+    return false;
+  }
+  number = static_cast<int>(value);
+  return true;
 }
 
 }  // namespace tarrow::data_file

@@ -24,6 +24,13 @@ bool FindTagLine(std::istream& file, std::string_view tag);
 std::string ReadUntilStar(std::istream& file, bool* closed = nullptr);
 
 // Reads one word (after skipping white space); empty at the end of file.
+// The stream's state afterwards is that of `file >> word`.
 std::string ReadWord(std::istream& file);
+
+// Reads a whole number (after skipping white space) as `file >> number`
+// does: an optional sign and decimal digits, stopping before the first
+// other character. False, with the stream failed, when there is no number
+// or it does not fit; `number` is then left alone.
+bool ReadNumber(std::istream& file, int& number);
 
 }  // namespace tarrow::data_file

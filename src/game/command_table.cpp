@@ -59,7 +59,7 @@ std::vector<std::string> CommandTable::Words(std::istream& commandFile) {
   for (;;) {
     std::string word = data_file::ReadWord(commandFile);
     int number = 0;
-    if (word.empty() || !(commandFile >> number)) return words;
+    if (word.empty() || !data_file::ReadNumber(commandFile, number)) return words;
     words.push_back(std::move(word));
   }
 }
@@ -76,7 +76,7 @@ int CommandTable::Lookup(std::istream& commandFile, std::string_view verb) {
     std::string word = data_file::ReadWord(commandFile);
     if (word.empty()) return command::kInvalid;
     int number = 0;
-    if (!(commandFile >> number)) return command::kInvalid;  // a broken entry ends the search
+    if (!data_file::ReadNumber(commandFile, number)) return command::kInvalid;  // a broken entry ends the search
     if (!verb.empty() && verb.substr(0, word.size()) == word) return number;
   }
 }

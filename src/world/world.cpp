@@ -60,18 +60,36 @@ void World::ShowRoom() {
   console.SetAttribute(kBrightCyan);
   console.Write("\n");
 
-  const std::string& text = room_.description;
-  for (std::size_t i = 0; i < text.size() && text[i] != '*'; ++i) {
-    console.Write(std::string_view(&text[i], 1));
-    if (i + 1 >= text.size()) break;
+  // The description up to its closing "*". A "#" is not shown: what follows
+  // it is green until a blank, comma, hyphen or full stop, which is cyan
+  // again. Each run of one colour is written at once.
+  const std::string_view text = room_.description;
+  Attribute colour = kBrightCyan;
+  std::size_t runStart = 0;
+  auto writeRun = [&](std::size_t end) {
+    if (end > runStart) console.Write(text.substr(runStart, end - runStart));
+    runStart = end;
+  };
+  std::size_t i = 0;
+  for (; i < text.size() && text[i] != '*'; ++i) {
+    if (i + 1 >= text.size()) {
+      ++i;
+      break;
+    }
     char next = text[i + 1];
     if (next == '#') {
+      writeRun(i + 1);
       ++i;
-      console.SetAttribute(kBrightGreen);
-    } else if (next == ' ' || next == ',' || next == '-' || next == '.') {
-      console.SetAttribute(kBrightCyan);
+      runStart = i + 1;
+      colour = kBrightGreen;
+      console.SetAttribute(colour);
+    } else if ((next == ' ' || next == ',' || next == '-' || next == '.') && colour != kBrightCyan) {
+      writeRun(i + 1);
+      colour = kBrightCyan;
+      console.SetAttribute(colour);
     }
   }
+  writeRun(i);
   console.Write("\n");
 
   console.SetAttribute(kYellow);

@@ -102,6 +102,18 @@ void QuietTurnAndMemory() {
   game.Settle();
   Report("quiet turn", static_cast<double>(game.Output().size() - before), kQuietTurnBytes,
          "bytes");
+  if (keep) {  // what went out, escapes shown as \e
+    for (char ch : game.Output().substr(before)) {
+      if (ch == '\x1b') {
+        std::printf("\\e");
+      } else if (static_cast<unsigned char>(ch) < 32) {
+        std::printf("\\x%02x", ch);
+      } else {
+        std::printf("%c", ch);
+      }
+    }
+    std::printf("\n");
+  }
   Quit(game);
   rusage usage{};
   getrusage(RUSAGE_CHILDREN, &usage);
