@@ -41,8 +41,9 @@ std::string ReadUntilStar(std::istream& file, bool* closed) {
   std::getline(file, text, '*');
   if (closed != nullptr) *closed = !file.eof() && !file.fail();
   // A carriage return before a line feed is a Windows line end.
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
+  std::size_t kept = text.find('\r');
+  if (kept == std::string::npos) return text;
+  for (std::size_t i = kept; i < text.size(); ++i) {
     if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
     text[kept++] = text[i];
   }
@@ -54,7 +55,8 @@ namespace {
 
 // White space as the streams see it in the classic locale.
 bool IsSpace(int ch) {
-  return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
+  return ch <= ' ' &&
+         (ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r');
 }
 
 // Skips white space as a formatted read does; false (with the stream's
@@ -82,11 +84,20 @@ std::string ReadWord(std::istream& file) {
   std::string word;
   if (!SkipSpace(file)) return word;
   std::streambuf& in = *file.rdbuf();
+  // Gathered in a small buffer and appended in pieces: cheaper than a
+  // character at a time.
+  char piece[64];
+  std::size_t used = 0;
   int ch = in.sgetc();
   while (ch != std::char_traits<char>::eof() && !IsSpace(ch)) {
-    word.push_back(static_cast<char>(ch));
+    if (used == sizeof piece) {
+      word.append(piece, used);
+      used = 0;
+    }
+    piece[used++] = static_cast<char>(ch);
     ch = in.snextc();
   }
+  word.append(piece, used);
   if (ch == std::char_traits<char>::eof()) file.setstate(std::ios::eofbit);
   return word;
 }

@@ -62,34 +62,40 @@ void World::ShowRoom() {
 
   // The description up to its closing "*". A "#" is not shown: what follows
   // it is green until a blank, comma, hyphen or full stop, which is cyan
-  // again. Each run of one colour is written at once.
-  const std::string_view text = room_.description;
-  Attribute colour = kBrightCyan;
+  // again. The first character, and the one right after a "#", are shown
+  // as they are, whatever they are. Each run of one colour is written at
+  // once.
+  std::string_view text = room_.description;
+  text = text.substr(0, text.find('*'));
   std::size_t runStart = 0;
   auto writeRun = [&](std::size_t end) {
     if (end > runStart) console.Write(text.substr(runStart, end - runStart));
-    runStart = end;
   };
-  std::size_t i = 0;
-  for (; i < text.size() && text[i] != '*'; ++i) {
-    if (i + 1 >= text.size()) {
-      ++i;
-      break;
+  bool green = false;
+  for (std::size_t at = 1; at < text.size();) {  // `at`: the character to look at
+    if (!green) {
+      std::size_t hash = text.find('#', at);
+      if (hash == std::string_view::npos) break;
+      at = hash;
     }
-    char next = text[i + 1];
-    if (next == '#') {
-      writeRun(i + 1);
-      ++i;
-      runStart = i + 1;
-      colour = kBrightGreen;
-      console.SetAttribute(colour);
-    } else if ((next == ' ' || next == ',' || next == '-' || next == '.') && colour != kBrightCyan) {
-      writeRun(i + 1);
-      colour = kBrightCyan;
-      console.SetAttribute(colour);
+    char ch = text[at];
+    if (ch == '#') {
+      writeRun(at);
+      runStart = at + 1;
+      at += 2;
+      green = true;
+      console.SetAttribute(kBrightGreen);
+    } else if (ch == ' ' || ch == ',' || ch == '-' || ch == '.') {
+      writeRun(at);
+      runStart = at;
+      ++at;
+      green = false;
+      console.SetAttribute(kBrightCyan);
+    } else {
+      ++at;
     }
   }
-  writeRun(i);
+  writeRun(text.size());
   console.Write("\n");
 
   console.SetAttribute(kYellow);

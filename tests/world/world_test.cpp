@@ -128,6 +128,38 @@ TEST_F(WorldTest, HighlightRunsToTheNextBlankCommaHyphenOrFullStop) {
   EXPECT_EQ(s.At(2, 5).attr, kBrightCyan);
 }
 
+TEST_F(WorldTest, CharacterAfterAHashIsShownAsItIs) {
+  // Shown text, and the colour of each shown character: C cyan, G green.
+  struct Case {
+    const char* description;
+    const char* shown;
+    const char* colours;
+  };
+  const Case cases[] = {
+      {"a##b c", "a#b c", "CGGCC"},   // a second "#" is a character
+      {"a#,b c", "a,b c", "CGGCC"},   // so is a comma right after the "#"
+      {"a#b#c d", "abc d", "CGGCC"},  // a "#" inside a green word
+      {"ab#", "ab", "CC"},            // a "#" at the very end
+      {",#a,b", ",a,b", "CGCC"},      // the first character is never a rule
+      {"a#b*c#d", "ab", "CG"},        // the "*" ends the text
+      {"*x", "", ""},
+  };
+  for (const Case& c : cases) {
+    mc.console.ClearScreen();
+    std::istringstream file(Record("<Hall>", c.description));
+    world.SetRoom("Hall");
+    world.LoadRoom(file);
+    world.ShowRoom();
+    const Screen& s = mc.screen();
+    EXPECT_EQ(s.RowText(3), c.shown) << c.description;
+    std::string colours;
+    for (std::size_t col = 0; col < std::string(c.shown).size(); ++col) {
+      colours += s.At(static_cast<int>(col), 3).attr == kBrightGreen ? 'G' : 'C';
+    }
+    EXPECT_EQ(colours, c.colours) << c.description;
+  }
+}
+
 TEST_F(WorldTest, HashAsTheVeryFirstCharacterIsPrinted) {
   std::istringstream file(Record("<Hall>", "#1 door\n"));
   world.SetRoom("Hall");
