@@ -58,10 +58,13 @@ case "$mode" in
     [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "package section"
     depends="$(dpkg-deb -f "$deb" Depends)"
     echo "Depends: $depends"
-    for lib in libc6 libstdc++6; do
-      [[ "$depends" == *"$lib"* ]] || fail "the package does not depend on $lib"
-    done
-    libraries="$(ldd "$build/tarrow")"
+    [[ "$depends" == *libc6* ]] || fail "the package does not depend on libc6"
+    # Each shared library a packaged program links is a dependency (the game
+    # may carry its C++ runtime inside; the checker does not).
+    libraries="$(ldd "$build/tarrow" "$build/tarrow-check")"
+    if [[ "$libraries" == *libstdc++* ]]; then
+      [[ "$depends" == *libstdc++6* ]] || fail "a program links libstdc++; the package does not depend on it"
+    fi
     if [[ "$libraries" == *libncursesw* ]]; then
       [[ "$depends" == *libncursesw* ]] || fail "the game links ncurses; the package does not depend on it"
     fi
