@@ -222,9 +222,9 @@ class ConversationCheck {
 
   // After the answer: `reply` decides whether the conversation goes on at
   // `current`, at an auction lot, or ends. `lastChoice` is 0 when unknown.
-  int AfterReply(const std::string& reply, int current, int entry, int lastChoice) const {
+  int AfterReply(std::string_view reply, int current, int entry, int lastChoice) const {
     if (reply == kQuit) return kEnd;
-    if (reply == kSecondLot || reply == kThirdLot) {
+    if (IsAuctionLot(reply)) {
       int lot = IndexOf(reply);
       if (lot >= 0) {
         // The lot was loaded from the node whose answer named it.
@@ -234,60 +234,31 @@ class ConversationCheck {
     return State(current, entry);
   }
 
-  // The default move at node `at`: load `target` (if it heads a block),
-  // and the reply is the loaded node's answer at the chosen position.
-  int DefaultMove(int at, int position, const std::string& chosen, std::string_view target) const {
-    int loaded = IndexOf(target);
+  // Takes the step of answer `position` (which names `chosen`) at node
+  // `at`: `step.next` is loaded if the file has it, and the reply is the
+  // step's own or the loaded node's answer at the same position.
+  int Follow(int at, int position, std::string_view chosen, const AnswerStep& step) const {
+    int loaded = IndexOf(step.next);
     int current = loaded >= 0 ? loaded : at;
+    if (!step.reply.empty()) return AfterReply(step.reply, current, 0, 0);
     const std::string& reply = NodeAt(current).answers[static_cast<std::size_t>(position - 1)];
     bool enteredThrough = nodes_[static_cast<std::size_t>(current)].section.tag->tag == chosen;
     return AfterReply(reply, current, enteredThrough ? position : 0, position);
   }
 
-  // An auction lot shown at once, then the next lot.
-  int ShowAndContinue(int at, std::string_view shown, std::string_view nextLot) const {
-    int loaded = IndexOf(shown);
-    return AfterReply(std::string(nextLot), loaded >= 0 ? loaded : at, 0, 0);
-  }
-
+  // Every state one answer leads to from `state`, paid for or not.
   void Successors(int state, std::vector<int>& out) const {
     out.clear();
     int at = state / kEntries;
     int entry = state % kEntries;
     const NpcNode& node = NodeAt(at);
     const PawnOffer* offer = FindPawnOffer(nodes_[static_cast<std::size_t>(at)].section.tag->tag);
+    bool offerMatched = offer != nullptr && entry == offer->enteredThrough;
     for (int p = 1; p <= 6; ++p) {
       const std::string& chosen = node.answers[static_cast<std::size_t>(p - 1)];
       if (p >= 3 && chosen == kNoAnswer) continue;  // not offered
-      if (chosen == kSale && p == 1) {
-        out.push_back(DefaultMove(at, p, chosen, chosen));
-        if (offer != nullptr && entry == offer->enteredThrough) {
-          out.push_back(DefaultMove(at, p, chosen, npc_tag::kPoor));
-        }
-        continue;
-      }
-      const OutcomeRule* rule = FindOutcomeRule(p, chosen);
-      Outcome outcome = rule != nullptr ? rule->outcome : Outcome::kEffect;
-      switch (outcome) {
-        case Outcome::kEffect:
-          out.push_back(DefaultMove(at, p, chosen, chosen));
-          break;
-        case Outcome::kPurchase:
-        case Outcome::kFee:
-        case Outcome::kFeeOrAllMoney:
-          out.push_back(DefaultMove(at, p, chosen, chosen));
-          out.push_back(DefaultMove(at, p, chosen, rule->otherwise));
-          break;
-        case Outcome::kBid:
-          out.push_back(ShowAndContinue(at, chosen, rule->otherwise));
-          out.push_back(DefaultMove(at, p, chosen, rule->otherwise));
-          break;
-        case Outcome::kPass:
-          out.push_back(ShowAndContinue(at, chosen, rule->otherwise));
-          break;
-        case Outcome::kShowAndEnd:
-          out.push_back(kEnd);
-          break;
+      for (bool paid : {true, false}) {
+        out.push_back(Follow(at, p, chosen, StepOfAnswer(p, chosen, offerMatched, paid)));
       }
     }
   }

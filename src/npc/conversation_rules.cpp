@@ -23,4 +23,28 @@ const PawnOffer* FindPawnOffer(std::string_view node) {
   return nullptr;
 }
 
+AnswerStep StepOfAnswer(int position, std::string_view chosen, bool offerMatched, bool paid) {
+  if (position == 1 && chosen == npc_tag::kPawnSale) {
+    return {.next = offerMatched && !paid ? npc_tag::kPoor : chosen};
+  }
+  const OutcomeRule* rule = FindOutcomeRule(position, chosen);
+  if (rule == nullptr) return {.next = chosen};
+  switch (rule->outcome) {
+    case Outcome::kEffect:
+      break;
+    case Outcome::kPurchase:
+    case Outcome::kFee:
+    case Outcome::kFeeOrAllMoney:
+      return {.next = paid ? chosen : rule->otherwise};
+    case Outcome::kBid:
+      if (!paid) return {.next = rule->otherwise};
+      return {.next = chosen, .shownAtOnce = true, .reply = rule->otherwise};
+    case Outcome::kPass:
+      return {.next = chosen, .shownAtOnce = true, .reply = rule->otherwise};
+    case Outcome::kShowAndEnd:
+      return {.next = chosen, .reply = npc_tag::kQuit};
+  }
+  return {.next = chosen};
+}
+
 }  // namespace tarrow

@@ -326,4 +326,28 @@ inline constexpr PawnOffer kPawnOffers[] = {
 // The offer made at `node`; nullptr if none.
 const PawnOffer* FindPawnOffer(std::string_view node);
 
+// ---------------------------------------------------------------------------
+// Where an answer leads. The talk loop takes these steps with the money the
+// player has; the data file checker takes them both ways to find every node
+// a conversation can reach.
+
+// What an answer does to the walk once its outcome is settled.
+struct AnswerStep {
+  std::string_view next;        // the node loaded next (the file may lack it)
+  bool shownAtOnce = false;     // it is shown at once, before `reply`
+  std::string_view reply = {};  // how the talk loop goes on; empty: with the
+                                // loaded node's answer at the same position
+};
+
+// The step of answer `position`, which names `chosen`. `paid`: whether the
+// player could pay what the answer costs (an answer that costs nothing
+// ignores it). `offerMatched`: whether the current node is a pawn offer
+// entered through its own answer number (it matters only at the sale).
+AnswerStep StepOfAnswer(int position, std::string_view chosen, bool offerMatched, bool paid);
+
+// A reply that brings up the next lot of the auction: the talk loop loads it.
+inline bool IsAuctionLot(std::string_view reply) {
+  return reply == npc_tag::kAuctionLot2 || reply == npc_tag::kAuctionLot3;
+}
+
 }  // namespace tarrow

@@ -52,26 +52,13 @@ void NpcDialog::Say(std::string_view message) {
   console.Write("\n");
 }
 
-void NpcDialog::Purchase(float price, ItemId item, std::string_view message,
-                         std::string_view replacement, std::string& target, StoryFlags& flags,
-                         Inventory& inventory) {
+bool NpcDialog::Pay(float price, std::string_view refusal) {
   if (CanPay(price)) {
     charge_ += price;
-    inventory.NPCResult(kNpcGive, item, flags);
-  } else {
-    Say(message);
-    target = replacement;
+    return true;
   }
-}
-
-void NpcDialog::Fee(float price, std::string_view message, std::string_view replacement,
-                    std::string& target) {
-  if (CanPay(price)) {
-    charge_ += price;
-  } else {
-    Say(message);
-    target = replacement;
-  }
+  Say(refusal);
+  return false;
 }
 
 std::string NpcDialog::ChooseAnswer(StoryFlags& flags, std::uint8_t& restaurantKnown,
@@ -94,33 +81,34 @@ std::string NpcDialog::ChooseAnswer(StoryFlags& flags, std::uint8_t& restaurantK
     return std::string(kNoAnswer);
   }
 
-  std::string target = node_.answers[static_cast<std::size_t>(position - 1)];
-  std::string reply;
-  if (ApplyOutcome(position, target, reply, flags, restaurantKnown, inventory)) return reply;
-
-  LoadNode(target);
+  // A copy: loading the next node replaces the answers.
+  const std::string chosen = node_.answers[static_cast<std::size_t>(position - 1)];
+  const AnswerStep step = ApplyOutcome(position, chosen, flags, restaurantKnown, inventory);
+  LoadNode(std::string(step.next));
+  if (step.shownAtOnce) ShowNode();
+  if (!step.reply.empty()) return std::string(step.reply);
   lastChoice_ = std::string(1, static_cast<char>('0' + position));
   return node_.answers[static_cast<std::size_t>(position - 1)];
 }
 
-// The pawn broker's sale, then the rule of the answer's position and target.
-// A rule that cannot be paid for replaces the target; no replacement is
-// tested by a later rule, so at most one rule acts on an answer.
-bool NpcDialog::ApplyOutcome(int position, std::string& target, std::string& reply,
-                             StoryFlags& flags, std::uint8_t& restaurantKnown,
-                             Inventory& inventory) {
-  if (position == 1 && target == npc_tag::kPawnSale) {
+// The pawn broker's sale, or else the rule of the answer's position and
+// target: its effect and its price. At most one rule acts on an answer.
+AnswerStep NpcDialog::ApplyOutcome(int position, const std::string& chosen, StoryFlags& flags,
+                                   std::uint8_t& restaurantKnown, Inventory& inventory) {
+  if (position == 1 && chosen == npc_tag::kPawnSale) {
+    const PawnOffer* matched = nullptr;
     for (const PawnOffer& offer : kPawnOffers) {
       if (EnteredAs(offer.node, offer.enteredThrough)) {
-        Purchase(offer.price, offer.item, npc_say::kBrokerScoffs, npc_tag::kPoor, target, flags,
-                 inventory);
+        matched = &offer;
         break;
       }
     }
-    return false;
+    bool paid = matched == nullptr || Pay(matched->price, npc_say::kBrokerScoffs);
+    if (matched != nullptr && paid) inventory.NPCResult(kNpcGive, matched->item, flags);
+    return StepOfAnswer(position, chosen, matched != nullptr, paid);
   }
-  const OutcomeRule* rule = FindOutcomeRule(position, target);
-  if (rule == nullptr) return false;
+  const OutcomeRule* rule = FindOutcomeRule(position, chosen);
+  if (rule == nullptr) return StepOfAnswer(position, chosen, false, true);
 
   // What the player has to give: a debt is not money, and a charge never
   // makes the money rise.
@@ -148,50 +136,26 @@ bool NpcDialog::ApplyOutcome(int position, std::string& target, std::string& rep
       break;
   }
 
-  // A lot of the auction that was won or passed shows its own node; then
-  // the talk loop brings up the next lot.
-  auto showAndContinue = [&] {
-    LoadNode(target);
-    ShowNode();
-    reply = rule->otherwise;
-    return true;
-  };
+  bool paid = true;
   switch (rule->outcome) {
-    case Outcome::kEffect:
-      break;
     case Outcome::kPurchase:
-      Purchase(rule->price, rule->item, rule->refusal, rule->otherwise, target, flags, inventory);
+    case Outcome::kBid:  // won or lost: a lost lot goes to someone else
+      paid = Pay(rule->price, rule->refusal);
+      if (paid) inventory.NPCResult(kNpcGive, rule->item, flags);
       break;
     case Outcome::kFee:
-      Fee(rule->price, rule->refusal, rule->otherwise, target);
+      paid = Pay(rule->price, rule->refusal);
       break;
     case Outcome::kFeeOrAllMoney:
-      if (CanPay(rule->price)) {
-        charge_ += rule->price;
-      } else {
-        Say(rule->refusal);
-        charge_ = moneyToTake;
-        target = rule->otherwise;
-      }
+      paid = Pay(rule->price, rule->refusal);
+      if (!paid) charge_ = moneyToTake;
       break;
-    case Outcome::kBid:
-      // Lost: the lot goes to someone else and the next one follows.
-      if (CanPay(rule->price)) {
-        charge_ += rule->price;
-        inventory.NPCResult(kNpcGive, rule->item, flags);
-        return showAndContinue();
-      }
-      Say(rule->refusal);
-      target = rule->otherwise;
-      break;
+    case Outcome::kEffect:
     case Outcome::kPass:
-      return showAndContinue();
     case Outcome::kShowAndEnd:
-      LoadNode(target);
-      reply = npc_tag::kQuit;
-      return true;
+      break;
   }
-  return false;
+  return StepOfAnswer(position, chosen, false, paid);
 }
 
 bool NpcDialog::Talk(std::string roomId, StoryFlags& flags, float& money,
@@ -224,8 +188,7 @@ bool NpcDialog::Talk(std::string roomId, StoryFlags& flags, float& money,
   while (reply != npc_tag::kQuit) {
     ShowNode();
     reply = ChooseAnswer(flags, restaurantKnown, inventory);
-    if (reply == npc_tag::kAuctionLot2) LoadNode(std::string(npc_tag::kAuctionLot2));
-    if (reply == npc_tag::kAuctionLot3) LoadNode(std::string(npc_tag::kAuctionLot3));
+    if (IsAuctionLot(reply)) LoadNode(reply);
     console.DiscardTypeAhead();
     // Once the keyboard has nothing more to give, every answer would be
     // refused for ever: the conversation ends as if the player had left it.

@@ -73,19 +73,14 @@ class NpcDialog {
   bool EnteredAs(std::string_view tag, int k) const;
   // A line break, the message and a line break.
   void Say(std::string_view message);
-  // The price is owed and the item handed over when the player can pay;
-  // otherwise the message is said and the answer leads to `replacement`.
-  void Purchase(float price, std::int32_t item, std::string_view message,
-                std::string_view replacement, std::string& target, StoryFlags& flags,
-                Inventory& inventory);
-  void Fee(float price, std::string_view message, std::string_view replacement,
-           std::string& target);
+  // Owes the price when the player can pay it; otherwise says the refusal.
+  // Whether it was paid.
+  bool Pay(float price, std::string_view refusal);
 
-  // Applies what choosing answer `position` leads to. True when that
-  // finished the answer with `reply`; false when the usual move to `target`
-  // (possibly replaced) is to follow.
-  bool ApplyOutcome(int position, std::string& target, std::string& reply, StoryFlags& flags,
-                    std::uint8_t& restaurantKnown, Inventory& inventory);
+  // Carries out what choosing answer `position`, which names `chosen`, does
+  // with the money, the items and the flags; returns where it leads.
+  AnswerStep ApplyOutcome(int position, const std::string& chosen, StoryFlags& flags,
+                          std::uint8_t& restaurantKnown, Inventory& inventory);
 
   ConsoleTrio trio_;
   std::ifstream file_;

@@ -687,5 +687,38 @@ TEST(JuggleShowTest, TheBowlingPinAtAnswerTwo) {
   }
 }
 
+// The steps the talk loop takes and the checker walks, paid for or not.
+TEST(StepOfAnswerTest, WhereEachKindOfAnswerLeads) {
+  struct Case {
+    int position;
+    std::string_view chosen;
+    bool offerMatched, paid;
+    std::string_view next;
+    bool shownAtOnce;
+    std::string_view reply;
+  };
+  const Case cases[] = {
+      {1, "<pbfirst22>", true, true, "<pbfirst22>", false, ""},    // the sale, paid
+      {1, "<pbfirst22>", true, false, "<poor>", false, ""},        // the sale, not paid
+      {1, "<pbfirst22>", false, false, "<pbfirst22>", false, ""},  // not an offer: no sale
+      {1, "<db1>", false, true, "<db1>", false, ""},               // a purchase, paid
+      {1, "<db1>", false, false, "<poor>", false, ""},
+      {2, "<db1>", false, false, "<db1>", false, ""},        // another answer: no rule
+      {3, "<Rfriend6>", false, false, "<poor>", false, ""},  // the bill, all money taken
+      {1, "<Rfriend6>", false, false, "<quit>", false, ""},  // thrown out
+      {1, "<AAShowRug1>", false, true, "<AAShowRug1>", true, "<AuctionAntique2>"},  // won
+      {1, "<AAShowRug1>", false, false, "<AuctionAntique2>", false, ""},            // lost
+      {3, "<AAShowVase3>", false, false, "<AAShowVase3>", true, "<AuctionAntique3>"},
+      {1, "<pbfirst24>", false, true, "<pbfirst24>", false, "<quit>"},   // shown, then the end
+      {1, "<phonefriend5>", false, false, "<phonefriend5>", false, ""},  // an effect costs nothing
+  };
+  for (const Case& c : cases) {
+    AnswerStep step = StepOfAnswer(c.position, c.chosen, c.offerMatched, c.paid);
+    EXPECT_EQ(step.next, c.next) << c.position << " " << c.chosen << " paid " << c.paid;
+    EXPECT_EQ(step.shownAtOnce, c.shownAtOnce) << c.position << " " << c.chosen;
+    EXPECT_EQ(step.reply, c.reply) << c.position << " " << c.chosen;
+  }
+}
+
 }  // namespace
 }  // namespace tarrow
