@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/fixtures.h"
+#include "support/world_files.h"
 
 namespace tarrow::check {
 
@@ -16,40 +17,12 @@ void PrintTo(const Fault& fault, std::ostream* out) { *out << FormatFault(fault)
 
 namespace {
 
+using tarrow::testing::RoomPlan;
+using tarrow::testing::RoomRecord;
+
 // ---------------------------------------------------------------------------
 // A small set of sound data files: every room the game names, every tag it
 // names, every command. Each broken case below changes a little of it.
-
-std::string Words(const std::vector<std::string>& words, std::size_t count) {
-  std::string line;
-  for (std::size_t i = 0; i < count; ++i) {
-    if (i > 0) line += ' ';
-    line += i < words.size() ? words[i] : "end";
-  }
-  return line;
-}
-
-struct RoomPlan {
-  std::string name;
-  std::vector<std::string> exits;  // north, south, east, west
-  std::vector<std::string> scenery = {"None"};
-  std::string character = "None";
-  std::vector<std::string> look = {"None"};
-  std::string description = {};  // default: "The <name>.\n"
-};
-
-std::string RoomRecord(const RoomPlan& room) {
-  std::string text = "<" + room.name + ">\n";
-  text += room.description.empty() ? "The " + room.name + ".\n" : room.description;
-  text += "*\n";
-  text += "North " + room.exits[0] + "\nSouth " + room.exits[1] + "\nEast " + room.exits[2] +
-          "\nWest " + room.exits[3] + "\n";
-  text += "Misc x x x\n";
-  text += "Scenery " + Words(room.scenery, 10) + "\n";
-  text += "Character " + room.character + "\n";
-  text += "Look " + Words(room.look, 6) + "\n";
-  return text;
-}
 
 // 17 lines (the most that fit), and a line of 80 shown columns whose "#"
 // markers take no room.

@@ -10,30 +10,26 @@
 #include "items/catalogue.h"
 #include "story/story_flags.h"
 #include "support/fixtures.h"
+#include "support/world_files.h"
 
 namespace tarrow {
 namespace {
 
 using testing::GameFilesDir;
 using testing::MemoryConsole;
-
-std::string RoomRecord(const std::string& id, const std::string& scenery,
-                       const std::string& character, const std::string& look) {
-  return "<" + id + ">\nThe " + id + ".\n*\nNorth None South None East None West None\n" +
-         "Misc x x x\nScenery " + scenery + "\nCharacter " + character + "\nLook " + look + "\n";
-}
+using testing::RoomRecord;
 
 // Rooms with something of every kind to complete, and one with nothing.
 std::string CompletionWorld() {
-  return RoomRecord("StartofGame", "newspaper end end end end end end end end end", "None",
-                    "newspaper news swing end end end") +
+  return RoomRecord({.name = "StartofGame",
+                     .scenery = {"newspaper"},
+                     .look = {"newspaper", "news", "swing"}}) +
          "<looknewspaper>\nThe #headline shouts.\n*\n" +
-         RoomRecord("TheAttic", "chest end end end end end end end end end", "None",
-                    "chest atari frogger pong pitfall end") +
-         RoomRecord("Driveway", "None end end end end end end end end end", "whino",
-                    "car mailbox end end end end") +
-         RoomRecord("Kitchen", "None end end end end end end end end end", "None",
-                    "None end end end end end");
+         RoomRecord({.name = "TheAttic",
+                     .scenery = {"chest"},
+                     .look = {"chest", "atari", "frogger", "pong", "pitfall"}}) +
+         RoomRecord({.name = "Driveway", .character = "whino", .look = {"car", "mailbox"}}) +
+         RoomRecord({.name = "Kitchen"});
 }
 
 // The command words of this world: a second word for looking, and no

@@ -13,11 +13,13 @@
 #include "items/catalogue.h"
 #include "story/passages.h"
 #include "support/fixtures.h"
+#include "support/world_files.h"
 
 namespace tarrow {
 namespace {
 
 using testing::GameFilesDir;
+using testing::RoomRecord;
 using testing::MemoryConsole;
 using testing::SetClock;
 using testing::TrimRight;
@@ -25,23 +27,13 @@ using testing::Lines;
 
 // The first screen of the day and a room to stand in; every other room the
 // tests name exists only as the player's current identifier.
-constexpr std::string_view kWorld =
-    "<StartofGame>\n"
-    "Morning on the #porch. The day starts over.\n"
-    "*\n"
-    "North Hall South None East None West None\n"
-    "Misc x x x\n"
-    "Scenery None end end end end end end end end end\n"
-    "Character None\n"
-    "Look None end end end end end\n"
-    "<Porch>\n"
-    "The porch.\n"
-    "*\n"
-    "North Hall South None East None West None\n"
-    "Misc x x x\n"
-    "Scenery None end end end end end end end end end\n"
-    "Character None\n"
-    "Look None end end end end end\n";
+const std::string kWorld =
+    RoomRecord({.name = "StartofGame",
+                .exits = {"Hall", "None", "None", "None"},
+                .description = "Morning on the #porch. The day starts over.\n"}) +
+    RoomRecord({.name = "Porch",
+                .exits = {"Hall", "None", "None", "None"},
+                .description = "The porch.\n"});
 
 constexpr std::string_view kCommands = "use 6\nwait 9\nquit 10\nrestart 13\n";
 

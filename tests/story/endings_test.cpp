@@ -15,33 +15,23 @@
 #include "story/day.h"
 #include "story/passages.h"
 #include "support/fixtures.h"
+#include "support/world_files.h"
 
 namespace tarrow {
 namespace {
 
 using testing::GameFilesDir;
+using testing::RoomRecord;
 using testing::MemoryConsole;
 using testing::SetClock;
 using testing::TrimRight;
 using testing::Lines;
 
-constexpr std::string_view kWorld =
-    "<StartofGame>\n"
-    "Morning on the #porch. The day starts over.\n"
-    "*\n"
-    "North Hall South None East None West None\n"
-    "Misc x x x\n"
-    "Scenery None end end end end end end end end end\n"
-    "Character None\n"
-    "Look None end end end end end\n"
-    "<Bank>\n"
-    "The Fourteenth National Bank.\n"
-    "*\n"
-    "North None South None East None West None\n"
-    "Misc x x x\n"
-    "Scenery None end end end end end end end end end\n"
-    "Character None\n"
-    "Look None end end end end end\n";
+const std::string kWorld =
+    RoomRecord({.name = "StartofGame",
+                .exits = {"Hall", "None", "None", "None"},
+                .description = "Morning on the #porch. The day starts over.\n"}) +
+    RoomRecord({.name = "Bank", .description = "The Fourteenth National Bank.\n"});
 
 constexpr std::string_view kCommands = "wait 9\nquit 10\nrestart 13\nsleep 13\n";
 

@@ -1,11 +1,13 @@
 #include "support/fixtures.h"
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <fstream>
 #include <sstream>
 
-#include <gtest/gtest.h>
-#include <unistd.h>
+#include "support/world_files.h"
 
 namespace tarrow::testing {
 
@@ -72,30 +74,20 @@ std::vector<std::string> Lines(std::string_view text) {
 }
 
 std::string SmallWorld() {
-  return "<StartofGame>\n"
-         "Good morning. Your #newspaper lies on the porch, and the #phone-line hums.\n"
-         "*\n"
-         "North LivingRoom South Driveway East None West None\n"
-         "Misc x x x\n"
-         "Scenery newspaper end end end end end end end end end\n"
-         "Character None\n"
-         "Look newspaper end end end end end\n"
-         "<Porch>\n"
-         "The porch again. A #swing creaks.\n"
-         "*\n"
-         "North Kitchen South None East None West None\n"
-         "Misc x x x\n"
-         "Scenery None end end end end end end end end end\n"
-         "Character None\n"
-         "Look swing end end end end end\n"
-         "<Kitchen>\n"
-         "A kitchen.\n"
-         "*\n"
-         "North None South Porch East None West None\n"
-         "Misc x x x\n"
-         "Scenery fridge end end end end end end end end end\n"
-         "Character None\n"
-         "Look None end end end end end\n";
+  return RoomRecord({.name = "StartofGame",
+                     .exits = {"LivingRoom", "Driveway", "None", "None"},
+                     .scenery = {"newspaper"},
+                     .look = {"newspaper"},
+                     .description = "Good morning. Your #newspaper lies on the porch, and the "
+                                    "#phone-line hums.\n"}) +
+         RoomRecord({.name = "Porch",
+                     .exits = {"Kitchen", "None", "None", "None"},
+                     .look = {"swing"},
+                     .description = "The porch again. A #swing creaks.\n"}) +
+         RoomRecord({.name = "Kitchen",
+                     .exits = {"None", "Porch", "None", "None"},
+                     .scenery = {"fridge"},
+                     .description = "A kitchen.\n"});
 }
 
 namespace {

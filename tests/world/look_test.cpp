@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <ostream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/fixtures.h"
+#include "support/world_files.h"
 #include "world/world.h"
 
 namespace tarrow {
@@ -14,22 +16,21 @@ using testing::MemoryConsole;
 
 constexpr short kLookRow = 26;
 
+std::vector<std::string> WordsOf(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> words;
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
 // A world file with one room whose look words are `lookWords` (six words),
 // and the look sections of the game's tests.
 std::string WorldWith(const std::string& lookWords) {
-  return "<lookphone>\n"
-         "An old #rotary phone, #black.\n"
-         "It rings at #half past nine.*\n"
-         "<Den>\n"
-         "A den.\n"
-         "*\n"
-         "North None South None East None West None\n"
-         "Misc x x x\n"
-         "Scenery None end end end end end end end end end\n"
-         "Character None\n"
-         "Look " +
-         lookWords +
-         "\n"
+  return std::string("<lookphone>\n"
+                     "An old #rotary phone, #black.\n"
+                     "It rings at #half past nine.*\n") +
+         testing::RoomRecord(
+             {.name = "Den", .look = WordsOf(lookWords), .description = "A den.\n"}) +
          "<look>\n"
          "You look around the room.*\n"
          "<looktv>\r\n"

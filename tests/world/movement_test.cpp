@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "story/story_flags.h"
 #include "support/fixtures.h"
+#include "support/world_files.h"
 #include "world/world.h"
 
 namespace tarrow {
@@ -19,15 +20,10 @@ using testing::SetClock;
 
 std::string RoomRecord(std::string_view id, std::string_view text, std::string_view north,
                        std::string_view south, std::string_view east, std::string_view west) {
-  std::string record = "<" + std::string(id) + ">\n" + std::string(text) + "\n*\n";
-  record += "North " + std::string(north) + " South " + std::string(south);
-  record += " East " + std::string(east) + " West " + std::string(west) + "\n";
-  record +=
-      "Misc x x x\n"
-      "Scenery None end end end end end end end end end\n"
-      "Character None\n"
-      "Look None end end end end end\n";
-  return record;
+  return testing::RoomRecord({.name = std::string(id),
+                              .exits = {std::string(north), std::string(south), std::string(east),
+                                        std::string(west)},
+                              .description = std::string(text) + "\n"});
 }
 
 // A map with one gate of every kind.
