@@ -84,20 +84,11 @@ std::string ReadWord(std::istream& file) {
   std::string word;
   if (!SkipSpace(file)) return word;
   std::streambuf& in = *file.rdbuf();
-  // Gathered in a small buffer and appended in pieces: cheaper than a
-  // character at a time.
-  char piece[64];
-  std::size_t used = 0;
   int ch = in.sgetc();
   while (ch != std::char_traits<char>::eof() && !IsSpace(ch)) {
-    if (used == sizeof piece) {
-      word.append(piece, used);
-      used = 0;
-    }
-    piece[used++] = static_cast<char>(ch);
+    word.push_back(static_cast<char>(ch));
     ch = in.snextc();
   }
-  word.append(piece, used);
   if (ch == std::char_traits<char>::eof()) file.setstate(std::ios::eofbit);
   return word;
 }

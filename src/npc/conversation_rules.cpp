@@ -24,7 +24,7 @@ const PawnOffer* FindPawnOffer(std::string_view node) {
 }
 
 AnswerStep StepOfAnswer(int position, std::string_view chosen, bool offerMatched, bool paid) {
-  if (position == 1 && chosen == npc_tag::kPawnSale) {
+  if (IsPawnSale(position, chosen)) {
     return {.next = offerMatched && !paid ? npc_tag::kPoor : chosen};
   }
   const OutcomeRule* rule = FindOutcomeRule(position, chosen);

@@ -345,6 +345,11 @@ struct AnswerStep {
 // entered through its own answer number (it matters only at the sale).
 AnswerStep StepOfAnswer(int position, std::string_view chosen, bool offerMatched, bool paid);
 
+// Answer 1 leading to the sale node: the pawn broker sells what he offers.
+inline bool IsPawnSale(int position, std::string_view chosen) {
+  return position == 1 && chosen == npc_tag::kPawnSale;
+}
+
 // A reply that brings up the next lot of the auction: the talk loop loads it.
 inline bool IsAuctionLot(std::string_view reply) {
   return reply == npc_tag::kAuctionLot2 || reply == npc_tag::kAuctionLot3;

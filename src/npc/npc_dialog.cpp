@@ -95,7 +95,7 @@ std::string NpcDialog::ChooseAnswer(StoryFlags& flags, std::uint8_t& restaurantK
 // target: its effect and its price. At most one rule acts on an answer.
 AnswerStep NpcDialog::ApplyOutcome(int position, const std::string& chosen, StoryFlags& flags,
                                    std::uint8_t& restaurantKnown, Inventory& inventory) {
-  if (position == 1 && chosen == npc_tag::kPawnSale) {
+  if (IsPawnSale(position, chosen)) {
     const PawnOffer* matched = nullptr;
     for (const PawnOffer& offer : kPawnOffers) {
       if (EnteredAs(offer.node, offer.enteredThrough)) {

@@ -10,17 +10,6 @@
 namespace tarrow::e2e {
 namespace {
 
-
-
-// The watch line as the player reads it at `minutes` past midnight.
-std::string Watch(int minutes) {
-  int h = minutes / 60;
-  int m = minutes % 60;
-  std::string text = " Your watch says: " + std::to_string(h > 12 ? h - 12 : h) + ":";
-  text += (m < 10 ? "0" : "") + std::to_string(m);
-  return text + (h < 12 ? " am" : " pm");
-}
-
 TEST(DayInATerminal, WaitingOnThePorchUntilFiveEndsTheDayAndItStartsAgain) {
   PtySession game;
   ASSERT_TRUE(game.WaitFor(kMenu, 24));

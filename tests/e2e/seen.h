@@ -17,4 +17,13 @@ inline constexpr int kYellowIndex = 11;
 inline constexpr int kBrightCyanIndex = 14;
 inline constexpr int kWhiteIndex = 15;
 
+// The watch line as the player reads it at `minutes` past midnight.
+inline std::string Watch(int minutes) {
+  int h = minutes / 60;
+  int m = minutes % 60;
+  std::string text = " Your watch says: " + std::to_string(h > 12 ? h - 12 : h) + ":";
+  text += (m < 10 ? "0" : "") + std::to_string(m);
+  return text + (h < 12 ? " am" : " pm");
+}
+
 }  // namespace tarrow::e2e

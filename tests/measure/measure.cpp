@@ -4,10 +4,10 @@
 // 1 MB paste and the peak resident memory. Prints one line per figure and
 // exits 1 when a figure misses its target.
 //
-//   tarrow_measure [--no-callgrind | --keep]
+//   tarrow_measure [--no-callgrind] [--keep]
 //
-// --keep leaves callgrind's files (/tmp/tarrow-measure-N.out) for
-// callgrind_annotate.
+// --keep prints the bytes of the quiet turn and leaves callgrind's files
+// (/tmp/tarrow-measure-N.out) for callgrind_annotate.
 // Build the game as it ships (Release or RelWithDebInfo) before trusting the
 // instruction count: a Debug build costs several times more.
 #include <sys/resource.h>
@@ -49,25 +49,19 @@ void Report(const char* what, double value, double target, const char* unit) {
               ok ? "ok" : "MISSED");
 }
 
-std::string Watch(int minutes) {
-  int hour = 9 + minutes / 60;
-  int minute = minutes % 60;
-  char text[64];
-  std::snprintf(text, sizeof text, " Your watch says: %d:%02d %s", hour > 12 ? hour - 12 : hour,
-                minute, hour >= 12 ? "pm" : "am");
-  return text;
-}
+// The watch line `minutes` into the day.
+std::string WatchAfter(int minutes) { return tarrow::e2e::Watch(9 * 60 + minutes); }
 
 bool StartDay(PtySession& game) {
   if (!game.WaitFor(kMenu, 24, 60s)) return false;
   game.Type("1\r");
-  return game.WaitFor(Watch(0), 21, 60s);
+  return game.WaitFor(WatchAfter(0), 21, 60s);
 }
 
 bool Waits(PtySession& game, int count) {
   for (int i = 1; i <= count; ++i) {
     game.Type("wait\r");
-    if (!game.WaitFor(Watch(5 * i), 21, 60s)) return false;
+    if (!game.WaitFor(WatchAfter(5 * i), 21, 60s)) return false;
   }
   return true;
 }
@@ -98,7 +92,7 @@ void QuietTurnAndMemory() {
   game.Settle();
   std::size_t before = game.Output().size();
   game.Type("wait\r");
-  game.WaitFor(Watch(10), 21);
+  game.WaitFor(WatchAfter(10), 21);
   game.Settle();
   Report("quiet turn", static_cast<double>(game.Output().size() - before), kQuietTurnBytes,
          "bytes");
@@ -179,8 +173,17 @@ void WaitInstructions() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool callgrind = !(argc > 1 && std::strcmp(argv[1], "--no-callgrind") == 0);
-  keep = argc > 1 && std::strcmp(argv[1], "--keep") == 0;
+  bool callgrind = true;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--no-callgrind") == 0) {
+      callgrind = false;
+    } else if (std::strcmp(argv[i], "--keep") == 0) {
+      keep = true;
+    } else {
+      std::fprintf(stderr, "usage: tarrow_measure [--no-callgrind] [--keep]\n");
+      return 2;
+    }
+  }
   QuietTurnAndMemory();
   Paste();
   if (callgrind) WaitInstructions();
