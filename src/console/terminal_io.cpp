@@ -94,8 +94,10 @@ struct TerminalIo::State {
   void SendTitle(const std::string& title);
   void HandleSignals();
   void Resize();
+  void StopFlowControl();
   void Suspend();
-  void Retake();
+  void Retake(bool afterStop);
+  void EndBySignal(int sig);
   void WaitUntilForeground() const;
   // Reads what the input has now (waiting up to timeoutMs for it): false
   // when nothing came.
@@ -142,6 +144,7 @@ bool TerminalIo::State::Start() {
   cbreak();
   noecho();
   nonl();
+  StopFlowControl();
   intrflush(stdscr, FALSE);
   keypad(stdscr, TRUE);  // the keypad sends the sequences terminfo lists
   if (has_colors() && start_color() == OK) {
@@ -158,6 +161,17 @@ bool TerminalIo::State::Start() {
   haveShown = false;
   titleSent = false;
   return true;
+}
+
+// Ctrl-S and Ctrl-Q are keys like any other while the game has the
+// terminal: with the terminal's flow control on, Ctrl-S would hold all
+// output until Ctrl-Q, which looks like a hang. The shell's settings,
+// given back at the end, keep theirs.
+void TerminalIo::State::StopFlowControl() {
+  termios modes{};
+  if (tcgetattr(out, &modes) != 0) return;
+  modes.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF);
+  if (tcsetattr(out, TCSADRAIN, &modes) == 0) def_prog_mode();
 }
 
 void TerminalIo::State::Stop() {
@@ -296,16 +310,20 @@ void TerminalIo::State::Suspend() {
   sigprocmask(SIG_UNBLOCK, &stop, nullptr);
   raise(SIGTSTP);
   sigaction(SIGTSTP, &ours, nullptr);
-  Retake();
+  Retake(true);
 }
 
-// Takes the terminal again after a stop. In the foreground the terminal's
-// settings are those of the shell, kept to be given back later; from the
-// background, setting the game's own stops the game again until it is
-// brought to the foreground.
-void TerminalIo::State::Retake() {
+// Takes the terminal again after the game was stopped or continued. Only
+// after the game's own stop, which gave the shell's settings back, and only
+// in the foreground, are the terminal's settings those of the shell, to be
+// kept and given back later. A continue on its own (from `kill -CONT`, or a
+// second one queued behind a stop already handled) finds the game's own
+// settings in force: taking those as the shell's would leave the terminal
+// without echo after the game. From the background, setting the game's own
+// stops the game again until it is brought to the foreground.
+void TerminalIo::State::Retake(bool afterStop) {
   if (screen == nullptr) return;
-  if (tcgetpgrp(out) == getpgrp()) def_shell_mode();
+  if (afterStop && tcgetpgrp(out) == getpgrp()) def_shell_mode();
   reset_prog_mode();
   titleSent = false;
   haveShown = false;
@@ -323,15 +341,22 @@ void TerminalIo::State::HandleSignals() {
         Suspend();
         break;
       case SIGCONT:
-        // Continued after a stop by someone other than Ctrl-Z.
-        Retake();
+        // Continued, with or without a stop before (not one of Ctrl-Z).
+        Retake(false);
         break;
       default:
-        signal = sig;
-        ended = true;
+        EndBySignal(sig);
         break;
     }
   }
+}
+
+// The one place where the game learns that it is ending by a signal (a
+// hang-up included): the input ends, the game winds down, and the program
+// ends by that signal once the terminal is given back.
+void TerminalIo::State::EndBySignal(int sig) {
+  if (signal == 0) signal = sig;
+  ended = true;
 }
 
 // Input is read in large pieces and decoded here, so that a long paste
@@ -345,7 +370,13 @@ bool TerminalIo::State::ReadInput(int timeoutMs) {
     keys.Feed(std::string_view(buffer, static_cast<std::size_t>(n)));
     return true;
   }
-  if (n == 0 || (errno != EINTR && errno != EAGAIN)) inputEnded = true;
+  if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
+    inputEnded = true;
+    // A keyboard in key mode has no end of its own: nothing more from it
+    // means the terminal hung up, and the game ends by SIGHUP, whether the
+    // signal itself reaches it first, later or never.
+    if (inIsTerminal) EndBySignal(SIGHUP);
+  }
   return false;
 }
 

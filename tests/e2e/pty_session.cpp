@@ -312,6 +312,10 @@ void PtySession::HangUp() {
   master_ = -1;
 }
 
+bool PtySession::Modes(termios& modes) const {
+  return master_ >= 0 && tcgetattr(master_, &modes) == 0;
+}
+
 bool PtySession::LocalModes(unsigned& lflag) const {
   termios modes{};
   if (master_ < 0 || tcgetattr(master_, &modes) != 0) return false;

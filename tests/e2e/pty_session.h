@@ -9,6 +9,7 @@
 #include <vector>
 
 struct VTerm;
+struct termios;
 struct VTermScreen;
 
 namespace tarrow::e2e {
@@ -79,6 +80,9 @@ class PtySession {
   const std::string& Output() const { return output_; }
   // The slave side's terminal modes as the program left them.
   bool LocalModes(unsigned& lflag) const;
+  // All of the slave side's settings (input, output, local), as `stty -a`
+  // would show them.
+  bool Modes(termios& modes) const;
   // The emulator's state: the alternate screen shown, the cursor visible,
   // and the pen (what new text would be written in) free of colours and
   // video attributes.
