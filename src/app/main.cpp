@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <clocale>
 #include <csignal>
+#include <exception>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -88,8 +89,16 @@ int main(int argc, char** argv) {
     (void)ignored;
   }
   int endedBySignal = 0;
-  int status = terminal ? Play<tarrow::TerminalIo>(gameFiles, endedBySignal)
-                        : Play<tarrow::TranscriptIo>(gameFiles, endedBySignal);
+  int status = 1;
+  try {
+    status = terminal ? Play<tarrow::TerminalIo>(gameFiles, endedBySignal)
+                      : Play<tarrow::TranscriptIo>(gameFiles, endedBySignal);
+  } catch (const std::exception& error) {
+    // Nothing the game does should throw; should it, the console has been
+    // given back by now, and the player learns why the game ended.
+    std::cerr << "tarrow: " << error.what() << '\n';
+    return 1;
+  }
   // The terminal is ours again; now end the way the signal asked.
   if (endedBySignal != 0) {
     // Ctrl-\ ends the game like SIGTERM: no core is left behind.

@@ -1,8 +1,46 @@
 #include "data/data_file.h"
 
 #include <limits>
+#include <system_error>
 
 namespace tarrow::data_file {
+
+namespace {
+
+constexpr int kEnd = std::char_traits<char>::eof();
+
+// Reading the buffer directly, an input error throws; it ends the read like
+// any failed read of a stream.
+template <class Result, class Read>
+Result Guarded(std::istream& file, Result failed, Read read) {
+  try {
+    return read();
+  } catch (const std::ios_base::failure&) {
+    file.setstate(std::ios::badbit);
+    return failed;
+  }
+}
+
+}  // namespace
+
+bool Open(std::ifstream& file, const std::filesystem::path& path) {
+  std::error_code error;
+  // Opening a named pipe would wait for a writer; a device may never end.
+  if (!std::filesystem::is_regular_file(path, error)) {
+    file.setstate(std::ios::failbit);
+    return false;
+  }
+  file.open(path);
+  if (!file) return false;
+  file.peek();
+  if (file.bad()) {
+    file.close();
+    file.setstate(std::ios::failbit);
+    return false;
+  }
+  file.clear();
+  return true;
+}
 
 void Rewind(std::istream& file) {
   file.clear();
@@ -10,36 +48,79 @@ void Rewind(std::istream& file) {
 }
 
 bool ReadLine(std::istream& file, std::string& line) {
-  if (!std::getline(file, line)) return false;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return true;
+  line.clear();
+  if (!file.good()) {
+    file.setstate(std::ios::failbit);
+    return false;
+  }
+  return Guarded(file, false, [&] {
+    std::streambuf& in = *file.rdbuf();
+    int ch = in.sgetc();
+    if (ch == kEnd) {
+      file.setstate(std::ios::eofbit | std::ios::failbit);
+      return false;
+    }
+    while (ch != kEnd && ch != '\n') {
+      if (line.size() < kLongestLine) line.push_back(static_cast<char>(ch));
+      ch = in.snextc();
+    }
+    if (ch == kEnd) {
+      file.setstate(std::ios::eofbit);
+    } else {
+      in.sbumpc();
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return true;
+  });
 }
 
 bool FindTagLine(std::istream& file, std::string_view tag) {
   Rewind(file);
-  std::string line;
-  for (;;) {
-    // A line that does not start like the tag is skipped without being
-    // copied: most lines of a file are text, not tags.
-    int first = file.rdbuf()->sgetc();
-    if (first == std::char_traits<char>::eof()) {
-      file.setstate(std::ios::eofbit | std::ios::failbit);
-      return false;
+  return Guarded(file, false, [&] {
+    std::string line;
+    for (;;) {
+      // A line that does not start like the tag is skipped without being
+      // copied: most lines of a file are text, not tags.
+      int first = file.rdbuf()->sgetc();
+      if (first == std::char_traits<char>::eof()) {
+        file.setstate(std::ios::eofbit | std::ios::failbit);
+        return false;
+      }
+      if (!tag.empty() && first != static_cast<unsigned char>(tag.front())) {
+        file.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+        if (!file) return false;
+        continue;
+      }
+      if (!ReadLine(file, line)) return false;
+      if (line == tag) return true;
     }
-    if (!tag.empty() && first != static_cast<unsigned char>(tag.front())) {
-      file.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-      if (!file) return false;
-      continue;
-    }
-    if (!ReadLine(file, line)) return false;
-    if (line == tag) return true;
-  }
+  });
 }
 
 std::string ReadUntilStar(std::istream& file, bool* closed) {
   std::string text;
-  std::getline(file, text, '*');
-  if (closed != nullptr) *closed = !file.eof() && !file.fail();
+  bool found = false;
+  if (!file.good()) {
+    file.setstate(std::ios::failbit);
+  } else {
+    found = Guarded(file, false, [&] {
+      std::streambuf& in = *file.rdbuf();
+      int ch = in.sgetc();
+      while (ch != kEnd && ch != '*') {
+        if (text.size() < kLongestText) text.push_back(static_cast<char>(ch));
+        ch = in.snextc();
+      }
+      if (ch == '*') {
+        in.sbumpc();
+        return true;
+      }
+      // As getline: the end of the file fails the read only when nothing
+      // came before it.
+      file.setstate(text.empty() ? std::ios::eofbit | std::ios::failbit : std::ios::eofbit);
+      return false;
+    });
+  }
+  if (closed != nullptr) *closed = found;
   // A carriage return before a line feed is a Windows line end.
   std::size_t kept = text.find('\r');
   if (kept == std::string::npos) return text;
@@ -66,35 +147,20 @@ bool SkipSpace(std::istream& file) {
     file.setstate(std::ios::failbit);
     return false;
   }
-  std::streambuf& in = *file.rdbuf();
-  int ch = in.sgetc();
-  while (ch != std::char_traits<char>::eof() && IsSpace(ch)) ch = in.snextc();
-  if (ch == std::char_traits<char>::eof()) {
-    file.setstate(std::ios::eofbit | std::ios::failbit);
-    return false;
-  }
-  return true;
+  return Guarded(file, false, [&] {
+    std::streambuf& in = *file.rdbuf();
+    int ch = in.sgetc();
+    while (ch != kEnd && IsSpace(ch)) ch = in.snextc();
+    if (ch == kEnd) {
+      file.setstate(std::ios::eofbit | std::ios::failbit);
+      return false;
+    }
+    return true;
+  });
 }
 
-}  // namespace
-
-// Straight from the stream's buffer: a formatted read (">>") would build a
-// sentry and consult the locale for every word.
-std::string ReadWord(std::istream& file) {
-  std::string word;
-  if (!SkipSpace(file)) return word;
-  std::streambuf& in = *file.rdbuf();
-  int ch = in.sgetc();
-  while (ch != std::char_traits<char>::eof() && !IsSpace(ch)) {
-    word.push_back(static_cast<char>(ch));
-    ch = in.snextc();
-  }
-  if (ch == std::char_traits<char>::eof()) file.setstate(std::ios::eofbit);
-  return word;
-}
-
-bool ReadNumber(std::istream& file, int& number) {
-  if (!SkipSpace(file)) return false;
+// The digits of a number, after its white space (see ReadNumber).
+bool ReadDigits(std::istream& file, int& number) {
   std::streambuf& in = *file.rdbuf();
   int ch = in.sgetc();
   bool negative = ch == '-';
@@ -120,6 +186,31 @@ bool ReadNumber(std::istream& file, int& number) {
   }
   number = static_cast<int>(value);
   return true;
+}
+
+}  // namespace
+
+// Straight from the stream's buffer: a formatted read (">>") would build a
+// sentry and consult the locale for every word.
+std::string ReadWord(std::istream& file) {
+  std::string word;
+  if (!SkipSpace(file)) return word;
+  Guarded(file, 0, [&] {
+    std::streambuf& in = *file.rdbuf();
+    int ch = in.sgetc();
+    while (ch != kEnd && !IsSpace(ch)) {
+      if (word.size() < kLongestWord) word.push_back(static_cast<char>(ch));
+      ch = in.snextc();
+    }
+    if (ch == kEnd) file.setstate(std::ios::eofbit);
+    return 0;
+  });
+  return word;
+}
+
+bool ReadNumber(std::istream& file, int& number) {
+  if (!SkipSpace(file)) return false;
+  return Guarded(file, false, [&] { return ReadDigits(file, number); });
 }
 
 }  // namespace tarrow::data_file

@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include "data/data_file.h"
 #include "game/command_table.h"
 #include "game/day_events.h"
 #include "game/endings.h"
@@ -22,26 +23,12 @@ namespace {
 
 constexpr short kDayOverPromptRow = 45;
 
-// Opens a data file for reading. A folder, or a file that cannot be read,
-// is not opened: the stream is left closed and in the failed state.
-void OpenDataFile(std::ifstream& file, const std::filesystem::path& path) {
-  file.open(path);
-  if (!file) return;
-  file.peek();
-  if (file.bad()) {
-    file.close();
-    file.setstate(std::ios::failbit);
-    return;
-  }
-  file.clear();
-}
-
 }  // namespace
 
 void Game::LoadFiles() {
   clock.Reset();
-  OpenDataFile(worldFile, gameFiles / "GameWorld.txt");
-  OpenDataFile(commandFile, gameFiles / "Cmds.txt");
+  data_file::Open(worldFile, gameFiles / "GameWorld.txt");
+  data_file::Open(commandFile, gameFiles / "Cmds.txt");
   Console& console = *trio.console;
   if (!worldFile) console.Write("The Game File did not Open!!!!\n");
   if (!commandFile) console.Write("The CMDS File did not Open!!!!\n");

@@ -23,7 +23,9 @@ bool ReadNpcNode(std::istream& file, const std::string& tag, NpcNode& node, bool
 }
 
 NpcDialog::NpcDialog(Console& console, const std::filesystem::path& conversationFile)
-    : trio_(console), file_(conversationFile) {}
+    : trio_(console) {
+  data_file::Open(file_, conversationFile);
+}
 
 void NpcDialog::LoadNode(const std::string& tag) {
   if (!file_.is_open()) trio_.console->Write("Failed to open npc file!\n");

@@ -1,7 +1,12 @@
 #include "data/data_file.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -136,3 +141,117 @@ TEST(DataFileTest, ReadUntilStarKeepsTheTextAndDropsWindowsLineEnds) {
 
 }  // namespace
 }  // namespace tarrow
+
+// What a broken or hostile file cannot do to the readers: fill the memory
+// with one endless line, text or word, or throw out of a read.
+namespace tarrow::data_file_limits {
+
+TEST(DataFileLimits, LongLinesTextsAndWordsKeepTheirStartAndTheReadGoesOn) {
+  const std::string huge(4 * 1024 * 1024, 'a');
+  {
+    std::istringstream in("<" + huge + "\n<B>\nafter\n");
+    std::string line;
+    ASSERT_TRUE(data_file::ReadLine(in, line));
+    EXPECT_EQ(line.size(), data_file::kLongestLine);
+    EXPECT_TRUE(data_file::FindTagLine(in, "<B>"));
+    ASSERT_TRUE(data_file::ReadLine(in, line));
+    EXPECT_EQ(line, "after");
+  }
+  {
+    std::istringstream in(huge + "*north Kitchen");
+    bool closed = false;
+    EXPECT_EQ(data_file::ReadUntilStar(in, &closed).size(), data_file::kLongestText);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(data_file::ReadWord(in), "north");
+  }
+  {
+    std::istringstream in(huge + " 5 next");
+    EXPECT_EQ(data_file::ReadWord(in).size(), data_file::kLongestWord);
+    int number = 0;
+    EXPECT_TRUE(data_file::ReadNumber(in, number));
+    EXPECT_EQ(number, 5);
+    EXPECT_EQ(data_file::ReadWord(in), "next");
+  }
+}
+
+// A buffer whose file fails after a few bytes, as a disk with a bad block
+// does: the file stream's buffer throws from its read.
+class FailingBuffer : public std::streambuf {
+ public:
+  explicit FailingBuffer(std::string start) : start_(std::move(start)) {
+    setg(start_.data(), start_.data(), start_.data() + start_.size());
+  }
+
+ protected:
+  int_type underflow() override { throw std::ios_base::failure("input error"); }
+  pos_type seekoff(off_type, std::ios_base::seekdir, std::ios_base::openmode) override {
+    setg(start_.data(), start_.data(), start_.data() + start_.size());
+    return 0;
+  }
+  pos_type seekpos(pos_type, std::ios_base::openmode) override {
+    setg(start_.data(), start_.data(), start_.data() + start_.size());
+    return 0;
+  }
+
+ private:
+  std::string start_;
+};
+
+TEST(DataFileLimits, AnInputErrorEndsTheReadWithoutThrowing) {
+  auto expectBad = [](auto read) {
+    FailingBuffer buffer("<A>\n12");
+    std::istream in(&buffer);
+    EXPECT_NO_THROW(read(in));
+    EXPECT_TRUE(in.bad());
+  };
+  expectBad([](std::istream& in) { EXPECT_FALSE(data_file::FindTagLine(in, "<B>")); });
+  expectBad([](std::istream& in) {
+    data_file::FindTagLine(in, "<A>");
+    EXPECT_EQ(data_file::ReadWord(in), "12");
+  });
+  expectBad([](std::istream& in) {
+    data_file::FindTagLine(in, "<A>");
+    bool closed = true;
+    data_file::ReadUntilStar(in, &closed);
+    EXPECT_FALSE(closed);
+  });
+  expectBad([](std::istream& in) {
+    data_file::FindTagLine(in, "<A>");
+    int number = 0;
+    data_file::ReadNumber(in, number);
+  });
+  expectBad([](std::istream& in) {
+    std::string line;
+    data_file::ReadLine(in, line);
+    data_file::ReadLine(in, line);
+  });
+}
+
+// Only a regular file is opened: a folder, a named pipe (which would wait
+// for a writer) and a device (which never ends) are refused like a missing
+// file.
+TEST(DataFileLimits, OnlyRegularFilesAreOpened) {
+  namespace fs = std::filesystem;
+  char name[] = "/tmp/tarrow-open-XXXXXX";
+  ASSERT_NE(mkdtemp(name), nullptr);
+  const fs::path folder = name;
+  std::ofstream(folder / "file.txt") << "<A>\n";
+  fs::create_directory(folder / "folder.txt");
+  ASSERT_EQ(mkfifo((folder / "fifo.txt").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", folder / "zero.txt");
+  fs::create_symlink(folder / "file.txt", folder / "link.txt");
+  const struct {
+    const char* name;
+    bool opened;
+  } cases[] = {{"file.txt", true},   {"link.txt", true},  {"folder.txt", false},
+               {"fifo.txt", false},  {"zero.txt", false}, {"missing.txt", false}};
+  for (const auto& c : cases) {
+    std::ifstream file;
+    EXPECT_EQ(data_file::Open(file, folder / c.name), c.opened) << c.name;
+    EXPECT_EQ(file.is_open(), c.opened) << c.name;
+    EXPECT_EQ(static_cast<bool>(file), c.opened) << c.name;
+  }
+  fs::remove_all(folder);
+}
+
+}  // namespace tarrow::data_file_limits
