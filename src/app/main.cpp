@@ -1,10 +1,4 @@
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <clocale>
-#include <csignal>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -13,6 +7,7 @@
 #include <vector>
 
 #include "app/options.h"
+#include "app/platform.h"
 #include "app/program.h"
 #include "console/console.h"
 #include "data/data_folder.h"
@@ -23,19 +18,8 @@
 
 namespace {
 
-// A standard stream that is closed at start is taken as an empty input or
-// a discarded output: /dev/null is opened in its place, before any file the
-// game opens could take its number.
-void ReopenClosedStandardStreams() {
-  for (int fd = 0; fd <= 2; ++fd) {
-    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
-    int opened = open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
-    if (opened >= 0 && opened != fd) {
-      dup2(opened, fd);
-      close(opened);
-    }
-  }
-}
+constexpr int kStandardInput = 0;
+constexpr int kStandardOutput = 1;
 
 // The character set of the environment, as curses expects to be told.
 void ChooseCharacterSet() { std::setlocale(LC_CTYPE, ""); }
@@ -44,7 +28,7 @@ void ChooseCharacterSet() { std::setlocale(LC_CTYPE, ""); }
 // ended the game, if any.
 template <class Io>
 int Play(const std::filesystem::path& gameFiles, int& endedBySignal) {
-  tarrow::Console console(std::in_place_type<Io>, STDIN_FILENO, STDOUT_FILENO);
+  tarrow::Console console(std::in_place_type<Io>, kStandardInput, kStandardOutput);
   int status = tarrow::RunProgram(console, gameFiles);
   endedBySignal = console.TerminatingSignal();
   return status;
@@ -53,7 +37,7 @@ int Play(const std::filesystem::path& gameFiles, int& endedBySignal) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  ReopenClosedStandardStreams();
+  tarrow::platform::PrepareStandardStreams();
   namespace data_folder = tarrow::data_folder;
   const tarrow::Options options =
       tarrow::ParseOptions(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
@@ -80,18 +64,17 @@ int main(int argc, char** argv) {
   const std::filesystem::path gameFiles = data_folder::Find(options.data, exeFolder);
   ChooseCharacterSet();
 
-  bool terminal = !options.plain && isatty(STDOUT_FILENO) != 0;
+  bool terminal = !options.plain && tarrow::platform::OutputIsScreen();
   std::string unsupported;
-  if (terminal && !tarrow::TerminalIo::Supported(STDOUT_FILENO, unsupported)) {
+  if (terminal && !tarrow::NativeIo::Supported(kStandardOutput, unsupported)) {
     terminal = false;
-    std::string notice = "Tarrow: " + unsupported + "; playing as plain text, screen by screen.\n";
-    ssize_t ignored = write(STDOUT_FILENO, notice.data(), notice.size());
-    (void)ignored;
+    tarrow::platform::WriteNotice("Tarrow: " + unsupported +
+                                  "; playing as plain text, screen by screen.\n");
   }
   int endedBySignal = 0;
   int status = 1;
   try {
-    status = terminal ? Play<tarrow::TerminalIo>(gameFiles, endedBySignal)
+    status = terminal ? Play<tarrow::NativeIo>(gameFiles, endedBySignal)
                       : Play<tarrow::TranscriptIo>(gameFiles, endedBySignal);
   } catch (const std::exception& error) {
     // Nothing the game does should throw; should it, the console has been
@@ -100,12 +83,6 @@ int main(int argc, char** argv) {
     return 1;
   }
   // The terminal is ours again; now end the way the signal asked.
-  if (endedBySignal != 0) {
-    // Ctrl-\ ends the game like SIGTERM: no core is left behind.
-    rlimit noCore{0, 0};
-    if (endedBySignal == SIGQUIT) setrlimit(RLIMIT_CORE, &noCore);
-    std::signal(endedBySignal, SIG_DFL);
-    std::raise(endedBySignal);
-  }
+  if (endedBySignal != 0) tarrow::platform::EndBySignal(endedBySignal);
   return status;
 }

@@ -101,8 +101,8 @@ void Console::FramePause(int milliseconds) {
 }
 
 int Console::TerminatingSignal() const {
-  if (const auto* terminal = std::get_if<TerminalIo>(&io_)) {
-    return terminal->TerminatingSignal();
+  if (const auto* native = std::get_if<NativeIo>(&io_)) {
+    return native->TerminatingSignal();
   }
   return 0;
 }

@@ -8,15 +8,15 @@
 #include "console/back_end.h"
 #include "console/line_editor.h"
 #include "console/memory_io.h"
+#include "console/native_io.h"
 #include "console/screen.h"
-#include "console/terminal_io.h"
 #include "console/transcript_io.h"
 
 namespace tarrow {
 
 static_assert(ConsoleBackEnd<MemoryIo>);
 static_assert(ConsoleBackEnd<MemoryIoLink>);
-static_assert(ConsoleBackEnd<TerminalIo>);
+static_assert(ConsoleBackEnd<NativeIo>);
 static_assert(ConsoleBackEnd<TranscriptIo>);
 
 // The console the game talks to: a model of a 100 x 50 text console (cells,
@@ -122,7 +122,7 @@ class Console {
     return std::visit(std::forward<F>(f), io_);
   }
 
-  std::variant<MemoryIoLink, TerminalIo, TranscriptIo> io_;
+  std::variant<MemoryIoLink, NativeIo, TranscriptIo> io_;
   Screen screen_;
   // The typed line being read, from pendingAt_ on.
   std::string pending_;

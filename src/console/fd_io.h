@@ -4,7 +4,8 @@
 #include <string_view>
 
 // Plain reads and writes on file descriptors, shared by the back ends that
-// talk to the outside world.
+// talk to the outside world. Each system has its own file for them
+// (fd_io_posix.cpp, fd_io_windows.cpp).
 namespace tarrow::fd_io {
 
 // Writes everything, retrying after interruptions; false when the other
@@ -15,6 +16,11 @@ bool WriteAll(int fd, std::string_view bytes);
 // end of the input (or on an error), -1 when interrupted or nothing was
 // ready (read again).
 int ReadSome(int fd, std::string& into);
+
+// When `fd` is a keyboard (a terminal or a console), throws away what was
+// typed there but not yet read, and returns true; a file or a pipe is left
+// alone (false).
+bool DiscardTypedInput(int fd);
 
 // Takes the first byte of `buffer`.
 int TakeByte(std::string& buffer);

@@ -1,8 +1,5 @@
 #include "console/transcript_io.h"
 
-#include <termios.h>
-#include <unistd.h>
-
 #include "console/fd_io.h"
 
 namespace tarrow {
@@ -48,10 +45,7 @@ int TranscriptIo::ReadKey() {
 // Lines waiting in a file or a pipe are the player's moves, not type-ahead;
 // only keys typed early at a real keyboard are dropped.
 void TranscriptIo::DiscardTypeAhead() {
-  if (isatty(in_)) {
-    input_.clear();
-    tcflush(in_, TCIFLUSH);
-  }
+  if (fd_io::DiscardTypedInput(in_)) input_.clear();
 }
 
 void TranscriptIo::Send(const std::string& text) { fd_io::WriteAll(out_, text); }
