@@ -1,8 +1,11 @@
+#include <cerrno>
 #include <clocale>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -10,6 +13,7 @@
 #include "app/platform.h"
 #include "app/program.h"
 #include "console/console.h"
+#include "console/fd_io.h"
 #include "data/data_folder.h"
 
 #ifndef TARROW_VERSION
@@ -24,14 +28,34 @@ constexpr int kStandardOutput = 1;
 // The character set of the environment, as curses expects to be told.
 void ChooseCharacterSet() { std::setlocale(LC_CTYPE, ""); }
 
-// Plays on the given back end; returns the exit status and the signal that
-// ended the game, if any.
+// How a game ended, known once the console is given back.
+struct Ending {
+  int status = 0;
+  int signal = 0;      // the signal that ended the game, or 0
+  int writeError = 0;  // why the output could not be written, or 0
+};
+
+// Plays on the given back end.
 template <class Io>
-int Play(const std::filesystem::path& gameFiles, int& endedBySignal) {
+Ending Play(const std::filesystem::path& gameFiles) {
   tarrow::Console console(std::in_place_type<Io>, kStandardInput, kStandardOutput);
-  int status = tarrow::RunProgram(console, gameFiles);
-  endedBySignal = console.TerminatingSignal();
-  return status;
+  Ending ending;
+  ending.status = tarrow::RunProgram(console, gameFiles);
+  console.Finish();
+  ending.signal = console.TerminatingSignal();
+  ending.writeError = console.WriteError();
+  return ending;
+}
+
+// Writes a text that is all the program has to say (--help, --version). A
+// reader that went away early (a broken pipe) is no fault; any other failed
+// write is reported and fails the program.
+int Say(std::string_view text, std::string_view what) {
+  errno = 0;
+  if (tarrow::fd_io::WriteAll(kStandardOutput, text) || errno == EPIPE) return 0;
+  std::cerr << "tarrow: cannot write the " << what << ": " << std::strerror(errno != 0 ? errno : EIO)
+            << '\n';
+  return 1;
 }
 
 }  // namespace
@@ -44,12 +68,11 @@ int main(int argc, char** argv) {
   const std::filesystem::path exeFolder = data_folder::ExecutableFolder(argc > 0 ? argv[0] : "");
   switch (options.action) {
     case tarrow::Options::Action::kHelp:
-      std::cout << tarrow::HelpText({data_folder::BesideExecutable(exeFolder),
-                                     data_folder::Installed(exeFolder)});
-      return 0;
+      return Say(tarrow::HelpText({data_folder::BesideExecutable(exeFolder),
+                                   data_folder::Installed(exeFolder)}),
+                 "help text");
     case tarrow::Options::Action::kVersion:
-      std::cout << "tarrow " TARROW_VERSION "\n";
-      return 0;
+      return Say("tarrow " TARROW_VERSION "\n", "version");
     case tarrow::Options::Action::kUsageError:
       std::cerr << "tarrow: " << options.error << '\n';
       return 2;
@@ -71,18 +94,21 @@ int main(int argc, char** argv) {
     tarrow::platform::WriteNotice("Tarrow: " + unsupported +
                                   "; playing as plain text, screen by screen.\n");
   }
-  int endedBySignal = 0;
-  int status = 1;
+  Ending ending;
   try {
-    status = terminal ? Play<tarrow::NativeIo>(gameFiles, endedBySignal)
-                      : Play<tarrow::TranscriptIo>(gameFiles, endedBySignal);
+    ending = terminal ? Play<tarrow::NativeIo>(gameFiles) : Play<tarrow::TranscriptIo>(gameFiles);
   } catch (const std::exception& error) {
     // Nothing the game does should throw; should it, the console has been
     // given back by now, and the player learns why the game ended.
     std::cerr << "tarrow: " << error.what() << '\n';
     return 1;
   }
+  if (ending.writeError != 0) {
+    std::cerr << "tarrow: cannot write the transcript: " << std::strerror(ending.writeError)
+              << '\n';
+    return 1;
+  }
   // The terminal is ours again; now end the way the signal asked.
-  if (endedBySignal != 0) tarrow::platform::EndBySignal(endedBySignal);
-  return status;
+  if (ending.signal != 0) tarrow::platform::EndBySignal(ending.signal);
+  return ending.status;
 }

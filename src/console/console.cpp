@@ -100,6 +100,11 @@ void Console::FramePause(int milliseconds) {
   passingFrame_ = true;
 }
 
+int Console::WriteError() const {
+  if (const auto* transcript = std::get_if<TranscriptIo>(&io_)) return transcript->WriteError();
+  return 0;
+}
+
 int Console::TerminatingSignal() const {
   if (const auto* native = std::get_if<NativeIo>(&io_)) {
     return native->TerminatingSignal();

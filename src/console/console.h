@@ -101,6 +101,11 @@ class Console {
 
   // The signal that ended the input, or 0.
   int TerminatingSignal() const;
+  // Why the output could not be written (an errno value), or 0.
+  int WriteError() const;
+  // Hands over the screen still to be kept, as the end does, so that the
+  // write errors of the last output are known before the console goes.
+  void Finish() { KeepScreen(); }
 
  private:
   // Waits for the next typed line, after keeping the screen if the input

@@ -1,5 +1,7 @@
 #include "console/transcript_io.h"
 
+#include <cerrno>
+
 #include "console/fd_io.h"
 
 namespace tarrow {
@@ -48,6 +50,13 @@ void TranscriptIo::DiscardTypeAhead() {
   if (fd_io::DiscardTypedInput(in_)) input_.clear();
 }
 
-void TranscriptIo::Send(const std::string& text) { fd_io::WriteAll(out_, text); }
+void TranscriptIo::Send(const std::string& text) {
+  if (outputGone_) return;
+  errno = 0;
+  if (fd_io::WriteAll(out_, text)) return;
+  outputGone_ = true;
+  ended_ = true;
+  if (errno != EPIPE) writeError_ = errno != 0 ? errno : EIO;
+}
 
 }  // namespace tarrow

@@ -36,6 +36,11 @@ class TranscriptIo {
   // The text written for one screen.
   static std::string ScreenText(const Screen& screen);
 
+  // Why the transcript could not be written (an errno value), or 0. The
+  // first failed write ends the input, so the game winds down; a reader
+  // that went away (a broken pipe) is a normal end, not a failure.
+  int WriteError() const { return writeError_; }
+
  private:
   void Send(const std::string& text);
   void SendScreen(const std::string& text);
@@ -44,6 +49,8 @@ class TranscriptIo {
   int out_;
   std::string input_;
   bool ended_ = false;
+  bool outputGone_ = false;
+  int writeError_ = 0;
   // The text of the screen written last, and whether a line was read since.
   std::string lastScreen_;
   bool typedSinceScreen_ = true;
