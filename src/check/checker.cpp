@@ -63,16 +63,19 @@ CheckReport CheckGameTexts(const GameTexts& texts) {
   };
   std::size_t first = faults.size();
   if (const std::string* world = Usable(texts.world, kWorldFileName, faults)) {
+    CheckBytes(*world, kWorldFileName, faults);
     CheckWorldFile(*world, faults, report);
   }
   inLineOrder(first);
   first = faults.size();
   if (const std::string* commands = Usable(texts.commands, kCommandFileName, faults)) {
+    CheckBytes(*commands, kCommandFileName, faults);
     CheckCommandFile(*commands, faults, report);
   }
   inLineOrder(first);
   first = faults.size();
   if (const std::string* npc = Usable(texts.conversations, kConversationFileName, faults)) {
+    CheckBytes(*npc, kConversationFileName, faults);
     CheckConversationFile(*npc, faults, report);
   }
   inLineOrder(first);

@@ -78,6 +78,11 @@ void CheckWidths(const std::vector<std::string_view>& lines, int firstLine, int 
   }
 }
 
+// Faults of the lines of a file that hold bytes the game cannot show as
+// text: not plain ASCII, or control bytes (a tab and a Windows line end are
+// fine).
+void CheckBytes(std::string_view text, std::string_view file, std::vector<Fault>& faults);
+
 // The checks of each file's text; each adds its faults and its counts.
 void CheckWorldFile(std::string_view text, std::vector<Fault>& faults, CheckReport& report);
 void CheckCommandFile(std::string_view text, std::vector<Fault>& faults, CheckReport& report);

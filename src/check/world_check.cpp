@@ -142,6 +142,7 @@ class WorldCheck {
     CheckCharacter(room, name);
     CheckLookWords(room);
     CheckHighlightedWords(room);
+    CheckCharacterHighlighted(room);
   }
 
   void CheckDescription(const RoomSection& room) {
@@ -249,12 +250,11 @@ class WorldCheck {
     }
   }
 
-  // The bare look tells the player that the green words of a room can be
-  // looked at, so each must be a look word of the room, in the same case. A
-  // "#" after a shown character starts a green word (the "#" is not shown);
-  // the word is the letters and digits that follow it.
-  void CheckHighlightedWords(const RoomSection& room) {
-    const Room& r = room.room;
+  // Calls `each(word, offset of its "#")` for the green words of a room's
+  // description. A "#" after a shown character starts a green word (the "#"
+  // is not shown); the word is the letters and digits that follow it.
+  template <class Each>
+  void ForEachHighlightedWord(const RoomSection& room, Each each) const {
     std::size_t end = room.section.star;
     for (std::size_t i = room.section.tag->body; i + 1 < end; ++i) {
       if (text_[i + 1] != '#') continue;
@@ -262,7 +262,15 @@ class WorldCheck {
       std::size_t stop = marker + 1;
       while (stop < end && std::isalnum(static_cast<unsigned char>(text_[stop]))) ++stop;
       std::string_view word = text_.substr(marker + 1, stop - marker - 1);
-      if (word.empty()) continue;
+      if (!word.empty()) each(word, marker);
+    }
+  }
+
+  // The bare look tells the player that the green words of a room can be
+  // looked at, so each must be a look word of the room, in the same case.
+  void CheckHighlightedWords(const RoomSection& room) {
+    const Room& r = room.room;
+    ForEachHighlightedWord(room, [&](std::string_view word, std::size_t marker) {
       const std::string* inOtherCase = nullptr;
       bool found = false;
       for (const std::string& look : r.look) {
@@ -270,7 +278,7 @@ class WorldCheck {
         if (look == word) found = true;
         if (SameLetters(look, word)) inOtherCase = &look;
       }
-      if (found) continue;
+      if (found) return;
       std::string message = "room <" + r.identifier + ">: the highlighted word " + Quoted(word) +
                             " is not one of the room's look words";
       if (inOtherCase != nullptr) {
@@ -278,7 +286,47 @@ class WorldCheck {
             "; " + Quoted(*inOtherCase) + " is, and a look word answers only in its own case";
       }
       faults_.Add(lines_.LineAt(marker), std::move(message));
+    });
+  }
+
+  // The green words show the player what a room answers to. Where they are
+  // used and the room has someone to talk to, the character word is one of
+  // them, letter for letter: "talk" answers to that word alone.
+  void CheckCharacterHighlighted(const RoomSection& room) {
+    const std::string& character = room.room.character;
+    if (character == kNobody) return;
+    bool highlighted = false;
+    std::string_view nearest;
+    std::size_t nearestDistance = 3;  // further than this is another word
+    ForEachHighlightedWord(room, [&](std::string_view word, std::size_t) {
+      if (word == character) highlighted = true;
+      std::size_t distance = EditDistance(word, character);
+      if (distance < nearestDistance) {
+        nearestDistance = distance;
+        nearest = word;
+      }
+    });
+    if (highlighted || nearest.empty()) return;
+    faults_.Add(WordLine(room, kCharacterWord),
+                "room <" + room.room.identifier + ">: the character word " + Quoted(character) +
+                    " differs from the highlighted word " + Quoted(nearest) + ", so " +
+                    Quoted("talk " + std::string(nearest)) + " does nothing");
+  }
+
+  // Letters to change, add or remove (any case differing) to turn a into b.
+  static std::size_t EditDistance(std::string_view a, std::string_view b) {
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+      std::size_t diagonal = row[0];
+      row[0] = i;
+      for (std::size_t j = 1; j <= b.size(); ++j) {
+        std::size_t above = row[j];
+        row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+        diagonal = above;
+      }
     }
+    return row[b.size()];
   }
 
   static bool SameLetters(std::string_view a, std::string_view b) {

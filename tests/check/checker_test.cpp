@@ -342,6 +342,36 @@ std::vector<BrokenCase> BrokenCases() {
        {{File::kWorld, "The Porch.\n", "The #swing.\n"}},
        {{File::kWorld, "The #swing",
          "room <Porch>: the highlighted word \"swing\" is not one of the room's look words"}}},
+      {"CharacterDiffersFromItsHighlightedWord",
+       {{File::kWorld, "<BlackMarket>\nThe BlackMarket.\n", "<BlackMarket>\nThe #dealer waits.\n"},
+        {File::kWorld, "Character dealer\nLook None", "Character daler\nLook dealer"},
+        {File::kWorld, "", "<lookdealer>\nThe dealer.\n*\n"}},
+       {{File::kWorld, "Character daler",
+         "room <BlackMarket>: the character word \"daler\" differs from the highlighted word "
+         "\"dealer\", so \"talk dealer\" does nothing"}}},
+      {"CharacterInAnotherCaseThanItsHighlightedWord",
+       {{File::kWorld, "<BlackMarket>\nThe BlackMarket.\n", "<BlackMarket>\nThe #dealer waits.\n"},
+        {File::kWorld, "Character dealer\nLook None", "Character Dealer\nLook dealer"},
+        {File::kWorld, "", "<lookdealer>\nThe dealer.\n*\n"}},
+       {{File::kWorld, "Character Dealer",
+         "room <BlackMarket>: the character word \"Dealer\" differs from the highlighted word "
+         "\"dealer\", so \"talk dealer\" does nothing"}}},
+
+      // Bytes that the game cannot show, in any file.
+      {"CurlyQuotesInADescription",
+       {{File::kWorld, "The StartofGame.\n", "Three \xE2\x80\x9C#swing\xE2\x80\x9D boards.\n"}},
+       {{File::kWorld, "Three",
+         "a byte that is not plain ASCII (0xE2) in column 7: the game shows \"?\" in its place; "
+         "write ' \" and - instead of typographic quotes and dashes"}}},
+      {"ControlBytesInANode",
+       {{File::kConversations, "Here speaks <Tour>.\n", "Here speaks\b <Tour>.\n"},
+        {File::kConversations, "Here speaks <drunk>.\n", "Here\tspeaks\x1b[2J <drunk>.\r\n"}},
+       {{File::kConversations, "Here speaks\b",
+         "a control byte (0x08) in column 12: the game does not show it as text, and it "
+         "garbles the screen"},
+        {File::kConversations, "Here\tspeaks",
+         "a control byte (0x1B) in column 12: the game does not show it as text, and it "
+         "garbles the screen"}}},
       {"LookWordTooLongToType",
        {{File::kWorld, "Look fridge", "Look refrigeratorxyz"},
         {File::kWorld, "", "<lookrefrigeratorxyz>\nA big fridge.\n*\n"}},
@@ -657,6 +687,23 @@ TEST(Check, BinaryJunkIsReportedWithoutHarm) {
   EXPECT_GT(inFile("GameWorld.txt"), 0);
   EXPECT_GT(inFile("Cmds.txt"), 0);
   EXPECT_GT(inFile("npc.txt"), 0);
+}
+
+TEST(Check, ManyLinesWithUnshowableBytesAreSummedUpAfterTwenty) {
+  GameTexts texts = BaseTexts();
+  std::string lines;
+  for (int i = 0; i < 30; ++i) lines += "\x7F\n";
+  texts.commands = *texts.commands + lines;
+  int commandLines = 20;  // the lines of the sound command file
+  std::vector<Fault> faults = CheckGameTexts(texts).faults;
+  // The command check has its own say about the first of these lines.
+  std::erase_if(faults, [](const Fault& f) { return f.message.starts_with("the entry"); });
+  ASSERT_EQ(faults.size(), 21u);
+  EXPECT_EQ(faults[0], (Fault{"Cmds.txt", commandLines + 1,
+                              "a control byte (0x7F) in column 1: the game does not show it as "
+                              "text, and it garbles the screen"}));
+  EXPECT_EQ(faults[20], (Fault{"Cmds.txt", commandLines + 21,
+                               "and 10 more lines with bytes that the game cannot show"}));
 }
 
 TEST(Check, HugeLinesAndManyTagsAreReportedWithoutHarm) {
