@@ -11,9 +11,10 @@ namespace tarrow::colour_map {
 struct Look {
   short fg = 7;
   short bg = 0;
-  bool bold = false;     // bright foreground on an 8-colour terminal
+  bool bold = false;     // bright foreground on an 8-colour terminal; white without colours
   bool reverse = false;  // a coloured background on a terminal without colours
   bool hidden = false;   // foreground and background alike, without colours
+  bool underline = false;  // bright green without colours (underline, or standout)
   friend bool operator==(const Look&, const Look&) = default;
 };
 
@@ -28,7 +29,10 @@ constexpr short TerminalColour(int consoleColour) {
 // none): 16 colours show it as it is; 8 colours show bright foregrounds in
 // bold and bright backgrounds in their plain colour; without colours, text
 // whose colours are alike is hidden, a background other than black is shown
-// reversed and a bright foreground in bold.
+// reversed, and the two colours that set words apart from the text around
+// them stay apart: bright green (the words of a room that answer to
+// something) underlined, bright white (the same in look texts, status lines
+// and answers, and typed input) in bold; other colours are plain.
 constexpr Look LookOf(Attribute attr, int colours) {
   int fg = attr & 0x0F;
   int bg = (attr >> 4) & 0x0F;
@@ -43,7 +47,8 @@ constexpr Look LookOf(Attribute attr, int colours) {
   } else {
     look.hidden = fg == bg;
     look.reverse = !look.hidden && bg != 0;
-    look.bold = !look.hidden && (fg & 8) != 0;
+    look.bold = !look.hidden && fg == kBrightWhite;
+    look.underline = !look.hidden && fg == kBrightGreen;
   }
   return look;
 }

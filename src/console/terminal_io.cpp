@@ -113,6 +113,7 @@ struct TerminalIo::State {
   bool xterm = false;        // understands xterm's title and window requests
   KeyDecoder keys;
   int colours = 0;
+  attr_t underline = A_UNDERLINE;
   std::array<short, 256> pairs{};
   int nextPair = 1;
   bool ended = false;       // by a signal, or the terminal is gone
@@ -154,6 +155,8 @@ bool TerminalIo::State::Start() {
     use_default_colors();
   }
   xterm = tigetflag(const_cast<char*>("XT")) > 0;
+  // Words underlined where the terminal can, else in its standout mode.
+  underline = ValidString(tigetstr(const_cast<char*>("smul"))) ? A_UNDERLINE : A_STANDOUT;
   for (const NamedSequence& named : kKeyCapabilities) {
     const char* bytes = tigetstr(const_cast<char*>(named.capability));
     if (ValidString(bytes)) keys.AddSequence(bytes, named.key);
@@ -223,6 +226,7 @@ attr_t TerminalIo::State::AttributeOf(Attribute attr) {
   if (look.bold) result |= A_BOLD;
   if (look.reverse) result |= A_REVERSE;
   if (look.hidden) result |= A_INVIS;
+  if (look.underline) result |= underline;
   if (colours >= 8) {
     short& pair = pairs[attr];
     if (pair == 0 && nextPair < COLOR_PAIRS && nextPair < 256) {

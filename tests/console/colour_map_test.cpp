@@ -37,10 +37,15 @@ TEST(ColourMap, EveryAttributeOfTheGameOnEveryKindOfTerminal) {
       {kBlackOnLightGrey, 8, {0, 7, false, false, false}},
       {kBlackOnRed, 8, {0, 1, false, false, false}},
       {0x5A, 8, {2, 5, true, false, false}},
-      // No colours: hidden, reversed, bold.
+      // No colours: hidden, reversed; green words underlined, white ones in
+      // bold, so that both stand out from the text around them.
       {kBlackOnBlack, 0, {7, 0, false, false, true}},
       {kLightGrey, 0, {7, 0, false, false, false}},
-      {kBrightGreen, 0, {7, 0, true, false, false}},
+      {kBrightGreen, 0, {7, 0, false, false, false, true}},
+      {kBrightWhite, 0, {7, 0, true, false, false}},
+      {kBrightCyan, 0, {7, 0, false, false, false}},
+      {kBrightBlue, 0, {7, 0, false, false, false}},
+      {kYellow, 0, {7, 0, false, false, false}},
       {kBlackOnLightGrey, 0, {7, 0, false, true, false}},
       {kBlackOnRed, 0, {7, 0, false, true, false}},
       {0x99, 0, {7, 0, false, false, true}},

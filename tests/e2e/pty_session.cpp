@@ -334,6 +334,9 @@ SeenCell PtySession::Cell(int col, int row) const {
   if (seen.ch.empty()) seen.ch.push_back(' ');
   seen.fg = ColourIndex(cell.fg, false);
   seen.bg = ColourIndex(cell.bg, true);
+  seen.bold = cell.attrs.bold != 0;
+  seen.underline = cell.attrs.underline != 0;
+  seen.reverse = cell.attrs.reverse != 0;
   return seen;
 }
 

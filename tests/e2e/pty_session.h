@@ -19,6 +19,9 @@ struct SeenCell {
   std::string ch;
   int fg = -1;  // index 0-15 of the 16 ANSI colours, -1 for the default
   int bg = -1;
+  bool bold = false;
+  bool underline = false;
+  bool reverse = false;  // standout, on most terminals
 };
 
 // How the program in the pseudo-terminal is started.
