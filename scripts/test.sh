@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Builds the game and runs every test: once in a normal build, once under
-# AddressSanitizer and UndefinedBehaviorSanitizer; then builds the game with
-# Clang as well, so that a compiler-specific break is caught. Warnings are
-# errors in all three. Installs what it needs (Debian packages) when it is
-# missing.
+# Builds the game and runs every test twice: in a normal build with GCC,
+# and in a Clang build under AddressSanitizer and UndefinedBehaviorSanitizer
+# (so a compiler-specific break is caught too). Warnings are errors in both.
+# Installs what it needs (Debian packages) when it is missing; uses ccache
+# when it is installed.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # shellcheck source=packages.sh
@@ -19,6 +19,11 @@ command -v g++ >/dev/null || need+=(g++)
 command -v clang++ >/dev/null || need+=(clang)
 command -v dpkg-shlibdeps >/dev/null || need+=(dpkg-dev)
 install_missing "${need[@]}"
+
+# ccache: paths inside the tree are hashed relative to it, so that another
+# clone of the tree finds the objects this one built.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}"
+export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 
 jobs="$(getconf _NPROCESSORS_ONLN 2>/dev/null || echo 2)"
 # Line tables only: enough for the sanitizers' reports, much cheaper to build.
@@ -37,17 +42,13 @@ run_tests() {  # run_tests DIR
 
 # The end-to-end tests watch a real terminal; they run on a quiet machine,
 # not beside a compiler.
-echo "== normal build"
-build "$root/build-test-normal" "${debug_flags[@]}"
-echo "== normal tests"
-run_tests "$root/build-test-normal"
+echo "== gcc build"
+build "$root/build-test-gcc" "${debug_flags[@]}"
+echo "== gcc tests"
+run_tests "$root/build-test-gcc"
 
-echo "== sanitize build"
-build "$root/build-test-sanitize" "${debug_flags[@]}" -DTARROW_SANITIZE=ON
-echo "== sanitize tests"
-run_tests "$root/build-test-sanitize"
-
-echo "== clang build of the game"
-build "$root/build-test-clang" -DCMAKE_BUILD_TYPE=Release -DTARROW_WERROR=ON -DTARROW_TESTS=OFF \
+echo "== clang sanitize build"
+build "$root/build-test-clang" "${debug_flags[@]}" -DTARROW_SANITIZE=ON \
   -DCMAKE_CXX_COMPILER=clang++
-"$root/build-test-clang/tarrow-check" "$root/gamefiles"
+echo "== clang sanitize tests"
+run_tests "$root/build-test-clang"

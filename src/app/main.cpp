@@ -37,10 +37,10 @@ struct Ending {
 
 // Plays on the given back end.
 template <class Io>
-Ending Play(const std::filesystem::path& gameFiles) {
+Ending Play(const std::filesystem::path& gameFiles, tarrow::TitleMotion motion) {
   tarrow::Console console(std::in_place_type<Io>, kStandardInput, kStandardOutput);
   Ending ending;
-  ending.status = tarrow::RunProgram(console, gameFiles);
+  ending.status = tarrow::RunProgram(console, gameFiles, motion);
   console.Finish();
   ending.signal = console.TerminatingSignal();
   ending.writeError = console.WriteError();
@@ -94,9 +94,12 @@ int main(int argc, char** argv) {
     tarrow::platform::WriteNotice("Tarrow: " + unsupported +
                                   "; playing as plain text, screen by screen.\n");
   }
+  const tarrow::TitleMotion motion =
+      options.noAnimation ? tarrow::TitleMotion::kStill : tarrow::TitleMotion::kSlideIn;
   Ending ending;
   try {
-    ending = terminal ? Play<tarrow::NativeIo>(gameFiles) : Play<tarrow::TranscriptIo>(gameFiles);
+    ending = terminal ? Play<tarrow::NativeIo>(gameFiles, motion)
+                      : Play<tarrow::TranscriptIo>(gameFiles, motion);
   } catch (const std::exception& error) {
     // Nothing the game does should throw; should it, the console has been
     // given back by now, and the player learns why the game ended.

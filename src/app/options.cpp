@@ -29,6 +29,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
     }
     if (arg == "--plain") {
       options.plain = true;
+    } else if (arg == "--no-animation") {
+      options.noAnimation = true;
     } else if (arg == "--data") {
       if (i + 1 == args.size()) return UsageError("option '--data' needs a folder");
       options.data = args[++i];
@@ -47,7 +49,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
 
 std::string HelpText(const std::vector<std::filesystem::path>& places) {
   std::string text =
-      "Usage: tarrow [--plain] [--data DIR]\n"
+      "Usage: tarrow [--plain] [--no-animation] [--data DIR]\n"
       "       tarrow --help | --version\n"
       "\n"
       "Jake has one working day, 9:00 am to 5:00 pm, to stop a bank robbery.\n"
@@ -55,11 +57,13 @@ std::string HelpText(const std::vector<std::filesystem::path>& places) {
       "and live the same day again until you get it right.\n"
       "\n"
       "Options:\n"
-      "  --data DIR   read the data files (GameWorld.txt, Cmds.txt, npc.txt) from DIR\n"
-      "  --plain      write a plain-text transcript even at a terminal (for screen\n"
-      "               readers and for logging a game)\n"
-      "  --help       show this text and exit\n"
-      "  --version    show the version and exit\n"
+      "  --data DIR      read the data files (GameWorld.txt, Cmds.txt, npc.txt)\n"
+      "                  from DIR\n"
+      "  --plain         write a plain-text transcript even at a terminal (for\n"
+      "                  screen readers and for logging a game)\n"
+      "  --no-animation  show the title page at once instead of sliding it in\n"
+      "  --help          show this text and exit\n"
+      "  --version       show the version and exit\n"
       "\n"
       "Playing: type a command at the >> prompt and press Enter: north (or n), south,\n"
       "east, west, look THING, use THING, take THING, talk PERSON, inv, wait,\n"

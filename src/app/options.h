@@ -15,6 +15,8 @@ struct Options {
   std::optional<std::filesystem::path> data;
   // --plain: the transcript even at a terminal.
   bool plain = false;
+  // --no-animation: the title page shown at once, without its slide-in.
+  bool noAnimation = false;
   // For a usage error: one line saying what is wrong.
   std::string error;
 };

@@ -28,13 +28,13 @@ const std::array<std::string, 29>& TitlePage() {
   return page;
 }
 
-int TitleMenu(Console& console) {
+int TitleMenu(Console& console, TitleMotion motion) {
   const auto& page = TitlePage();
   auto draw = [&](std::size_t from) {
     for (std::size_t j = from; j < page.size(); ++j) console.Write("\n" + page[j]);
   };
-  console.SetAttribute(kBrightBlue);
-  for (int s = 28; s >= 0; --s) {
+  console.SetAttribute(motion == TitleMotion::kSlideIn ? kBrightBlue : kBrightGreen);
+  for (int s = 28; s >= 0 && motion == TitleMotion::kSlideIn; --s) {
     console.ClearScreen();
     if (s == 0) console.SetAttribute(kBrightGreen);
     draw(static_cast<std::size_t>(s));
@@ -80,7 +80,7 @@ void ExitPrompt(Console& console) {
 
 void FullScreenSwitch(Console& console) { console.SwitchToFullScreen(); }
 
-int RunProgram(Console& console, const std::filesystem::path& gameFiles) {
+int RunProgram(Console& console, const std::filesystem::path& gameFiles, TitleMotion motion) {
   Game game(console, gameFiles);
   // The window has its name from the first frame on.
   console.SetTitle("Tarrow");
@@ -88,7 +88,7 @@ int RunProgram(Console& console, const std::filesystem::path& gameFiles) {
   FullScreenSwitch(console);
   game.LoadFiles();
   for (;;) {
-    int choice = TitleMenu(console);
+    int choice = TitleMenu(console, motion);
     if (choice == 1) break;
     if (choice == 2) HelpScreen(console);
     if (choice == 3) CreditsScreen(console);

@@ -9,12 +9,17 @@
 
 namespace tarrow {
 
+// How the title page comes on screen: sliding down from the top, or at once
+// (for players who prefer no motion).
+enum class TitleMotion { kSlideIn, kStill };
+
 // The whole program on a console: the title menu, its help and credits
 // pages, a game, the goodbye. Returns the exit status.
-int RunProgram(Console& console, const std::filesystem::path& gameFiles);
+int RunProgram(Console& console, const std::filesystem::path& gameFiles,
+               TitleMotion motion = TitleMotion::kSlideIn);
 
 // The title menu; returns the choice 1 to 4 (4 when the input has ended).
-int TitleMenu(Console& console);
+int TitleMenu(Console& console, TitleMotion motion = TitleMotion::kSlideIn);
 void HelpScreen(Console& console);
 void CreditsScreen(Console& console);
 void ExitPrompt(Console& console);

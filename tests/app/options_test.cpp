@@ -16,6 +16,7 @@ struct OptionsCase {
   bool plain;
   std::string data;   // empty: none given
   std::string error;  // the start of the error line
+  bool noAnimation = false;
 };
 
 class ParseOptionsTest : public ::testing::TestWithParam<OptionsCase> {};
@@ -25,6 +26,7 @@ TEST_P(ParseOptionsTest, ReadsTheCommandLine) {
   Options options = ParseOptions(c.args);
   EXPECT_EQ(options.action, c.action);
   EXPECT_EQ(options.plain, c.plain);
+  EXPECT_EQ(options.noAnimation, c.noAnimation);
   EXPECT_EQ(options.data ? options.data->string() : "", c.data);
   EXPECT_EQ(options.error.substr(0, c.error.size()), c.error);
   if (c.action == Action::kUsageError) {
@@ -43,6 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
         OptionsCase{{"--data", "/x/y"}, Action::kPlay, false, "/x/y", ""},
         OptionsCase{{"--data=/x/y", "--plain"}, Action::kPlay, true, "/x/y", ""},
         OptionsCase{{"--plain", "--data", "d", "--data", "e"}, Action::kPlay, true, "e", ""},
+        OptionsCase{{"--no-animation"}, Action::kPlay, false, "", "", true},
+        OptionsCase{{"--plain", "--no-animation", "--data", "d"}, Action::kPlay, true, "d", "",
+                    true},
         OptionsCase{{"--help"}, Action::kHelp, false, "", ""},
         OptionsCase{{"-h", "--bogus"}, Action::kHelp, false, "", ""},
         OptionsCase{{"--plain", "--version"}, Action::kVersion, true, "", ""},
@@ -56,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(HelpTextTest, NamesTheFlagsTheCommandsAndWhereTheDataIsLookedFor) {
   std::string text = HelpText({"/opt/game/bin/gamefiles", "/opt/game/share/tarrow/gamefiles"});
-  for (const char* part : {"Usage: tarrow", "--data DIR", "--plain", "--help", "--version",
+  for (const char* part : {"Usage: tarrow", "--data DIR", "--plain", "--no-animation", "--help", "--version",
                            "look THING", "Ctrl-D", "tarrow-check"}) {
     EXPECT_NE(text.find(part), std::string::npos) << part;
   }

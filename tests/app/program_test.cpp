@@ -88,6 +88,28 @@ TEST(TitleMenu, SlidesInFromTheTopInBlueOneRowAFrame) {
   EXPECT_EQ(frames[28].At(0, 29).attr, kBrightGreen);
 }
 
+// Without the slide-in the first screen is the last frame of it: the same
+// page in green, with no pause before the choice is read.
+TEST(TitleMenu, StillShowsTheLastFrameAtOnce) {
+  MemoryConsole animated;
+  animated.io().Type("1\n");
+  EXPECT_EQ(TitleMenu(animated.console), 1);
+  MemoryConsole still;
+  still.io().Type("1\n");
+  EXPECT_EQ(TitleMenu(still.console, TitleMotion::kStill), 1);
+
+  EXPECT_TRUE(still.io().Pauses().empty());
+  const Screen& shown = still.io().Prompts().at(0);
+  const Screen& expected = animated.io().Prompts().at(0);
+  for (int row = 0; row < kScreenHeight; ++row) {
+    EXPECT_EQ(shown.RowText(row), expected.RowText(row)) << row;
+    for (int col = 0; col < kScreenWidth; ++col) {
+      ASSERT_EQ(shown.At(col, row).attr, expected.At(col, row).attr) << col << "," << row;
+    }
+  }
+  EXPECT_EQ(shown.Cursor(), expected.Cursor());
+}
+
 TEST(TitleMenu, OnlyTheDigitsOneToFourChooseAndTheRestOfTheLineIsDropped) {
   MemoryConsole mc;
   mc.io().Type("\n");       // Enter alone: nothing happens
@@ -184,6 +206,15 @@ TEST_F(RunProgramTest, HelpAndCreditsReturnToTheAnimatedTitleThenQuitSaysGoodbye
   // Three title animations and one credits roll.
   EXPECT_EQ(mc.io().Pauses().size(), 3u * 29u + 26u);
   EXPECT_EQ(mc.io().UnreadBursts(), 0);
+}
+
+TEST_F(RunProgramTest, StillTitleKeepsTheCreditsRoll) {
+  for (const char* keys : {"3\n", "\n", "4\n", "\n"}) mc.io().Type(keys);
+  EXPECT_EQ(RunProgram(mc.console, files.Path(), TitleMotion::kStill), 0);
+  ASSERT_EQ(mc.io().Prompts().size(), 4u);
+  EXPECT_EQ(mc.io().Prompts()[2].RowText(29), ">>");
+  // No title animation; the credits still slide in.
+  EXPECT_EQ(mc.io().Pauses().size(), 26u);
 }
 
 TEST_F(RunProgramTest, NewGameRunsTurnsUntilQuitThenTheExitPrompt) {

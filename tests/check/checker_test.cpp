@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/fixtures.h"
+#include "support/paths.h"
 #include "support/world_files.h"
 
 namespace tarrow::check {
@@ -631,7 +632,7 @@ TEST(Check, FaultPrintsAsFileLineMessage) {
 }
 
 TEST(Check, ShippedGameFilesPass) {
-  CheckReport report = CheckGameFolder(std::filesystem::path(TARROW_SOURCE_DIR) / "gamefiles");
+  CheckReport report = CheckGameFolder(std::filesystem::path(test_paths::SourceDir()) / "gamefiles");
   EXPECT_EQ(report.faults, std::vector<Fault>());
   EXPECT_GT(report.rooms, 0);
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "e2e/pty_session.h"
+#include "support/paths.h"
 
 namespace tarrow::e2e {
 namespace {
@@ -34,10 +35,10 @@ GameRun RunGame(const std::vector<std::string>& args, const std::string& input =
     dup2(out[1], 1);
     dup2(err[1], 2);
     for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
-    std::vector<char*> argv{const_cast<char*>(TARROW_BINARY)};
+    std::vector<char*> argv{const_cast<char*>(test_paths::GameBinary().c_str())};
     for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
-    execv(TARROW_BINARY, argv.data());
+    execv(argv[0], argv.data());
     _exit(127);
   }
   close(in[0]);
@@ -80,7 +81,7 @@ GameRun RunGame(const std::vector<std::string>& args, const std::string& input =
 TEST(CommandLine, HelpShowsUsageKeysAndDataPlacesAndExits) {
   GameRun run = RunGame({"--help"}, "1\nquit\n");
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out.rfind("Usage: tarrow [--plain] [--data DIR]\n", 0), 0u) << run.out;
+  EXPECT_EQ(run.out.rfind("Usage: tarrow [--plain] [--no-animation] [--data DIR]\n", 0), 0u) << run.out;
   for (const char* part : {"--version", "Ctrl-D", "look THING", "/gamefiles\n",
                            "/share/tarrow/gamefiles\n"}) {
     EXPECT_NE(run.out.find(part), std::string::npos) << part;
@@ -111,7 +112,7 @@ TEST(CommandLine, AMissingDataFolderIsReportedBeforeTheGameStarts) {
 }
 
 TEST(CommandLine, DataFolderGivenIsTheOneRead) {
-  GameRun run = RunGame({"--data", TARROW_SOURCE_DIR "/gamefiles"}, "1\nwait\nquit\n");
+  GameRun run = RunGame({"--data", test_paths::SourceDir() + "/gamefiles"}, "1\nwait\nquit\n");
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.out.find("\n5 minutes have passed.\n"), std::string::npos) << run.out;
   EXPECT_EQ(run.out.find("did not Open"), std::string::npos);

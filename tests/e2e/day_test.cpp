@@ -12,33 +12,39 @@ namespace {
 
 TEST(DayInATerminal, WaitingOnThePorchUntilFiveEndsTheDayAndItStartsAgain) {
   PtySession game;
-  ASSERT_TRUE(game.WaitFor(kMenu, 24));
+  ASSERT_TRUE(game.WaitUntil([&] { return MenuShown(game); }));
   game.Type("1\r");
-  ASSERT_TRUE(game.WaitFor("[ Porch ]", 0));
-  ASSERT_TRUE(game.WaitFor(Watch(9 * 60), 21));
+  ASSERT_TRUE(game.WaitUntil([&] { return PromptShown(game, Watch(9 * 60)); }));
+  EXPECT_EQ(game.Row(0), "[ Porch ]");
 
   // Eight hours of waiting, five minutes a turn. Each wait is typed once the
   // last one's time shows, that is, at the next prompt.
   constexpr int kWaits = 8 * 60 / 5;
   for (int k = 1; k < kWaits; ++k) {
     game.Type("wait\r");
-    ASSERT_TRUE(game.WaitFor(Watch(9 * 60 + 5 * k), 21)) << "after wait " << k;
+    ASSERT_TRUE(game.WaitUntil([&] { return PromptShown(game, Watch(9 * 60 + 5 * k)); }))
+        << "after wait " << k;
   }
   EXPECT_EQ(game.Row(21).substr(0, 26), " Your watch says: 4:55 pm ");
 
   // The last wait brings five o'clock. Its answer stays on screen until
   // Enter; the watch is not drawn again.
   game.Type("wait\r");
-  ASSERT_TRUE(game.WaitFor("Press <ENTER>...", 45));
+  ASSERT_TRUE(game.WaitUntil([&] {
+    return game.Row(45) == "Press <ENTER>..." && game.CursorRow() == 45;
+  })) << game.ScreenText();
   EXPECT_EQ(game.Row(25), "5 minutes have passed.");
   EXPECT_EQ(game.Row(0), "");
 
   // Then the porch, nothing taken, is the evening news of two robbers. It
-  // comes before any further prompt.
+  // comes before any further prompt. The screen before had the same words on
+  // row 45, in white: the news is waited for whole, in its yellow.
   game.Type("\r");
-  ASSERT_TRUE(game.WaitFor("You decide to call it a day.", 0));
-  ASSERT_TRUE(game.WaitFor("Press <ENTER>...", 45));
-  EXPECT_EQ(game.Row(45), "Press <ENTER>...");
+  ASSERT_TRUE(game.WaitUntil([&] {
+    return game.Row(0).rfind("You decide to call it a day.", 0) == 0 &&
+           game.Row(45) == "Press <ENTER>..." && game.Cell(0, 45).fg == kYellowIndex &&
+           game.CursorRow() == 45;
+  })) << game.ScreenText();
   EXPECT_EQ(game.Row(0),
             "You decide to call it a day.  You head back home to catch the local evening");
   EXPECT_EQ(game.Cell(0, 0).fg, kYellowIndex);
@@ -47,7 +53,7 @@ TEST(DayInATerminal, WaitingOnThePorchUntilFiveEndsTheDayAndItStartsAgain) {
 
   // Enter: the same day again, from the first screen.
   game.Type("\r");
-  ASSERT_TRUE(game.WaitFor(Watch(9 * 60), 21));
+  ASSERT_TRUE(game.WaitUntil([&] { return PromptShown(game, Watch(9 * 60)); }));
   EXPECT_EQ(game.Row(0), "[ Porch ]");
   EXPECT_EQ(game.Row(21).substr(63), " Wallet: $500.00");
   EXPECT_EQ(game.Cell(0, 21).fg, kBlack);
@@ -56,7 +62,7 @@ TEST(DayInATerminal, WaitingOnThePorchUntilFiveEndsTheDayAndItStartsAgain) {
 
   // And it goes on as a new day: five minutes later at the next wait.
   game.Type("wait\r");
-  ASSERT_TRUE(game.WaitFor(Watch(9 * 60 + 5), 21));
+  ASSERT_TRUE(game.WaitUntil([&] { return PromptShown(game, Watch(9 * 60 + 5)); }));
   game.Type("quit\r");
   ASSERT_TRUE(game.WaitFor("Press <ENTER> to exit the program...", -1));
   game.Type("\r");

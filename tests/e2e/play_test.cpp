@@ -15,6 +15,7 @@
 #include "e2e/pty_session.h"
 #include "e2e/seen.h"
 #include "e2e/restored.h"
+#include "support/paths.h"
 
 namespace tarrow::e2e {
 namespace {
@@ -23,9 +24,7 @@ namespace {
 
 TEST(PlayInATerminal, TitleHelpNewGameWaitBackpackHelpQuit) {
   PtySession game;
-  ASSERT_TRUE(game.WaitFor(kMenu, 24));
-  ASSERT_TRUE(game.WaitFor(">>", 29));
-  EXPECT_EQ(game.Cell(10, 24).fg, kBrightGreenIndex);
+  ASSERT_TRUE(game.WaitUntil([&] { return MenuShown(game); }));
 
   game.Type("2\r");
   ASSERT_TRUE(game.WaitFor("Help Screen", 0));
@@ -33,12 +32,11 @@ TEST(PlayInATerminal, TitleHelpNewGameWaitBackpackHelpQuit) {
   EXPECT_EQ(game.Row(4), "*                        north or N or n                                      *");
   EXPECT_EQ(game.Cell(0, 0).fg, kBrightRedIndex);
   game.Type("\r");
-  ASSERT_TRUE(game.WaitFor(kMenu, 24));
+  ASSERT_TRUE(game.WaitUntil([&] { return MenuShown(game); }));
 
   game.Type("1\r");
-  ASSERT_TRUE(game.WaitFor("[ Porch ]", 0));
-  ASSERT_TRUE(game.WaitFor(" Your watch says: 9:00 am", 21));
-  ASSERT_TRUE(game.WaitFor(std::string(80, '*'), 49));  // the whole frame
+  ASSERT_TRUE(game.WaitUntil([&] { return PromptShown(game, " Your watch says: 9:00 am"); }));
+  EXPECT_EQ(game.Row(0), "[ Porch ]");
   EXPECT_EQ(game.Cell(0, 0).fg, kYellowIndex);
   EXPECT_EQ(game.Row(1), std::string(80, '*'));
   EXPECT_EQ(game.Cell(0, 3).fg, kBrightCyanIndex);
@@ -50,22 +48,26 @@ TEST(PlayInATerminal, TitleHelpNewGameWaitBackpackHelpQuit) {
   EXPECT_EQ(game.Row(49), std::string(80, '*'));
 
   game.Type("wait\r");
-  ASSERT_TRUE(game.WaitFor(" Your watch says: 9:05 am", 21));
-  ASSERT_TRUE(game.WaitFor("5 minutes have passed.", 25));
+  ASSERT_TRUE(game.WaitUntil([&] { return PromptShown(game, " Your watch says: 9:05 am"); }));
+  EXPECT_EQ(game.Row(25), "5 minutes have passed.");
 
   game.Type("inv\r");
-  ASSERT_TRUE(game.WaitFor("You set you backpack down, and open it up.", 0));
-  ASSERT_TRUE(game.WaitFor("Press <ENTER>...", 41));
+  ASSERT_TRUE(game.WaitUntil([&] {
+    return game.Row(0) == "You set you backpack down, and open it up." &&
+           game.Row(41) == "Press <ENTER>..." && game.CursorRow() == 41;
+  })) << game.ScreenText();
   EXPECT_EQ(game.Row(2), "nothing.");
   game.Type("\r");
-  ASSERT_TRUE(game.WaitFor(" Your watch says: 9:05 am", 21));
+  ASSERT_TRUE(game.WaitUntil([&] { return PromptShown(game, " Your watch says: 9:05 am"); }));
+  EXPECT_EQ(game.Row(0), "[ Porch ]");
 
   game.Type("help\r");
   ASSERT_TRUE(game.WaitFor("Help Screen", 0));
   ASSERT_TRUE(game.WaitFor(std::string(79, '*'), 25));
   EXPECT_EQ(game.Row(15), "*                        quit Q                                               *");
   game.Type("\r");
-  ASSERT_TRUE(game.WaitFor("[ Porch ]", 0));
+  ASSERT_TRUE(game.WaitUntil([&] { return PromptShown(game, " Your watch says: 9:05 am"); }));
+  EXPECT_EQ(game.Row(0), "[ Porch ]");
 
   game.Type("quit\r");
   ASSERT_TRUE(game.WaitFor("Press <ENTER> to exit the program...", 1));
@@ -79,20 +81,20 @@ TEST(PlayInATerminal, TitleHelpNewGameWaitBackpackHelpQuit) {
 
 TEST(PlayInATerminal, TypedKeysEchoInWhiteAndHideOnTheHelpPage) {
   PtySession game;
-  ASSERT_TRUE(game.WaitFor(kMenu, 24));
+  ASSERT_TRUE(game.WaitUntil([&] { return MenuShown(game); }));
   game.Type("1\r");
-  ASSERT_TRUE(game.WaitFor("[ Porch ]", 0));
+  ASSERT_TRUE(game.WaitUntil([&] { return PromptShown(game, " Your watch says: 9:00 am"); }));
   game.Type("waix\x7f");
-  ASSERT_TRUE(game.WaitFor(">> wai", 22)) << game.ScreenText();
-  EXPECT_EQ(game.Row(22), ">> wai");
+  ASSERT_TRUE(game.WaitUntil([&] { return TypedShown(game, "wai", 6); })) << game.ScreenText();
   EXPECT_EQ(game.Cell(3, 22).fg, kWhiteIndex);
   game.Type("t\r");
   // The next screen is shown only once the game waits for the next line.
-  ASSERT_TRUE(game.WaitFor(" Your watch says: 9:05 am", 21));
+  ASSERT_TRUE(game.WaitUntil([&] { return PromptShown(game, " Your watch says: 9:05 am"); }));
   game.Type("?\r");
-  ASSERT_TRUE(game.WaitFor("Help Screen", 0));
+  ASSERT_TRUE(game.WaitFor(std::string(79, '*'), 25));  // the help box, whole
+  EXPECT_EQ(game.Row(0).find("Help Screen"), 34u);
   game.Type("secret");
-  ASSERT_TRUE(game.WaitFor("secret", 26));
+  ASSERT_TRUE(game.WaitUntil([&] { return game.Row(26) == "secret" && game.CursorColumn() == 6; }));
   EXPECT_EQ(game.Cell(0, 26).fg, kBlack);  // black on black: invisible
   EXPECT_EQ(game.Cell(0, 26).bg, kBlack);
 }
@@ -107,11 +109,10 @@ class EndOfInput : public ::testing::TestWithParam<EndOfInputCase> {};
 
 TEST_P(EndOfInput, EndsCleanly) {
   PtySession game;
-  ASSERT_TRUE(game.WaitFor(kMenu, 24));
+  ASSERT_TRUE(game.WaitUntil([&] { return MenuShown(game); }));
   if (GetParam().inGame) {
     game.Type("1\r");
-    ASSERT_TRUE(game.WaitFor(" Your watch says: 9:00 am", 21));
-    EXPECT_EQ(game.Row(22), ">>");
+    ASSERT_TRUE(game.WaitUntil([&] { return PromptShown(game, " Your watch says: 9:00 am"); }));
   }
   game.Type("\x04");  // Ctrl-D
   ExpectCleanExit(game);
@@ -126,9 +127,9 @@ class EndedBySignal : public ::testing::TestWithParam<int> {};
 
 TEST_P(EndedBySignal, TerminalIsGivenBack) {
   PtySession game;
-  ASSERT_TRUE(game.WaitFor(kMenu, 24));
+  ASSERT_TRUE(game.WaitUntil([&] { return MenuShown(game); }));
   game.Type("1\r");
-  ASSERT_TRUE(game.WaitFor(" Your watch says: 9:00 am", 21));
+  ASSERT_TRUE(game.WaitUntil([&] { return PromptShown(game, " Your watch says: 9:00 am"); }));
   if (GetParam() == SIGINT) {
     game.Type("\x03");  // Ctrl-C at the keyboard
   } else if (GetParam() == SIGQUIT) {
@@ -147,8 +148,11 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndedBySignal,
                          ::testing::Values(SIGINT, SIGQUIT, SIGTERM, SIGHUP));
 
 TEST(PlayInATerminal, SignalDuringTheTitleAnimationEndsAtOnce) {
-  PtySession game;
-  ASSERT_TRUE(game.WaitFor(">>"));
+  Launch launch;
+  launch.titleAnimation = true;
+  PtySession game(launch);
+  // The first frame: the prompt alone, on row 1.
+  ASSERT_TRUE(game.WaitFor(">>", 1));
   game.Signal(SIGTERM);
   int status = game.WaitForExit(std::chrono::seconds(3));
   ASSERT_NE(status, -1);
@@ -157,23 +161,24 @@ TEST(PlayInATerminal, SignalDuringTheTitleAnimationEndsAtOnce) {
 
 TEST(PlayInATerminal, QuietTurnSendsASmallFractionOfAFullRepaint) {
   PtySession game;
-  ASSERT_TRUE(game.WaitFor(kMenu, 24));
+  ASSERT_TRUE(game.WaitUntil([&] { return MenuShown(game); }));
   game.Type("1\r");
-  ASSERT_TRUE(game.WaitFor(" Your watch says: 9:00 am", 21));
-  game.Settle();
-  // A change of window size repaints the whole screen.
+  ASSERT_TRUE(game.WaitUntil([&] { return PromptShown(game, " Your watch says: 9:00 am"); }));
+  // A change of window size repaints the whole screen: our view is blanked,
+  // and the frame is waited for whole again.
   std::size_t start = game.Output().size();
   game.Resize(110, 50);
-  game.Settle();
+  game.Blank();
+  ASSERT_TRUE(game.WaitUntil([&] {
+    return PromptShown(game, " Your watch says: 9:00 am") && game.Row(0) == "[ Porch ]" &&
+           game.Row(49) == std::string(80, '*');
+  })) << game.ScreenText();
   std::size_t fullRepaint = game.Output().size() - start;
-  EXPECT_EQ(game.Row(21).substr(0, 25), " Your watch says: 9:00 am");
   game.Type("wait\r");
-  ASSERT_TRUE(game.WaitFor(" Your watch says: 9:05 am", 21));
-  game.Settle();
+  ASSERT_TRUE(game.WaitUntil([&] { return PromptShown(game, " Your watch says: 9:05 am"); }));
   std::size_t before = game.Output().size();
   game.Type("wait\r");
-  ASSERT_TRUE(game.WaitFor(" Your watch says: 9:10 am", 21));
-  game.Settle();
+  ASSERT_TRUE(game.WaitUntil([&] { return PromptShown(game, " Your watch says: 9:10 am"); }));
   std::size_t quietTurn = game.Output().size() - before;
   std::printf("quiet turn: %zu bytes, full repaint: %zu bytes\n", quietTurn, fullRepaint);
   EXPECT_GT(quietTurn, 0u);
@@ -188,7 +193,7 @@ TEST(PlayInATerminal, TooSmallWindowAsksToBeEnlargedThenPlays) {
   EXPECT_NE(game.Output().find("\x1b[8;50;100t"), std::string::npos);
   // The player makes the window larger.
   game.Resize(100, 50);
-  ASSERT_TRUE(game.WaitFor(kMenu, 24));
+  ASSERT_TRUE(game.WaitUntil([&] { return MenuShown(game); }));
   game.Type("4\r\r");
   int status = game.WaitForExit();
   ASSERT_TRUE(WIFEXITED(status));
@@ -209,7 +214,8 @@ TEST(PlayFromAFile, TranscriptHasTheScreensAndNoEscapes) {
     dup2(in, 0);
     dup2(pipeFds[1], 1);
     close(pipeFds[0]);
-    execl(TARROW_BINARY, TARROW_BINARY, static_cast<char*>(nullptr));
+    const char* game = test_paths::GameBinary().c_str();
+    execl(game, game, static_cast<char*>(nullptr));
     _exit(127);
   }
   close(pipeFds[1]);

@@ -10,11 +10,17 @@
 #include <unistd.h>
 #include <vterm.h>
 
+#include <sys/syscall.h>
+
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 #include <string_view>
 #include <thread>
+
+#include "support/paths.h"
 
 namespace tarrow::e2e {
 
@@ -87,7 +93,8 @@ constexpr int kFrameGapMs = 15;
 PtySession::PtySession(std::vector<std::string> args, int cols, int rows)
     : rows_(rows), cols_(cols) {
   Launch launch;
-  launch.argv.push_back(TARROW_BINARY);
+  launch.argv.push_back(test_paths::GameBinary());
+  launch.argv.push_back("--no-animation");
   for (std::string& arg : args) launch.argv.push_back(arg);
   launch.cols = cols;
   launch.rows = rows;
@@ -121,7 +128,10 @@ void PtySession::Start(const Launch& launch) {
     }
     for (int fd : launch.closed) close(fd);
     std::vector<std::string> args = launch.argv;
-    if (args.empty()) args.push_back(TARROW_BINARY);
+    if (args.empty()) {
+      args.push_back(test_paths::GameBinary());
+      if (!launch.titleAnimation) args.push_back("--no-animation");
+    }
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
@@ -177,6 +187,25 @@ PtySession::~PtySession() {
 }
 
 void PtySession::Type(const std::string& keys) {
+  if (typedUnread_ == 0) readMark_ = BytesRead();
+  typedUnread_ += keys.size();
+  // Keys written to the terminal reach the program a moment later (the
+  // kernel hands them on in a worker). A program waiting at a read is seen
+  // to get them before this returns, so that an idle program seen later has
+  // read them, rather than not yet been given them.
+  bool wasReading = !keys.empty() && BlockedReading();
+  long long readBefore = wasReading ? BytesRead() : 0;
+  WriteKeys(keys);
+  if (wasReading) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (BlockedReading() && BytesRead() == readBefore &&
+           std::chrono::steady_clock::now() < deadline) {
+      Pump(1);
+    }
+  }
+}
+
+void PtySession::WriteKeys(const std::string& keys) {
   std::size_t done = 0;
   while (done < keys.size() && master_ >= 0) {
     pollfd fd{master_, POLLOUT, 0};
@@ -248,18 +277,17 @@ bool PtySession::Pump(int timeoutMs) {
   return true;
 }
 
-bool PtySession::WaitFor(const std::string& text, int row, std::chrono::milliseconds timeout) {
+bool PtySession::WaitUntil(const std::function<bool()>& done,
+                           std::chrono::milliseconds timeout) {
   auto deadline = std::chrono::steady_clock::now() + timeout;
   for (;;) {
-    if (row >= 0 ? Row(row).find(text) != std::string::npos
-                 : ScreenText().find(text) != std::string::npos) {
-      return true;
-    }
+    if (done()) return true;
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) return false;
-    // A frame is checked whole: the program writes one in a quick burst,
-    // which may reach us in pieces.
+    // The program writes a frame in a quick burst, which may reach us in
+    // pieces: what follows closely is taken in before the next check. The
+    // check itself says whether the frame it waits for is whole.
     bool got = Pump(static_cast<int>(std::min<long>(left.count(), 100)));
     while (got && Pump(kFrameGapMs)) {
     }
@@ -268,11 +296,73 @@ bool PtySession::WaitFor(const std::string& text, int row, std::chrono::millisec
       if (exited_) {
         while (Pump(50)) {
         }
-        return row >= 0 ? Row(row).find(text) != std::string::npos
-                        : ScreenText().find(text) != std::string::npos;
+        return done();
       }
     }
   }
+}
+
+bool PtySession::WaitFor(const std::string& text, int row, std::chrono::milliseconds timeout) {
+  return WaitUntil(
+      [&] {
+        return row >= 0 ? Row(row).find(text) != std::string::npos
+                        : ScreenText().find(text) != std::string::npos;
+      },
+      timeout);
+}
+
+long long PtySession::BytesRead() const {
+  std::ifstream io("/proc/" + std::to_string(pid_) + "/io");
+  std::string name;
+  long long value = 0;
+  while (io >> name >> value) {
+    if (name == "rchar:") return value;
+  }
+  return -1;
+}
+
+bool PtySession::BlockedReading() const {
+  std::ifstream file("/proc/" + std::to_string(pid_) + "/syscall");
+  std::string first;
+  if (!(file >> first) || first == "running") return false;
+  long number = std::strtol(first.c_str(), nullptr, 10);
+  unsigned long long args[3] = {};
+  for (auto& arg : args) {
+    std::string text;
+    if (!(file >> text)) return false;
+    arg = std::strtoull(text.c_str(), nullptr, 16);
+  }
+  bool waiting = (number == SYS_read && args[0] == 0) ||
+                 (number == SYS_ppoll && args[2] == 0);
+#ifdef SYS_poll
+  // poll(fds, n, -1): the time limit is an int.
+  waiting = waiting || (number == SYS_poll && (args[2] & 0xffffffffu) == 0xffffffffu);
+#endif
+  if (!waiting) return false;
+  char name[128];
+  if (ptsname_r(master_, name, sizeof name) != 0) return false;
+  int slave = open(name, O_RDONLY | O_NOCTTY | O_NONBLOCK);
+  if (slave < 0) return false;
+  int queued = -1;
+  ioctl(slave, TIOCINQ, &queued);
+  close(slave);
+  return queued == 0;
+}
+
+bool PtySession::WaitUntilReading(std::chrono::milliseconds timeout) {
+  bool idle = WaitUntil(
+      [&] {
+        long long read = BytesRead();
+        return read >= 0 && read - readMark_ >= static_cast<long long>(typedUnread_) &&
+               BlockedReading();
+      },
+      timeout);
+  if (idle) typedUnread_ = 0;
+  return idle && !exited_;
+}
+
+void PtySession::Blank() {
+  vterm_input_write(vt_, "\x1b[H\x1b[2J", 7);
 }
 
 void PtySession::Settle(std::chrono::milliseconds quiet) {

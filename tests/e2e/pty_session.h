@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -28,6 +29,9 @@ struct SeenCell {
 struct Launch {
   // The program and its arguments; the game's binary when empty.
   std::vector<std::string> argv;
+  // The game started with argv empty shows its title page at once
+  // (--no-animation) unless a test watches the title slide in.
+  bool titleAnimation = false;
   // Environment changes: a value to set, or none to unset. TERM is
   // xterm-256color unless changed here.
   std::vector<std::pair<std::string, std::optional<std::string>>> env;
@@ -43,8 +47,13 @@ struct Launch {
 // pseudo-terminal of 100 x 50, its output fed through a real terminal
 // emulator (libvterm). The program leads its own session, as under
 // `tmux new-session` or `ssh -t`.
+//
+// A test waits for what it checks: a whole frame (its texts, colours and
+// the cursor where the frame leaves it), or the program idle at a read,
+// never for text that an earlier screen may also show, nor for a time.
 class PtySession {
  public:
+  // The game (with --no-animation) and `args`.
   explicit PtySession(std::vector<std::string> args = {}, int cols = 100, int rows = 50);
   explicit PtySession(const Launch& launch);
   ~PtySession();
@@ -61,15 +70,29 @@ class PtySession {
   // Where the terminal's cursor stands, counted from 0.
   int CursorColumn() const;
   int CursorRow() const;
-  // Reads output until `text` shows on `row` (any row when -1). False on
-  // timeout or when the program ends first.
+  // Reads output until `done()` holds, checking after each burst of
+  // output. False on timeout or when the program ends first.
+  bool WaitUntil(const std::function<bool()>& done,
+                 std::chrono::milliseconds timeout = std::chrono::seconds(15));
+  // Reads output until `text` shows on `row` (any row when -1). Only for a
+  // text that the screen before cannot show; otherwise WaitUntil the whole
+  // frame.
   bool WaitFor(const std::string& text, int row = -1,
                std::chrono::milliseconds timeout = std::chrono::seconds(15));
-  // Reads output until the program has not written for `quiet`.
+  // Reads output until the program has read every key typed so far and
+  // waits for more with no time limit (blocked reading the terminal, with
+  // nothing left in its input queue). False on timeout or when it ends.
+  bool WaitUntilReading(std::chrono::milliseconds timeout = std::chrono::seconds(15));
+  // Forgets what the emulator shows (the program is not told), so that a
+  // repaint of the same screen can be waited for as a new frame.
+  void Blank();
+  // Reads output until the program has not written for `quiet`. For the
+  // measurements by hand, not for the tests: a test waits for what it checks.
   void Settle(std::chrono::milliseconds quiet = std::chrono::milliseconds(500));
   // Waits for the program to end; its wait status, or -1 on timeout.
   int WaitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(15));
   void Signal(int sig);
+  pid_t Pid() const { return pid_; }
   // Changes the window size, as a player dragging the window would.
   void Resize(int cols, int rows);
   void HangUp();
@@ -105,6 +128,12 @@ class PtySession {
   bool Pump(int timeoutMs);
 
   void Start(const Launch& launch);
+  void WriteKeys(const std::string& keys);
+  // Whether the program is blocked reading its input with no time limit and
+  // its input queue is empty.
+  bool BlockedReading() const;
+  // The bytes the program has read so far (from any file).
+  long long BytesRead() const;
 
   pid_t pid_ = -1;
   int master_ = -1;
@@ -119,6 +148,10 @@ class PtySession {
   bool altScreen_ = false;
   bool cursorVisible_ = true;
   int status_ = 0;
+  // Keys typed since the program was last seen idle at a read, and how much
+  // it had read then.
+  std::size_t typedUnread_ = 0;
+  long long readMark_ = 0;
 };
 
 }  // namespace tarrow::e2e

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "support/paths.h"
+
 namespace {
 
 const std::vector<std::string> kLines = {
@@ -63,7 +65,8 @@ int Play(const std::string& moves, std::chrono::seconds limit, std::string& tran
     dup2(in, 0);
     dup2(out[1], 1);
     close(out[0]);
-    execl(TARROW_BINARY, TARROW_BINARY, static_cast<char*>(nullptr));
+    const char* game = tarrow::test_paths::GameBinary().c_str();
+    execl(game, game, static_cast<char*>(nullptr));
     _exit(127);
   }
   close(out[1]);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "e2e/pty_session.h"
+
 // What the end-to-end tests look for on the terminal: the title menu's line
 // and the colours as the emulator reports them (indices of the 16 ANSI
 // colours).
@@ -24,6 +26,27 @@ inline std::string Watch(int minutes) {
   std::string text = " Your watch says: " + std::to_string(h > 12 ? h - 12 : h) + ":";
   text += (m < 10 ? "0" : "") + std::to_string(m);
   return text + (h < 12 ? " am" : " pm");
+}
+
+// Whole frames, as a test waits for them: the cursor is placed last, after
+// every cell of the frame.
+
+// The title menu: its line in bright green, the cursor after the prompt.
+inline bool MenuShown(const PtySession& game) {
+  return game.Row(24).find(kMenu) != std::string::npos &&
+         game.Cell(10, 24).fg == kBrightGreenIndex && game.Row(29) == ">>" &&
+         game.CursorRow() == 29 && game.CursorColumn() == 3;
+}
+
+// The command prompt, empty, under the status line with `watch`.
+inline bool PromptShown(const PtySession& game, const std::string& watch) {
+  return game.Row(21).rfind(watch, 0) == 0 && game.Row(22) == ">>" && game.CursorRow() == 22 &&
+         game.CursorColumn() == 3;
+}
+
+// The command prompt showing `typed`, the cursor at column `col`.
+inline bool TypedShown(const PtySession& game, const std::string& typed, int col) {
+  return game.Row(22) == ">> " + typed && game.CursorRow() == 22 && game.CursorColumn() == col;
 }
 
 }  // namespace tarrow::e2e

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "e2e/pty_session.h"
 #include "e2e/seen.h"
 #include "e2e/restored.h"
+#include "support/paths.h"
 
 namespace tarrow::e2e {
 namespace {
@@ -24,6 +26,8 @@ namespace {
 const std::string kWatch900 = " Your watch says: 9:00 am";
 const std::string kWatch905 = " Your watch says: 9:05 am";
 const std::string kWatch910 = " Your watch says: 9:10 am";
+// How many typed characters the prompt holds: the row after ">> ", less one.
+constexpr std::size_t kPromptCapacity = 100 - 3 - 1;
 
 bool InKeyMode(PtySession& game) {
   unsigned lflag = 0;
@@ -34,11 +38,35 @@ bool InKeyMode(PtySession& game) {
 // terminal, is reading them) and the turn shows `watch` afterwards.
 void WaitInKeyMode(PtySession& game, const std::string& watch) {
   game.Type("wai");
-  ASSERT_TRUE(game.WaitFor(">> wai", 22));
-  EXPECT_EQ(game.Row(22), ">> wai");
+  ASSERT_TRUE(game.WaitUntil([&] { return TypedShown(game, "wai", 6); })) << game.ScreenText();
   EXPECT_TRUE(InKeyMode(game));
   game.Type("t\r");
-  ASSERT_TRUE(game.WaitFor(watch, 21));
+  ASSERT_TRUE(game.WaitUntil([&] { return PromptShown(game, watch); })) << game.ScreenText();
+}
+
+// The game's process under a shell: the shell's one child.
+pid_t ChildOf(pid_t parent) {
+  std::ifstream children("/proc/" + std::to_string(parent) + "/task/" + std::to_string(parent) +
+                         "/children");
+  pid_t child = -1;
+  children >> child;
+  return child;
+}
+
+// Whether the process is stopped (by a signal of job control).
+bool IsStopped(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  std::size_t after = line.rfind(')');
+  return after != std::string::npos && line.compare(after, 3, ") T") == 0;
+}
+
+// The game back at the porch's prompt after taking the terminal again: the
+// alternate screen (cleared as it is entered) drawn whole, in key mode.
+bool BackAtThePorch(PtySession& game, const std::string& watch) {
+  return game.OnAlternateScreen() && PromptShown(game, watch) &&
+         game.Row(0).rfind("[ Porch ]", 0) == 0 && InKeyMode(game);
 }
 
 // A file of moves, removed when the test ends.
@@ -60,10 +88,10 @@ class MovesFile {
 };
 
 void StartOnThePorch(PtySession& game) {
-  ASSERT_TRUE(game.WaitFor(kMenu, 24));
+  ASSERT_TRUE(game.WaitUntil([&] { return MenuShown(game); })) << game.ScreenText();
   game.Type("1\r");
-  ASSERT_TRUE(game.WaitFor("[ Porch ]", 0));
-  ASSERT_TRUE(game.WaitFor(kWatch900, 21));
+  ASSERT_TRUE(game.WaitUntil([&] { return PromptShown(game, kWatch900); })) << game.ScreenText();
+  EXPECT_EQ(game.Row(0).substr(0, 9), "[ Porch ]");
 }
 
 // Started as the leader of its own session (tmux new-session, xterm -e,
@@ -74,8 +102,14 @@ TEST(JobControl, ControlZWithNoShellToStopTheGamePlaysOn) {
   StartOnThePorch(game);
   std::size_t before = game.Output().size();
   game.Type("\x1a");
-  ASSERT_TRUE(game.WaitFor("[ Porch ]", 0));
-  game.Settle(std::chrono::milliseconds(300));
+  // The screen before showed the porch too: what is waited for is the
+  // terminal given back, taken again, and the porch drawn on it whole.
+  auto leftAndBack = [&] {
+    std::size_t left = game.Output().find("\x1b[?1049l", before);
+    return left != std::string::npos && game.Output().find("\x1b[?1049h", left) != std::string::npos;
+  };
+  ASSERT_TRUE(game.WaitUntil([&] { return leftAndBack() && BackAtThePorch(game, kWatch900); }))
+      << game.ScreenText();
   std::string since = game.Output().substr(before);
   EXPECT_NE(since.find("\x1b[?1049l"), std::string::npos) << "the terminal was not given back";
   EXPECT_GT(since.rfind("\x1b[?1049h"), since.find("\x1b[?1049l")) << "nor taken again";
@@ -83,10 +117,9 @@ TEST(JobControl, ControlZWithNoShellToStopTheGamePlaysOn) {
   EXPECT_TRUE(InKeyMode(game));
   EXPECT_EQ(game.Row(21).substr(0, kWatch900.size()), kWatch900);  // repainted whole
   game.Type("wait\r");
-  ASSERT_TRUE(game.WaitFor(kWatch905, 21)) << game.ScreenText();
+  ASSERT_TRUE(game.WaitUntil([&] { return PromptShown(game, kWatch905); })) << game.ScreenText();
   game.Type("wai");
-  ASSERT_TRUE(game.WaitFor(">> wai", 22));
-  EXPECT_EQ(game.Row(22), ">> wai");
+  ASSERT_TRUE(game.WaitUntil([&] { return TypedShown(game, "wai", 6); })) << game.ScreenText();
 }
 
 // Under an interactive shell: Ctrl-Z stops the game with the terminal given
@@ -99,34 +132,52 @@ TEST(JobControl, ControlZThenFgAndBgThenFgUnderAShell) {
   launch.env = {{"PS1", std::string("$ ")}, {"HISTFILE", std::nullopt}};
   PtySession shell(launch);
   ASSERT_TRUE(shell.WaitFor("$"));
-  shell.Type(std::string(TARROW_BINARY) + "\r");
+  shell.Type(test_paths::GameBinary() + " --no-animation\r");
   StartOnThePorch(shell);
+  // The shell's "Stopped", each time a new one in what the shell writes.
+  auto stoppedSince = [&](std::size_t from) {
+    return [&shell, from] { return shell.Output().find("Stopped", from) != std::string::npos; };
+  };
 
   shell.Type("\x1a");
-  ASSERT_TRUE(shell.WaitFor("Stopped")) << shell.ScreenText();
+  ASSERT_TRUE(shell.WaitUntil(stoppedSince(shell.Output().size()))) << shell.ScreenText();
   EXPECT_FALSE(shell.OnAlternateScreen());
   EXPECT_TRUE(shell.CursorVisible());
   EXPECT_TRUE(shell.PenIsPlain());
 
   shell.Type("fg\r");
-  ASSERT_TRUE(shell.WaitFor(kWatch900, 21));
-  EXPECT_TRUE(shell.OnAlternateScreen());
-  EXPECT_EQ(shell.Row(0).substr(0, 9), "[ Porch ]");
+  ASSERT_TRUE(shell.WaitUntil([&] { return BackAtThePorch(shell, kWatch900); }))
+      << shell.ScreenText();
   ASSERT_NO_FATAL_FAILURE(WaitInKeyMode(shell, kWatch905));
 
   shell.Type("\x1a");
-  ASSERT_TRUE(shell.WaitFor("Stopped"));
+  ASSERT_TRUE(shell.WaitUntil(stoppedSince(shell.Output().size()))) << shell.ScreenText();
+  // bg: the game runs in the background until it would take the terminal,
+  // and is stopped again. The shell has sent it on by the time it prompts.
+  pid_t game = ChildOf(shell.Pid());
+  ASSERT_GT(game, 0);
+  std::size_t beforeBg = shell.Output().size();
   shell.Type("bg\r");
-  shell.Settle(std::chrono::milliseconds(300));
+  ASSERT_TRUE(shell.WaitUntil([&] {
+    std::size_t job = shell.Output().find("&", beforeBg);
+    return job != std::string::npos && shell.Output().find("$ ", job) != std::string::npos;
+  })) << shell.ScreenText();
+  ASSERT_TRUE(shell.WaitUntil([&] { return IsStopped(game); }));
   shell.Type("fg\r");
-  ASSERT_TRUE(shell.WaitFor(kWatch905, 21)) << shell.ScreenText();
-  ASSERT_TRUE(shell.WaitFor("[ Porch ]", 0));
+  ASSERT_TRUE(shell.WaitUntil([&] { return BackAtThePorch(shell, kWatch905); }))
+      << shell.ScreenText();
   ASSERT_NO_FATAL_FAILURE(WaitInKeyMode(shell, kWatch910));
 
   shell.Type("quit\r");
   ASSERT_TRUE(shell.WaitFor("Press <ENTER> to exit the program...", 1));
+  std::size_t beforeEnd = shell.Output().size();
   shell.Type("\r");
-  ASSERT_TRUE(shell.WaitFor("$"));
+  // The shell's screen, given back, showed a prompt before: what is waited
+  // for is the game's leaving the alternate screen and the shell's next one.
+  ASSERT_TRUE(shell.WaitUntil([&] {
+    std::size_t left = shell.Output().find("\x1b[?1049l", beforeEnd);
+    return left != std::string::npos && shell.Output().find("$ ", left) != std::string::npos;
+  })) << shell.ScreenText();
   EXPECT_FALSE(shell.OnAlternateScreen());
   shell.Type("exit\r");
   EXPECT_NE(shell.WaitForExit(), -1);
@@ -203,16 +254,18 @@ TEST(Redirected, ClosedStandardStreams) {
     Launch launch;
     launch.closed = {fd};
     PtySession game(launch);
+    // With the output thrown away nothing shows: each line is typed once
+    // the game has read all before it and waits for more.
     if (fd == 2) {
-      ASSERT_TRUE(game.WaitFor(kMenu, 24));
+      ASSERT_TRUE(game.WaitUntil([&] { return MenuShown(game); }));
     } else {
-      game.Settle(std::chrono::milliseconds(2500));  // the title plays unseen
+      ASSERT_TRUE(game.WaitUntilReading());
     }
     game.Type("1\r");
     if (fd == 2) {
-      ASSERT_TRUE(game.WaitFor(kWatch900, 21));
+      ASSERT_TRUE(game.WaitUntil([&] { return PromptShown(game, kWatch900); }));
     } else {
-      game.Settle(std::chrono::milliseconds(300));
+      ASSERT_TRUE(game.WaitUntilReading());
     }
     game.Type("quit\r");
     game.Type("\r");
@@ -235,16 +288,17 @@ TEST(Keys, SequencesMouseReportsAndWideCharactersLeaveNoStrayBytes) {
   game.Type("\x1b[<0;10;5M\x1b[<0;10;5m\x1b[M !!");
   game.Type("\x1b]0;title\x07\x1b[1;5C");
   game.Type("wa\xc3\xa4it");
-  ASSERT_TRUE(game.WaitFor(">> wait", 22)) << game.ScreenText();
-  EXPECT_EQ(game.Row(22), ">> wait");
+  ASSERT_TRUE(game.WaitUntilReading());
+  ASSERT_TRUE(game.WaitUntil([&] { return TypedShown(game, "wait", 7); })) << game.ScreenText();
   game.Type("\r");
-  ASSERT_TRUE(game.WaitFor(kWatch905, 21));
-  // Esc alone is a key like any other, and what follows it is typed.
+  ASSERT_TRUE(game.WaitUntil([&] { return PromptShown(game, kWatch905); }));
+  // Esc alone is a key like any other (once the game has stopped waiting
+  // for the rest of a sequence), and what follows it is typed.
   game.Type("\x1b");
-  game.Settle(std::chrono::milliseconds(100));
+  ASSERT_TRUE(game.WaitUntilReading());
   game.Type("wait");
-  ASSERT_TRUE(game.WaitFor(">> wait", 22));
-  EXPECT_EQ(game.Row(22), ">> wait");
+  ASSERT_TRUE(game.WaitUntilReading());
+  ASSERT_TRUE(game.WaitUntil([&] { return TypedShown(game, "wait", 7); })) << game.ScreenText();
 }
 
 // A megabyte pasted at the prompt: the game takes it all at once and sends
@@ -252,12 +306,15 @@ TEST(Keys, SequencesMouseReportsAndWideCharactersLeaveNoStrayBytes) {
 TEST(Keys, AMegabytePasteAtThePrompt) {
   PtySession game;
   StartOnThePorch(game);
-  game.Settle(std::chrono::milliseconds(200));
   std::size_t before = game.Output().size();
   std::string paste;
   for (int i = 0; paste.size() < (1 << 20); ++i) paste += "look around " + std::to_string(i) + " ";
   game.Type(paste);
-  game.Settle(std::chrono::milliseconds(500));
+  // All of it read, and the prompt holding as much of it as fits.
+  ASSERT_TRUE(game.WaitUntilReading(std::chrono::seconds(60)));
+  const std::string held = paste.substr(0, kPromptCapacity);
+  ASSERT_TRUE(game.WaitUntil([&] { return game.Row(22) == ">> " + held.substr(0, held.find_last_not_of(' ') + 1); }))
+      << game.Row(22);
   std::size_t sent = game.Output().size() - before;
   std::printf("1 MB paste: %zu bytes sent\n", sent);
   EXPECT_LT(sent, 20u * 1024);
@@ -265,9 +322,9 @@ TEST(Keys, AMegabytePasteAtThePrompt) {
   EXPECT_EQ(game.Row(21).substr(0, kWatch900.size()), kWatch900);
   // The pasted line is taken as one command; the game plays on.
   game.Type("\r");
-  game.Settle(std::chrono::milliseconds(500));
+  ASSERT_TRUE(game.WaitUntilReading());
   game.Type("wait\r");
-  ASSERT_TRUE(game.WaitFor(kWatch905, 21)) << game.ScreenText();
+  ASSERT_TRUE(game.WaitUntil([&] { return PromptShown(game, kWatch905); })) << game.ScreenText();
 }
 
 }  // namespace

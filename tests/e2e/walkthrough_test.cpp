@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "support/paths.h"
+
 namespace {
 
 std::string PlayFromFile(const std::string& movesPath, int& status) {
@@ -22,7 +24,8 @@ std::string PlayFromFile(const std::string& movesPath, int& status) {
     dup2(fileno(moves), 0);
     dup2(pipeFds[1], 1);
     close(pipeFds[0]);
-    execl(TARROW_BINARY, TARROW_BINARY, static_cast<char*>(nullptr));
+    const char* game = tarrow::test_paths::GameBinary().c_str();
+    execl(game, game, static_cast<char*>(nullptr));
     _exit(127);
   }
   close(pipeFds[1]);
@@ -43,7 +46,7 @@ std::size_t After(const std::string& out, const std::string& text, std::size_t f
 
 TEST(WinningRoute, SavesKatherineAndJackieInOneDay) {
   int status = 0;
-  std::string out = PlayFromFile(TARROW_SOURCE_DIR "/tests/e2e/winning_route.txt", status);
+  std::string out = PlayFromFile(tarrow::test_paths::SourceDir() + "/tests/e2e/winning_route.txt", status);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
 
@@ -199,7 +202,7 @@ class Routes : public ::testing::TestWithParam<Route> {};
 TEST_P(Routes, ReachTheirEndingOrDeathAndWhatFollowsIt) {
   const Route& route = GetParam();
   int status = 0;
-  std::string out = PlayFromFile(std::string(TARROW_SOURCE_DIR "/tests/e2e/") + route.file, status);
+  std::string out = PlayFromFile(tarrow::test_paths::SourceDir() + "/tests/e2e/" + route.file, status);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
 

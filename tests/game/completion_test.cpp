@@ -34,7 +34,7 @@ std::string CompletionWorld() {
 
 // The command words of this world: a second word for looking, and no
 // single letters.
-constexpr char kCommands[] =
+constexpr char kCompletionCommands[] =
     "look 11\ngaze 11\ntake 5\nuse 6\ntalk 14\nwait 9\ninv 12\ninventory 12\n";
 
 class CompletionTest : public ::testing::Test {
@@ -50,7 +50,7 @@ class CompletionTest : public ::testing::Test {
     ASSERT_EQ(game.world.CurrentRecord().identifier, room);
   }
 
-  GameFilesDir files{CompletionWorld(), kCommands};
+  GameFilesDir files{CompletionWorld(), kCompletionCommands};
   MemoryConsole mc;
   Game game{mc.console, files.Path()};
 };

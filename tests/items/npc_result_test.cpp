@@ -96,12 +96,12 @@ TEST_F(NpcResultTest, ANumberThatIsNoItemIsReportedAndNotPacked) {
   EXPECT_EQ(mc.screen().RowText(1), twice.substr(kScreenWidth));
 }
 
-struct TakeCase {
+struct NpcTakeCase {
   ItemId item;
   int givenFlag;
 };
 
-class TakeTest : public NpcResultTest, public ::testing::WithParamInterface<TakeCase> {};
+class TakeTest : public NpcResultTest, public ::testing::WithParamInterface<NpcTakeCase> {};
 
 TEST_P(TakeTest, TheFirstCopyLeavesAndTheFlagIsSet) {
   inventory.AddItem(GetParam().item);
@@ -124,9 +124,9 @@ TEST_P(TakeTest, TakingWhatIsNotCarriedStillSetsTheFlag) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, TakeTest,
-                         ::testing::Values(TakeCase{1, flag::froggerGivenToBroker},
-                                           TakeCase{4, flag::idolGivenToBroker},
-                                           TakeCase{5, flag::vaseGivenToBroker}));
+                         ::testing::Values(NpcTakeCase{1, flag::froggerGivenToBroker},
+                                           NpcTakeCase{4, flag::idolGivenToBroker},
+                                           NpcTakeCase{5, flag::vaseGivenToBroker}));
 
 TEST_F(NpcResultTest, TakingAnItemWithoutAFlagRemovesItAndReportsTheFault) {
   inventory.AddItem(9);

@@ -18,7 +18,7 @@ using testing::Backpack;
 using testing::FlagsWith;
 using testing::PrintedLines;
 
-constexpr Attribute kInk = kBrightWhite;
+constexpr Attribute kTakeInk = kBrightWhite;
 constexpr short kTakeRow = 26;
 
 // A screen cleared in black on black, so that every printed cell, blanks
@@ -28,7 +28,7 @@ class PrintingTest : public ::testing::Test {
   void SetUp() override {
     mc.console.SetAttribute(kBlackOnBlack);
     mc.console.ClearScreen();
-    mc.console.SetAttribute(kInk);
+    mc.console.SetAttribute(kTakeInk);
     mc.console.SetCursor(Coord{0, kTakeRow});
   }
 
@@ -43,11 +43,11 @@ TEST_F(PrintWrappedTest, PillsMessageBreaksAfterYour) {
   PrintWrapped(mc.console,
                "You remove the pills from the mirror, wondering what consequences your actions "
                "may have.");
-  EXPECT_EQ(PrintedLines(mc.screen(), kTakeRow, kInk),
+  EXPECT_EQ(PrintedLines(mc.screen(), kTakeRow, kTakeInk),
             (std::vector<std::string>{
                 "You remove the pills from the mirror, wondering what consequences your ",
                 "actions may have."}));
-  EXPECT_EQ(mc.screen().At(70, kTakeRow), (Cell{' ', kInk}));
+  EXPECT_EQ(mc.screen().At(70, kTakeRow), (Cell{' ', kTakeInk}));
   EXPECT_EQ(mc.screen().At(71, kTakeRow).attr, kBlackOnBlack);
   // No line break after the last line.
   EXPECT_EQ(mc.screen().Cursor(), (Coord{17, kTakeRow + 1}));
@@ -57,7 +57,7 @@ TEST_F(PrintWrappedTest, SeventyFiveCharactersStayOnOneLine) {
   const std::string message = std::string(40, 'a') + " " + std::string(34, 'b');
   ASSERT_EQ(message.size(), 75u);
   PrintWrapped(mc.console, message);
-  EXPECT_EQ(PrintedLines(mc.screen(), kTakeRow, kInk), std::vector<std::string>{message});
+  EXPECT_EQ(PrintedLines(mc.screen(), kTakeRow, kTakeInk), std::vector<std::string>{message});
   EXPECT_EQ(mc.screen().Cursor(), (Coord{75, kTakeRow}));
 }
 
@@ -66,7 +66,7 @@ TEST_F(PrintWrappedTest, SeventySixCharactersBreakAtTheLastSpaceInReach) {
   const std::string message = std::string(40, 'a') + " " + std::string(34, 'b') + " c";
   ASSERT_EQ(message.size(), 77u);
   PrintWrapped(mc.console, message);
-  EXPECT_EQ(PrintedLines(mc.screen(), kTakeRow, kInk),
+  EXPECT_EQ(PrintedLines(mc.screen(), kTakeRow, kTakeInk),
             (std::vector<std::string>{std::string(40, 'a') + " ", std::string(34, 'b') + " c"}));
 }
 
@@ -76,7 +76,7 @@ TEST_F(PrintWrappedTest, SpaceAtIndex74EndsAFullLine) {
                "of your hands.  You try to find where it landed, but it seems to have completely "
                "disappeared.  Your juggling show has become a magic show!");
   EXPECT_EQ(
-      PrintedLines(mc.screen(), kTakeRow, kInk),
+      PrintedLines(mc.screen(), kTakeRow, kTakeInk),
       (std::vector<std::string>{
           "Feeling inspired, you try to juggle the bowling pin.  Unsurprisingly, it ",
           "flies out of your hands.  You try to find where it landed, but it seems to ",
@@ -86,20 +86,20 @@ TEST_F(PrintWrappedTest, SpaceAtIndex74EndsAFullLine) {
 
 TEST_F(PrintWrappedTest, BreakInADoubleSpaceKeepsBothBlanksOnTheLine) {
   PrintWrapped(mc.console, std::string(72, 'x') + "  " + std::string(10, 'y'));
-  EXPECT_EQ(PrintedLines(mc.screen(), kTakeRow, kInk),
+  EXPECT_EQ(PrintedLines(mc.screen(), kTakeRow, kTakeInk),
             (std::vector<std::string>{std::string(72, 'x') + "  ", std::string(10, 'y')}));
 }
 
 TEST_F(PrintWrappedTest, TextWithoutSpacesIsCutEvery75Characters) {
   PrintWrapped(mc.console, std::string(200, 'z'));
-  EXPECT_EQ(PrintedLines(mc.screen(), kTakeRow, kInk),
+  EXPECT_EQ(PrintedLines(mc.screen(), kTakeRow, kTakeInk),
             (std::vector<std::string>{std::string(75, 'z'), std::string(75, 'z'),
                                       std::string(50, 'z')}));
 }
 
 TEST_F(PrintWrappedTest, EmptyMessagePrintsNothing) {
   PrintWrapped(mc.console, "");
-  EXPECT_TRUE(PrintedLines(mc.screen(), kTakeRow, kInk).empty());
+  EXPECT_TRUE(PrintedLines(mc.screen(), kTakeRow, kTakeInk).empty());
   EXPECT_EQ(mc.screen().Cursor(), (Coord{0, kTakeRow}));
 }
 
@@ -204,7 +204,7 @@ TEST_P(TakeItemTaken, PrintsChangesFlagsAndPacks) {
   for (auto [f, value] : c.changes) expected[f] = value;
 
   EXPECT_TRUE(inventory.TakeItem(c.word, c.room, flags));
-  EXPECT_EQ(PrintedLines(mc.screen(), kTakeRow, kInk), c.lines);
+  EXPECT_EQ(PrintedLines(mc.screen(), kTakeRow, kTakeInk), c.lines);
   EXPECT_EQ(mc.screen().Cursor(),
             (Coord{static_cast<short>(c.lines.back().size()),
                    static_cast<short>(kTakeRow + c.lines.size() - 1)}));
@@ -274,21 +274,21 @@ INSTANTIATE_TEST_SUITE_P(
                  {}, {15}}),
     [](const ::testing::TestParamInfo<TakeCase>& info) { return info.param.label; });
 
-struct RefusedCase {
+struct TakeRefusedCase {
   const char* label;
   const char* word;
   const char* room;
   std::vector<int> set;
 };
 
-void PrintTo(const RefusedCase& c, std::ostream* os) {
+void PrintTo(const TakeRefusedCase& c, std::ostream* os) {
   *os << c.label;
 }
 
-class TakeItemRefused : public PrintingTest, public ::testing::WithParamInterface<RefusedCase> {};
+class TakeItemRefused : public PrintingTest, public ::testing::WithParamInterface<TakeRefusedCase> {};
 
 TEST_P(TakeItemRefused, ReturnsFalseAndChangesNothing) {
-  const RefusedCase& c = GetParam();
+  const TakeRefusedCase& c = GetParam();
   Inventory inventory(mc.console);
   inventory.AddItem(0);
   StoryFlags flags = FlagsWith(c.set);
@@ -304,24 +304,24 @@ TEST_P(TakeItemRefused, ReturnsFalseAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Refusals, TakeItemRefused,
     ::testing::Values(
-        RefusedCase{"FroggerAlreadyTaken", "frogger", "TheAttic", {flag::froggerTakenFromBox}},
-        RefusedCase{"KeysOutsideTheHideout", "keys", "Porch", {}},
-        RefusedCase{"KeysAlreadyTaken", "keys", "Hideout", {flag::keysTaken}},
-        RefusedCase{"PillsBeforeTheMirrorIsOpened", "pills", "FairgroundsHideout", {}},
-        RefusedCase{"PillsAlreadyTaken", "pills", "FairgroundsHideout",
+        TakeRefusedCase{"FroggerAlreadyTaken", "frogger", "TheAttic", {flag::froggerTakenFromBox}},
+        TakeRefusedCase{"KeysOutsideTheHideout", "keys", "Porch", {}},
+        TakeRefusedCase{"KeysAlreadyTaken", "keys", "Hideout", {flag::keysTaken}},
+        TakeRefusedCase{"PillsBeforeTheMirrorIsOpened", "pills", "FairgroundsHideout", {}},
+        TakeRefusedCase{"PillsAlreadyTaken", "pills", "FairgroundsHideout",
                     {flag::pillsRevealed, flag::pillsTaken}},
-        RefusedCase{"GunInTheLockedDumpster", "gun", "BackOfAlley", {}},
-        RefusedCase{"GunAlreadyTaken", "gun", "BackOfAlley",
+        TakeRefusedCase{"GunInTheLockedDumpster", "gun", "BackOfAlley", {}},
+        TakeRefusedCase{"GunAlreadyTaken", "gun", "BackOfAlley",
                     {flag::dumpsterUnlocked, flag::gunTaken}},
-        RefusedCase{"IdolAlreadyTaken", "idol", "IndianGravesite", {flag::idolTaken}},
-        RefusedCase{"AtariNotHookedUp", "atari", "LivingRoom", {flag::atariTakenFromBox}},
-        RefusedCase{"CartridgeNotInTheAtari", "pong", "LivingRoom", {flag::atariHookedUp}},
-        RefusedCase{"RoomNamesAreCaseSensitive", "atari", "theattic", {}},
-        RefusedCase{"ItemThatIsNeverTaken", "vase", "PawnShop", {}},
-        RefusedCase{"NotAnItem", "newspaper", "TheAttic", {}},
-        RefusedCase{"TrailingBlank", "frogger ", "TheAttic", {}},
-        RefusedCase{"EmptyWord", "", "TheAttic", {}}),
-    [](const ::testing::TestParamInfo<RefusedCase>& info) { return info.param.label; });
+        TakeRefusedCase{"IdolAlreadyTaken", "idol", "IndianGravesite", {flag::idolTaken}},
+        TakeRefusedCase{"AtariNotHookedUp", "atari", "LivingRoom", {flag::atariTakenFromBox}},
+        TakeRefusedCase{"CartridgeNotInTheAtari", "pong", "LivingRoom", {flag::atariHookedUp}},
+        TakeRefusedCase{"RoomNamesAreCaseSensitive", "atari", "theattic", {}},
+        TakeRefusedCase{"ItemThatIsNeverTaken", "vase", "PawnShop", {}},
+        TakeRefusedCase{"NotAnItem", "newspaper", "TheAttic", {}},
+        TakeRefusedCase{"TrailingBlank", "frogger ", "TheAttic", {}},
+        TakeRefusedCase{"EmptyWord", "", "TheAttic", {}}),
+    [](const ::testing::TestParamInfo<TakeRefusedCase>& info) { return info.param.label; });
 
 TEST_F(PrintingTest, TakingFroggerTwiceInTheAtticFindsNothingTheSecondTime) {
   Inventory inventory(mc.console);

@@ -25,6 +25,7 @@
 
 #include "e2e/pty_session.h"
 #include "e2e/seen.h"
+#include "support/paths.h"
 
 namespace {
 
@@ -136,7 +137,7 @@ std::optional<long long> CallgrindInstructions(int waits) {
   std::string out = "/tmp/tarrow-measure-" + std::to_string(waits) + ".out";
   Launch launch;
   launch.argv = {"/usr/bin/valgrind", "--tool=callgrind", "--callgrind-out-file=" + out,
-                 TARROW_BINARY};
+                 tarrow::test_paths::GameBinary()};
   {
     PtySession game(launch);
     if (!StartDay(game) || !Waits(game, waits) || !Quit(game)) return std::nullopt;

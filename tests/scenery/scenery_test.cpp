@@ -188,7 +188,7 @@ TEST_P(SceneryRowTest, PrintsItsTextAndTakesItsTime) {
   EXPECT_EQ(game.flags.bytes, expected.bytes);
 }
 
-const std::vector<std::string> kDialTone = {
+const std::vector<std::string> kDialToneLines = {
     "And you think to yourself, that dull monotonus tone",
     "is a metaphor for your empty soulless life."};
 
@@ -252,9 +252,9 @@ INSTANTIATE_TEST_SUITE_P(
         SceneryCase{"MirrorElsewhere", "mirror", "Bedroom", {}, {}},
         SceneryCase{"That", "that", "Porch", {}, {"\"That\" is not an object you can use..."}},
         SceneryCase{"PhoneAnswered", "phone", "LivingRoom", {phoneAnswered, phoneRinging},
-                    Lines({"All you hear on the other end is the dial tone."}, kDialTone)},
+                    Lines({"All you hear on the other end is the dial tone."}, kDialToneLines)},
         SceneryCase{"PhoneSilent", "phone", "LivingRoom", {},
-                    Lines({"All you here on the other end is the dial tone."}, kDialTone)},
+                    Lines({"All you here on the other end is the dial tone."}, kDialToneLines)},
         SceneryCase{"PhoneRingingUnanswered", "phone", "Kitchen", {phoneRinging}, {}},
         SceneryCase{"DumpsterWithTheGun", "dumpster", "BackOfAlley", {dumpsterUnlocked},
                     {"You root through the dumpster and come across a", "sawed off shotgun."},

@@ -27,7 +27,7 @@ using testing::Lines;
 
 // The first screen of the day and a room to stand in; every other room the
 // tests name exists only as the player's current identifier.
-const std::string kWorld =
+const std::string kDayWorld =
     RoomRecord({.name = "StartofGame",
                 .exits = {"Hall", "None", "None", "None"},
                 .description = "Morning on the #porch. The day starts over.\n"}) +
@@ -35,7 +35,7 @@ const std::string kWorld =
                 .exits = {"Hall", "None", "None", "None"},
                 .description = "The porch.\n"});
 
-constexpr std::string_view kCommands = "use 6\nwait 9\nquit 10\nrestart 13\n";
+constexpr std::string_view kDayCommands = "use 6\nwait 9\nquit 10\nrestart 13\n";
 
 // The flags that UpdateTimeFlags owns.
 const std::vector<int>& WindowFlags() {
@@ -76,7 +76,7 @@ class DayTest : public ::testing::Test {
   const Screen& screen() const { return mc.screen(); }
 
   MemoryConsole mc;
-  GameFilesDir files{kWorld, kCommands};
+  GameFilesDir files{kDayWorld, kDayCommands};
   Game game{mc.console, files.Path()};
 };
 

@@ -27,13 +27,13 @@ using testing::SetClock;
 using testing::TrimRight;
 using testing::Lines;
 
-const std::string kWorld =
+const std::string kEndingsWorld =
     RoomRecord({.name = "StartofGame",
                 .exits = {"Hall", "None", "None", "None"},
                 .description = "Morning on the #porch. The day starts over.\n"}) +
     RoomRecord({.name = "Bank", .description = "The Fourteenth National Bank.\n"});
 
-constexpr std::string_view kCommands = "wait 9\nquit 10\nrestart 13\nsleep 13\n";
+constexpr std::string_view kEndingsCommands = "wait 9\nquit 10\nrestart 13\nsleep 13\n";
 
 constexpr int kPageLines = 26;
 
@@ -90,7 +90,7 @@ class EndOfTheDayTest : public ::testing::Test {
   const Screen& screen() const { return mc.screen(); }
 
   MemoryConsole mc;
-  GameFilesDir files{kWorld, kCommands};
+  GameFilesDir files{kEndingsWorld, kEndingsCommands};
   Game game{mc.console, files.Path()};
 };
 

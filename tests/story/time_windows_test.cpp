@@ -9,21 +9,21 @@ namespace tarrow {
 namespace {
 
 // The time windows from the time of day alone: no game, folder or console.
-struct WindowCase {
+struct TimeWindowCase {
   int hour;
   int minute;
   int flag;
   bool on;
 };
 
-std::ostream& operator<<(std::ostream& out, const WindowCase& c) {
+std::ostream& operator<<(std::ostream& out, const TimeWindowCase& c) {
   return out << c.hour << ":" << c.minute << " flag " << c.flag << (c.on ? " on" : " off");
 }
 
-class TimeOfDayWindowTest : public ::testing::TestWithParam<WindowCase> {};
+class TimeOfDayWindowTest : public ::testing::TestWithParam<TimeWindowCase> {};
 
 TEST_P(TimeOfDayWindowTest, OpensAndClosesAtItsEdges) {
-  const WindowCase& c = GetParam();
+  const TimeWindowCase& c = GetParam();
   StoryFlags flags;
   // Start from the opposite value, so that the window is seen to write it.
   flags[c.flag] = c.on ? 0 : 1;
@@ -32,19 +32,19 @@ TEST_P(TimeOfDayWindowTest, OpensAndClosesAtItsEdges) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, TimeOfDayWindowTest,
-                         ::testing::Values(WindowCase{9, 29, flag::phoneRinging, false},
-                                           WindowCase{9, 30, flag::phoneRinging, true},
-                                           WindowCase{9, 40, flag::phoneRinging, true},
-                                           WindowCase{9, 41, flag::phoneRinging, false},
-                                           WindowCase{16, 44, flag::alleyGunmanWindow, false},
-                                           WindowCase{16, 45, flag::alleyGunmanWindow, true},
-                                           WindowCase{17, 0, flag::alleyGunmanWindow, true},
-                                           WindowCase{14, 29, flag::busFixed, false},
-                                           WindowCase{14, 30, flag::busFixed, true},
-                                           WindowCase{11, 30, flag::friendAtRestaurant, true},
-                                           WindowCase{11, 31, flag::friendAtRestaurant, false},
-                                           WindowCase{10, 59, flag::officerAtBusstop, false},
-                                           WindowCase{11, 0, flag::officerAtBusstop, true}));
+                         ::testing::Values(TimeWindowCase{9, 29, flag::phoneRinging, false},
+                                           TimeWindowCase{9, 30, flag::phoneRinging, true},
+                                           TimeWindowCase{9, 40, flag::phoneRinging, true},
+                                           TimeWindowCase{9, 41, flag::phoneRinging, false},
+                                           TimeWindowCase{16, 44, flag::alleyGunmanWindow, false},
+                                           TimeWindowCase{16, 45, flag::alleyGunmanWindow, true},
+                                           TimeWindowCase{17, 0, flag::alleyGunmanWindow, true},
+                                           TimeWindowCase{14, 29, flag::busFixed, false},
+                                           TimeWindowCase{14, 30, flag::busFixed, true},
+                                           TimeWindowCase{11, 30, flag::friendAtRestaurant, true},
+                                           TimeWindowCase{11, 31, flag::friendAtRestaurant, false},
+                                           TimeWindowCase{10, 59, flag::officerAtBusstop, false},
+                                           TimeWindowCase{11, 0, flag::officerAtBusstop, true}));
 
 TEST(TimeOfDayMemoryTest, TheScalperStaysAwayOnceGoneOrPaid) {
   for (int remembered : {flag::scalperGone, flag::busTourPassOwned}) {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/paths.h"
 #include "support/world_files.h"
 
 namespace tarrow::testing {
@@ -40,7 +41,7 @@ void GameFilesDir::Write(std::string_view name, std::string_view content) const 
 }
 
 std::string ProjectFile(std::string_view relative) {
-  std::ifstream in(std::filesystem::path(TARROW_SOURCE_DIR) / std::string(relative),
+  std::ifstream in(std::filesystem::path(test_paths::SourceDir()) / std::string(relative),
                    std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();

@@ -145,20 +145,20 @@ INSTANTIATE_TEST_SUITE_P(
         MissCase{"BareLookInAnEmptyList", "end end end end end end", "", false}),
     [](const ::testing::TestParamInfo<MissCase>& info) { return info.param.label; });
 
-struct SilentCase {
+struct LookSilentCase {
   const char* label;
   const char* lookWords;
   const char* object;
 };
 
-void PrintTo(const SilentCase& c, std::ostream* os) {
+void PrintTo(const LookSilentCase& c, std::ostream* os) {
   *os << c.label;
 }
 
-class LookSilent : public LookTest, public ::testing::WithParamInterface<SilentCase> {};
+class LookSilent : public LookTest, public ::testing::WithParamInterface<LookSilentCase> {};
 
 TEST_P(LookSilent, PrintsNothing) {
-  const SilentCase& c = GetParam();
+  const LookSilentCase& c = GetParam();
   Enter(c.lookWords);
   const Screen before = mc.screen();
   world.Look(file, c.object);
@@ -168,10 +168,10 @@ TEST_P(LookSilent, PrintsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LookSilent,
-    ::testing::Values(SilentCase{"NoneFirst", "None end end end end end", "phone"},
-                      SilentCase{"NoneFirstBareLook", "None end end end end end", ""},
-                      SilentCase{"NoneBeforeTheMatch", "tv None phone end end end", "phone"}),
-    [](const ::testing::TestParamInfo<SilentCase>& info) { return info.param.label; });
+    ::testing::Values(LookSilentCase{"NoneFirst", "None end end end end end", "phone"},
+                      LookSilentCase{"NoneFirstBareLook", "None end end end end end", ""},
+                      LookSilentCase{"NoneBeforeTheMatch", "tv None phone end end end", "phone"}),
+    [](const ::testing::TestParamInfo<LookSilentCase>& info) { return info.param.label; });
 
 TEST_F(LookTest, WordBeforeNoneIsStillFound) {
   Enter("tv None phone end end end");

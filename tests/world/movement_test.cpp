@@ -52,7 +52,7 @@ std::string GateWorld() {
          "<CutShort>\nThe file ends here.\n*\nNorth Hall South";
 }
 
-constexpr std::string_view kCommands = "north 1\nsouth 2\neast 3\nwest 4\nwait 9\nquit 10\n";
+constexpr std::string_view kMoveCommands = "north 1\nsouth 2\neast 3\nwest 4\nwait 9\nquit 10\n";
 
 class MovementTest : public ::testing::Test {
  protected:
@@ -68,7 +68,7 @@ class MovementTest : public ::testing::Test {
   const Screen& screen() const { return mc.screen(); }
 
   MemoryConsole mc;
-  GameFilesDir files{GateWorld(), kCommands};
+  GameFilesDir files{GateWorld(), kMoveCommands};
   Game game{mc.console, files.Path()};
 };
 
@@ -102,7 +102,7 @@ const std::vector<std::string> kGuardRefusal = {
     "and turn around. The guard desists and continues to watch the door."};
 const std::vector<std::string> kNoTicket = {"Sorry, you don't have a ticket to get in."};
 const std::vector<std::string> kLocked = {"The Door is locked"};
-const std::vector<int> kAllThreeGiven = {flag::froggerGivenToBroker, flag::vaseGivenToBroker,
+const std::vector<int> kAllThreeSold = {flag::froggerGivenToBroker, flag::vaseGivenToBroker,
                                          flag::idolGivenToBroker};
 
 std::vector<MoveCase> MoveCases() {
@@ -121,7 +121,7 @@ std::vector<MoveCase> MoveCases() {
       {"UnknownRoom", "Garden", {}, "east", "Nowhere", true, {}, "[ Nowhere ]",
        "A garden; a gate leads east.", "You just entered the Nowhere from the west."},
       // The pawn shop's back door: open once the broker has all three things.
-      {"PawnDoorOpen", "PawnShop", kAllThreeGiven, "south", "BlackMarket", true, {},
+      {"PawnDoorOpen", "PawnShop", kAllThreeSold, "south", "BlackMarket", true, {},
        "[ Black Market ]", "Crates in the dark.",
        "You just entered the BlackMarket from the north."},
       {"PawnDoorWithoutFrogger", "PawnShop", {flag::vaseGivenToBroker, flag::idolGivenToBroker},
@@ -135,7 +135,7 @@ std::vector<MoveCase> MoveCases() {
       {"PawnDoorElsewhereRefused", "Junkyard", {flag::froggerGivenToBroker}, "east", "Junkyard",
        false, kPawnRefusal, "[ Junkyard ]", "Junk; a door marked pawn.", ""},
       // All three given but not in the pawn shop: "pawn" is taken as a room.
-      {"PawnDoorElsewhereGoesToPawn", "Junkyard", kAllThreeGiven, "east", "pawn", true, {},
+      {"PawnDoorElsewhereGoesToPawn", "Junkyard", kAllThreeSold, "east", "pawn", true, {},
        "[pawn ]", "Junk; a door marked pawn.", "You just entered the pawn from the west."},
       // No way at all.
       {"NoWay", "PawnShop", {}, "west", "PawnShop", false, {"There is no valid way to go"},
