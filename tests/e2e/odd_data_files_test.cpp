@@ -14,6 +14,7 @@
 #include "e2e/pty_session.h"
 #include "e2e/restored.h"
 #include "e2e/seen.h"
+#include "support/paths.h"
 
 namespace tarrow::e2e::odd_data_files {
 
@@ -36,7 +37,7 @@ class DataFolder {
     folder_ = name;
     for (const char* file : {"GameWorld.txt", "Cmds.txt", "npc.txt"}) {
       if (std::string(file) == odd.name) continue;
-      fs::copy_file(fs::path(TARROW_SOURCE_DIR) / "gamefiles" / file, folder_ / file);
+      fs::copy_file(fs::path(test_paths::SourceDir()) / "gamefiles" / file, folder_ / file);
     }
     fs::path path = folder_ / odd.name;
     switch (odd.kind) {
@@ -87,7 +88,7 @@ TEST_P(NotAFile, IsReportedAsMissingAndTheGamePlaysOn) {
   DataFolder data(odd);
   ASSERT_FALSE(data.Path().empty());
   Launch launch;
-  launch.argv = {TARROW_BINARY, "--data", data.Path().string()};
+  launch.argv = {test_paths::GameBinary(), "--no-animation", "--data", data.Path().string()};
   PtySession game(launch);
   const std::string name = odd.name;
   if (name != "npc.txt") {
@@ -96,20 +97,25 @@ TEST_P(NotAFile, IsReportedAsMissingAndTheGamePlaysOn) {
         << game.ScreenText();
     game.Type("\r");
   }
-  ASSERT_TRUE(game.WaitFor(kMenu, 24)) << game.ScreenText();
+  ASSERT_TRUE(game.WaitUntil([&] { return MenuShown(game); })) << game.ScreenText();
   game.Type("1\r");
-  ASSERT_TRUE(game.WaitFor(Watch(9 * 60), 21)) << game.ScreenText();
+  ASSERT_TRUE(game.WaitUntil([&] { return PromptShown(game, Watch(9 * 60)); }))
+      << game.ScreenText();
   if (name == "npc.txt") {
     game.Type("north\r");
-    ASSERT_TRUE(game.WaitFor("[ Living Room ]", 0));
+    ASSERT_TRUE(game.WaitUntil([&] {
+      return game.Row(0).rfind("[ Living Room ]", 0) == 0 && PromptShown(game, Watch(9 * 60 + 5));
+    })) << game.ScreenText();
     for (int minutes = 9 * 60 + 10; minutes <= 9 * 60 + 30; minutes += 5) {
       game.Type("wait\r");
-      ASSERT_TRUE(game.WaitFor(Watch(minutes), 21)) << game.ScreenText();
+      ASSERT_TRUE(game.WaitUntil([&] { return PromptShown(game, Watch(minutes)); }))
+          << game.ScreenText();
     }
     game.Type("use phone\r");
     ASSERT_TRUE(game.WaitFor("Failed to open npc file!", 0)) << game.ScreenText();
     game.Type("\r");
-    ASSERT_TRUE(game.WaitFor(Watch(9 * 60 + 35), 21)) << game.ScreenText();
+    ASSERT_TRUE(game.WaitUntil([&] { return PromptShown(game, Watch(9 * 60 + 35)); }))
+        << game.ScreenText();
   }
   game.Type("\x04");  // Ctrl-D on the empty prompt ends the game
   ExpectCleanExit(game);

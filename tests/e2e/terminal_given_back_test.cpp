@@ -13,20 +13,23 @@
 #include "e2e/pty_session.h"
 #include "e2e/restored.h"
 #include "e2e/seen.h"
+#include "support/paths.h"
 
 namespace tarrow::e2e::terminal_given_back {
 
 void StartOnThePorch(PtySession& game) {
-  ASSERT_TRUE(game.WaitFor(kMenu, 24));
+  ASSERT_TRUE(game.WaitUntil([&] { return MenuShown(game); })) << game.ScreenText();
   game.Type("1\r");
-  ASSERT_TRUE(game.WaitFor("[ Porch ]", 0));
-  ASSERT_TRUE(game.WaitFor(Watch(9 * 60), 21));
+  ASSERT_TRUE(game.WaitUntil([&] { return PromptShown(game, Watch(9 * 60)); }))
+      << game.ScreenText();
+  EXPECT_EQ(game.Row(0).substr(0, 9), "[ Porch ]");
 }
 
 // A turn is played: the watch moves on five minutes.
 void PlayAWait(PtySession& game, int minutes) {
   game.Type("wait\r");
-  ASSERT_TRUE(game.WaitFor(Watch(minutes), 21)) << game.ScreenText();
+  ASSERT_TRUE(game.WaitUntil([&] { return PromptShown(game, Watch(minutes)); }))
+      << game.ScreenText();
 }
 
 void QuitAtThePrompt(PtySession& game) {
@@ -71,18 +74,31 @@ TEST(GivenBack, AfterControlZAndFgUnderDash) {
   launch.env = {{"PS1", std::string("$ ")}, {"ENV", std::nullopt}};
   PtySession shell(launch);
   ASSERT_TRUE(shell.WaitFor("$"));
-  shell.Type(std::string(TARROW_BINARY) + "\r");
+  shell.Type(test_paths::GameBinary() + " --no-animation\r");
   ASSERT_NO_FATAL_FAILURE(StartOnThePorch(shell));
   for (int round = 1; round <= 2; ++round) {
+    // The shell's screen, given back, shows the last round's "Stopped": a
+    // new one is waited for in what the shell writes.
+    std::size_t before = shell.Output().size();
     shell.Type("\x1a");
-    ASSERT_TRUE(shell.WaitFor("Stopped")) << shell.ScreenText();
+    ASSERT_TRUE(shell.WaitUntil(
+        [&] { return shell.Output().find("Stopped", before) != std::string::npos; }))
+        << shell.ScreenText();
     EXPECT_FALSE(shell.OnAlternateScreen());
     shell.Type("fg\r");
-    ASSERT_TRUE(shell.WaitFor(Watch(9 * 60 + 5 * (round - 1)), 21)) << shell.ScreenText();
+    // The alternate screen is cleared as it is entered: the porch on it is
+    // the game's repaint.
+    ASSERT_TRUE(shell.WaitUntil([&] {
+      return shell.OnAlternateScreen() && PromptShown(shell, Watch(9 * 60 + 5 * (round - 1)));
+    })) << shell.ScreenText();
     ASSERT_NO_FATAL_FAILURE(PlayAWait(shell, 9 * 60 + 5 * round));
   }
+  std::size_t beforeEnd = shell.Output().size();
   ASSERT_NO_FATAL_FAILURE(QuitAtThePrompt(shell));
-  ASSERT_TRUE(shell.WaitFor("$ "));
+  ASSERT_TRUE(shell.WaitUntil([&] {
+    std::size_t left = shell.Output().find("\x1b[?1049l", beforeEnd);
+    return left != std::string::npos && shell.Output().find("$ ", left) != std::string::npos;
+  })) << shell.ScreenText();
   EXPECT_FALSE(shell.OnAlternateScreen());
   ExpectSane(shell);
   shell.Type("exit\r");
