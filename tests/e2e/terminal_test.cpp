@@ -139,8 +139,9 @@ TEST(JobControl, ControlZThenFgAndBgThenFgUnderAShell) {
     return [&shell, from] { return shell.Output().find("Stopped", from) != std::string::npos; };
   };
 
+  std::size_t beforeStop = shell.Output().size();
   shell.Type("\x1a");
-  ASSERT_TRUE(shell.WaitUntil(stoppedSince(shell.Output().size()))) << shell.ScreenText();
+  ASSERT_TRUE(shell.WaitUntil(stoppedSince(beforeStop))) << shell.ScreenText();
   EXPECT_FALSE(shell.OnAlternateScreen());
   EXPECT_TRUE(shell.CursorVisible());
   EXPECT_TRUE(shell.PenIsPlain());
@@ -150,8 +151,9 @@ TEST(JobControl, ControlZThenFgAndBgThenFgUnderAShell) {
       << shell.ScreenText();
   ASSERT_NO_FATAL_FAILURE(WaitInKeyMode(shell, kWatch905));
 
+  beforeStop = shell.Output().size();
   shell.Type("\x1a");
-  ASSERT_TRUE(shell.WaitUntil(stoppedSince(shell.Output().size()))) << shell.ScreenText();
+  ASSERT_TRUE(shell.WaitUntil(stoppedSince(beforeStop))) << shell.ScreenText();
   // bg: the game runs in the background until it would take the terminal,
   // and is stopped again. The shell has sent it on by the time it prompts.
   pid_t game = ChildOf(shell.Pid());
