@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "support/paths.h"
+
 namespace tarrow::e2e::failed_writes {
 
 struct GameRun {
@@ -49,10 +51,10 @@ GameRun RunGame(const std::vector<std::string>& args, const std::string& moves, 
     }
     dup2(err[1], 2);
     for (int fd : {in, err[0], err[1], out[0], out[1]}) close(fd);
-    std::vector<char*> argv{const_cast<char*>(TARROW_BINARY)};
+    std::vector<char*> argv{const_cast<char*>(test_paths::GameBinary().c_str())};
     for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
-    execv(TARROW_BINARY, argv.data());
+    execv(argv[0], argv.data());
     _exit(127);
   }
   close(in);
