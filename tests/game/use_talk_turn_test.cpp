@@ -116,7 +116,7 @@ TEST_P(UseTalkTurnTest, AnswersAndCosts) {
   const UseTalkCase& c = GetParam();
   game.LoadFiles();
   game.world.SetRoom(c.room);
-  SetClock(game.clock, c.h, c.m);
+  ASSERT_TRUE(SetClock(game.clock, c.h, c.m));
   for (int number : c.flags) game.flags[number] = 1;
   for (const std::string& line : c.typed) mc.io().Type(line + "\n");
   mc.io().Type("next turn\n");
