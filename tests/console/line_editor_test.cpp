@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,10 @@ struct EditCase {
   const char* line;
   short cursorCol;
 };
+
+void PrintTo(const EditCase& c, std::ostream* os) {
+  *os << c.name << " -> '" << c.line << "'";
+}
 
 class EditingKeys : public PromptTest, public ::testing::WithParamInterface<EditCase> {};
 
@@ -176,6 +181,10 @@ struct HistoryCase {
   const char* line;
 };
 
+void PrintTo(const HistoryCase& c, std::ostream* os) {
+  *os << c.name << " -> '" << c.line << "'";
+}
+
 class HistoryWalk : public PromptTest, public ::testing::WithParamInterface<HistoryCase> {
  protected:
   // Earlier command lines: an empty one and a repeat are not kept.
@@ -262,6 +271,10 @@ struct CompletionCase {
   const char* line;
   short cursorCol;
 };
+
+void PrintTo(const CompletionCase& c, std::ostream* os) {
+  *os << c.name << " -> '" << c.line << "'";
+}
 
 class Completing : public PromptTest, public ::testing::WithParamInterface<CompletionCase> {};
 

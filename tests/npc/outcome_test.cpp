@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <ostream>
 #include <vector>
 
 #include "items/inventory.h"
@@ -221,6 +222,11 @@ struct GadgetCase {
   int ownedFlag;
 };
 
+void PrintTo(const GadgetCase& c, std::ostream* os) {
+  *os << "answer " << c.position << " at $" << c.price << ", item " << c.item << ", flag "
+      << c.ownedFlag;
+}
+
 class GadgetTest : public ::testing::TestWithParam<GadgetCase> {};
 
 TEST_P(GadgetTest, EachGadgetAtItsOwnAnswer) {
@@ -279,6 +285,10 @@ struct DrunkCase {
   float after;
   bool tooPoor;
 };
+
+void PrintTo(const DrunkCase& c, std::ostream* os) {
+  *os << c.answer << " with $" << c.money << " -> $" << c.after << (c.tooPoor ? " (too poor)" : "");
+}
 
 class DrunkTest : public ::testing::TestWithParam<DrunkCase> {};
 
@@ -347,6 +357,10 @@ struct ScalperCase {
   float after;
 };
 
+void PrintTo(const ScalperCase& c, std::ostream* os) {
+  *os << c.answer << " -> $" << c.after;
+}
+
 class ScalperAfterPurchaseTest : public ::testing::TestWithParam<ScalperCase> {};
 
 TEST_P(ScalperAfterPurchaseTest, HisTenthReplacesThePurchaseOrAddsToIt) {
@@ -411,6 +425,10 @@ struct PassFailure {
   const char* message;
 };
 
+void PrintTo(const PassFailure& c, std::ostream* os) {
+  *os << c.answer << " -> '" << c.message << "'";
+}
+
 class ScalperPassFailureTest : public ::testing::TestWithParam<PassFailure> {};
 
 TEST_P(ScalperPassFailureTest, NoMoneyNoPass) {
@@ -447,6 +465,10 @@ struct BillCase {
   const char* message;    // said when the bill cannot be paid, or nullptr
   const char* shownLast;  // the node shown at the closing
 };
+
+void PrintTo(const BillCase& c, std::ostream* os) {
+  *os << c.answer << " with $" << c.money << " -> $" << c.after << ", shown last " << c.shownLast;
+}
 
 class RestaurantBillTest : public ::testing::TestWithParam<BillCase> {};
 

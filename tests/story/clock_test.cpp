@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "support/fixtures.h"
 
 namespace tarrow {
@@ -14,6 +16,11 @@ struct AddCase {
   int addMinutes, addHours;
   int wantHour, wantMinute;
 };
+
+void PrintTo(const AddCase& c, std::ostream* os) {
+  *os << c.hour << ":" << c.minute << " + " << c.addMinutes << " min + " << c.addHours
+      << " h -> " << c.wantHour << ":" << c.wantMinute;
+}
 
 class ClockArithmetic : public ::testing::TestWithParam<AddCase> {};
 
@@ -51,6 +58,10 @@ struct WatchCase {
   int hour, minute;
   const char* text;
 };
+
+void PrintTo(const WatchCase& c, std::ostream* os) {
+  *os << c.hour << ":" << c.minute << " '" << c.text << "'";
+}
 
 class Watch : public ::testing::TestWithParam<WatchCase> {};
 
