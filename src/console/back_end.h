@@ -25,6 +25,8 @@ concept ConsoleBackEnd = requires(Io& io, const Io& constIo, const Screen& scree
   { io.ReadKey() } -> std::same_as<int>;
   { constIo.ControlDEndsInput() } -> std::same_as<bool>;
   io.DiscardTypeAhead();
+  // The keyboard's line is full: the player hears (or sees) it.
+  io.Bell();
   // A pause of `number` milliseconds with the screen shown.
   io.Pause(number, screen);
   // Whether the next screen query fails.

@@ -79,9 +79,10 @@ std::string Console::ReadLine() {
   }
 }
 
-void Console::ExpectCommandLine(Completer completer) {
+void Console::ExpectCommandLine(Completer completer, std::size_t longest) {
   commandLine_ = true;
   completer_ = std::move(completer);
+  longestCommand_ = longest;
 }
 
 void Console::DiscardTypeAhead() {
@@ -112,35 +113,41 @@ int Console::TerminatingSignal() const {
   return 0;
 }
 
-// Lets the player type one line, edited as LineEditor does; Enter (a line
-// feed, a carriage return, or both together as a file may end its lines)
-// finishes it.
+// Lets the player type one line. At a keyboard it is edited as LineEditor
+// does and Enter (a carriage return or a line feed; the two together are
+// one Enter, which the back end sees to) finishes it. Typing read from a
+// file or a pipe is taken as it is (see FillLineAsRead).
 bool Console::FillLine() {
   if (ended_) return false;
   bool command = std::exchange(commandLine_, false);
   Completer completer = std::exchange(completer_, Completer());
+  std::size_t longest = std::exchange(longestCommand_, kNoLimit);
   OnIo([&](auto& io) { io.WaitingForLine(screen_); });
 
-  // Only a keyboard completes and ends the input with Ctrl-D; typing read
-  // from a file is taken as it is.
+  // Only a keyboard edits, completes and ends the input with Ctrl-D.
   bool keyboard = OnIo([](auto& io) { return io.ControlDEndsInput(); });
   Coord start = screen_.Cursor();
+  std::size_t room = static_cast<std::size_t>(std::max(0, kScreenWidth - 1 - start.col));
+  if (!keyboard) return FillLineAsRead(start, room);
   LineEditor::Options options;
-  options.capacity = static_cast<std::size_t>(std::max(0, kScreenWidth - 1 - start.col));
-  options.controlDEnds = keyboard;
+  options.capacity = command ? std::min(room, longest) : room;
+  options.controlDEnds = true;
   if (command) {
     options.history = &history_;
-    if (keyboard) options.completer = std::move(completer);
+    options.completer = std::move(completer);
   }
   LineEditor editor(std::move(options));
   std::size_t shown = 0;
+  // One bell for a run of refused keys: a long paste rings once.
+  bool rang = false;
 
   for (;;) {
     OnIo([&](auto& io) { io.Present(screen_); });
     int key = OnIo([](auto& io) { return io.ReadKey(); });
-    if (std::exchange(afterCarriageReturn_, false) && key == '\n') continue;
     LineEditor::Result result = editor.Press(key);
-    Echo(start, editor, shown);
+    if (editor.Refused() && !rang) OnIo([](auto& io) { io.Bell(); });
+    rang = editor.Refused();
+    Echo(start, editor.Text(), editor.Cursor(), shown);
     if (result == LineEditor::Result::kEditing) continue;
 
     std::string line = editor.Text();
@@ -151,7 +158,6 @@ bool Console::FillLine() {
       pending_ = line;
       return true;
     }
-    afterCarriageReturn_ = key == '\r';
     screen_.SetCursor(Coord{static_cast<short>(start.col + line.size()), start.row});
     screen_.Put('\n');
     OnIo([&](auto& io) { io.LineRead(line); });
@@ -161,15 +167,50 @@ bool Console::FillLine() {
   }
 }
 
-void Console::Echo(Coord start, const LineEditor& editor, std::size_t& shown) {
-  const std::string& text = editor.Text();
+// A line from a file or a pipe: every byte up to the line feed is a
+// character of the line, control characters and bytes beyond ASCII
+// included; a carriage return right before the line feed belongs to the
+// line end. What fits of it is shown where it was typed.
+bool Console::FillLineAsRead(Coord start, std::size_t room) {
+  std::string line;
+  int key = kEndOfInput;
+  for (;;) {
+    OnIo([&](auto& io) { io.Present(screen_); });
+    key = OnIo([](auto& io) { return io.ReadKey(); });
+    if (key < 0 || key == '\n') break;
+    line += static_cast<char>(key);
+  }
+  if (key == '\n' && !line.empty() && line.back() == '\r') line.pop_back();
+  std::size_t shown = 0;
+  std::string_view visible = std::string_view(line).substr(0, std::min(line.size(), room));
+  Echo(start, visible, visible.size(), shown);
+  if (key < 0) {
+    ended_ = true;
+    if (line.empty()) return false;
+    OnIo([&](auto& io) { io.LineRead(line); });
+    pending_ = line;
+    return true;
+  }
+  screen_.Put('\n');
+  OnIo([&](auto& io) { io.LineRead(line); });
+  pending_ = line + '\n';
+  return true;
+}
+
+void Console::Echo(Coord start, std::string_view text, std::size_t cursor, std::size_t& shown) {
   Attribute attr = screen_.CurrentAttribute();
   for (std::size_t i = 0; i < std::max(text.size(), shown); ++i) {
-    char ch = i < text.size() && text[i] != '\t' ? text[i] : ' ';
+    char ch = ' ';
+    if (i < text.size() && text[i] != '\t') {
+      // Control characters and bytes beyond ASCII read from a file show
+      // as a question mark.
+      unsigned char byte = static_cast<unsigned char>(text[i]);
+      ch = byte >= ' ' && byte <= '~' ? text[i] : '?';
+    }
     screen_.At(start.col + static_cast<int>(i), start.row) = Cell{ch, attr};
   }
   shown = text.size();
-  screen_.SetCursor(Coord{static_cast<short>(start.col + editor.Cursor()), start.row});
+  screen_.SetCursor(Coord{static_cast<short>(start.col + cursor), start.row});
 }
 
 }  // namespace tarrow

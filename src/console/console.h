@@ -86,8 +86,11 @@ class Console {
   void DiscardTypeAhead();
   // The next line typed is a command: it joins the history that Up and
   // Down walk at command lines, and at a keyboard Tab completes its words
-  // as `completer` proposes (elsewhere a tab is an ordinary character).
-  void ExpectCommandLine(Completer completer);
+  // as `completer` proposes (elsewhere a tab is an ordinary character) and
+  // a character that would make it longer than `longest` is refused with
+  // the bell. Typing read from a file is taken whole whatever its length.
+  static constexpr std::size_t kNoLimit = static_cast<std::size_t>(-1);
+  void ExpectCommandLine(Completer completer, std::size_t longest = kNoLimit);
   bool InputEnded() const { return ended_ && pendingAt_ >= pending_.size(); }
 
   // A short pause for the eye; the screen is shown first.
@@ -112,6 +115,7 @@ class Console {
   // has ended and nobody will be asked again.
   bool NextLine();
   bool FillLine();
+  bool FillLineAsRead(Coord start, std::size_t room);
   // Hands the screen to the back end to keep (a transcript writes it out)
   // when it shows output that went out with no wait for input: text about
   // to be cleared, or left on screen once the input has ended. A passing
@@ -119,9 +123,9 @@ class Console {
   // out with the wait.
   void KeepScreen();
   // Shows the line being edited from `start`, blanking what is left of a
-  // longer line shown before (`shown` characters), and puts the cursor at
-  // the editing cursor.
-  void Echo(Coord start, const LineEditor& editor, std::size_t& shown);
+  // longer line shown before (`shown` characters), and puts the cursor
+  // `cursor` characters into it.
+  void Echo(Coord start, std::string_view text, std::size_t cursor, std::size_t& shown);
   template <class F>
   decltype(auto) OnIo(F&& f) {
     return std::visit(std::forward<F>(f), io_);
@@ -137,10 +141,8 @@ class Console {
   bool unkept_ = false;
   // The screen on show is a passing animation frame.
   bool passingFrame_ = false;
-  // A carriage return ended the last line; a line feed right after it
-  // belongs to the same line end.
-  bool afterCarriageReturn_ = false;
   bool commandLine_ = false;
+  std::size_t longestCommand_ = kNoLimit;
   Completer completer_;
   LineHistory history_;
 };

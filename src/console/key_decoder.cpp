@@ -11,6 +11,24 @@ constexpr char kEsc = 0x1b;
 constexpr std::size_t kLongestControlSequence = 64;
 constexpr std::size_t kLongestString = 4096;
 
+// The character a key of the numeric keypad types when the keypad is in
+// application mode (SS3 and a letter), or 0. Terminals send these whether
+// or not their terminfo entry lists them (tmux and screen list no kent).
+int KeypadKey(char final) {
+  if (final >= 'p' && final <= 'y') return '0' + (final - 'p');
+  switch (final) {
+    case 'M': return '\r';
+    case 'j': return '*';
+    case 'k': return '+';
+    case 'l': return ',';
+    case 'm': return '-';
+    case 'n': return '.';
+    case 'o': return '/';
+    case 'X': return '=';
+    default: return 0;
+  }
+}
+
 // The key a CSI (introducer '[') or SS3 ('O') sequence stands for in its
 // common form, or 0.
 int CommonKey(char introducer, std::string_view params, char final) {
@@ -25,6 +43,7 @@ int CommonKey(char introducer, std::string_view params, char final) {
       default: break;
     }
     if (introducer == 'O' && final >= 'P' && final <= 'S') return key::kF1 + (final - 'P');
+    if (introducer == 'O') return KeypadKey(final);
     return 0;
   }
   if (introducer != '[' || final != '~' || params.size() > 2) return 0;
@@ -73,6 +92,9 @@ int KeyDecoder::Next(bool final) {
     unsigned char first = static_cast<unsigned char>(rest[0]);
     if (first < 0x80 && first != kEsc) {
       ++at_;
+      // A line end of two bytes that came together is one Enter; a line
+      // feed typed later (Ctrl-J) is a key of its own.
+      if (first == '\r' && at_ < buffer_.size() && buffer_[at_] == '\n') ++at_;
       return first;
     }
     Match match = first == kEsc ? MatchEscape(rest) : MatchUtf8(rest);

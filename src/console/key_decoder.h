@@ -11,8 +11,10 @@ namespace tarrow {
 // whole, the sequences of the terminal's keys (as terminfo lists them, or in
 // the common CSI and SS3 forms) as named keys, and everything else that
 // starts with Esc (mouse reports, keys with modifiers, strings the terminal
-// answers with, Alt with a key) dropped whole. Its work is linear in the
-// bytes fed to it.
+// answers with, Alt with a key) dropped whole. The keys of the numeric
+// keypad in application mode are the characters they show, whatever
+// terminfo lists. A carriage return and a line feed fed together are one
+// Enter ('\r'). Its work is linear in the bytes fed to it.
 class KeyDecoder {
  public:
   // What Next returns when no key can be taken yet.

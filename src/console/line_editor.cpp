@@ -26,16 +26,47 @@ bool BeginsWith(std::string_view word, std::string_view start, bool anyCase) {
   return true;
 }
 
-// The words that begin with `typed`, each once, in their order. Case
-// counts, unless no word matches with it.
-std::vector<std::string> Matches(const std::vector<std::string>& words, std::string_view typed) {
+// What to offer for `typed`: for each thing with a name that begins with
+// it, in their order, the name to complete to (see Completion), each once;
+// names longer than `room` are left out. Case counts, unless no name
+// matches with it. `tooLong` tells whether a thing matched but none of its
+// names fit.
+std::vector<std::string> Matches(const Completion& completion, std::string_view typed,
+                                 std::size_t room, bool& tooLong) {
+  const std::vector<std::string>& words = completion.words;
+  auto thingOf = [&](std::size_t i) {
+    return completion.things.size() == words.size() ? completion.things[i] : static_cast<int>(i);
+  };
   std::vector<std::string> found;
+  tooLong = false;
   for (bool anyCase : {false, true}) {
-    for (const std::string& word : words) {
-      if (word.empty() || !BeginsWith(word, typed, anyCase)) continue;
-      if (std::find(found.begin(), found.end(), word) == found.end()) found.push_back(word);
+    std::vector<int> things;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      if (words[i].empty() || !BeginsWith(words[i], typed, anyCase)) continue;
+      if (std::find(things.begin(), things.end(), thingOf(i)) == things.end()) {
+        things.push_back(thingOf(i));
+      }
     }
-    if (!found.empty()) break;
+    for (int thing : things) {
+      const std::string* best = nullptr;
+      bool bestBegins = false;
+      for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        if (thingOf(i) != thing || word.empty() || word.size() > room) continue;
+        bool begins = BeginsWith(word, typed, anyCase);
+        if (best == nullptr || (begins && !bestBegins) ||
+            (begins == bestBegins && word.size() < best->size())) {
+          best = &word;
+          bestBegins = begins;
+        }
+      }
+      if (best == nullptr) {
+        tooLong = true;
+      } else if (std::find(found.begin(), found.end(), *best) == found.end()) {
+        found.push_back(*best);
+      }
+    }
+    if (!things.empty()) break;
   }
   return found;
 }
@@ -59,6 +90,7 @@ void LineHistory::Add(std::string_view line) {
 }
 
 LineEditor::Result LineEditor::Press(int key) {
+  refused_ = false;
   if (key != kTab || !options_.completer) cycling_ = false;
   if (key < 0) return Result::kEndOfInput;
   if (key == '\r' || key == '\n') return Result::kEntered;
@@ -128,7 +160,10 @@ LineEditor::Result LineEditor::Press(int key) {
 }
 
 void LineEditor::Insert(char ch) {
-  if (text_.size() >= options_.capacity) return;
+  if (text_.size() >= options_.capacity) {
+    refused_ = true;
+    return;
+  }
   text_.insert(cursor_, 1, ch);
   ++cursor_;
 }
@@ -161,22 +196,28 @@ void LineEditor::Complete() {
   if (completion.wordStart > cursor_) return;
   std::string_view typed =
       std::string_view(text_).substr(completion.wordStart, cursor_ - completion.wordStart);
-  std::vector<std::string> found = Matches(completion.words, typed);
-  if (found.empty()) return;
+  std::size_t rest = text_.size() - typed.size();
+  std::size_t room = options_.capacity > rest ? options_.capacity - rest : 0;
+  bool tooLong = false;
+  std::vector<std::string> found = Matches(completion, typed, room, tooLong);
+  if (found.empty()) {
+    refused_ = tooLong;
+    return;
+  }
 
   if (found.size() == 1) {
     Replace(completion.wordStart, cursor_, found.front());
     if (!completion.blankAfter || cursor_ != completion.wordStart + found.front().size()) return;
     if (cursor_ < text_.size() && text_[cursor_] == ' ') {
       ++cursor_;
-    } else {
+    } else if (text_.size() < options_.capacity) {
       Insert(' ');
     }
     return;
   }
 
   std::string common = CommonBeginning(found);
-  if (common.size() >= typed.size()) Replace(completion.wordStart, cursor_, common);
+  if (BeginsWith(common, typed, true)) Replace(completion.wordStart, cursor_, common);
   cycling_ = true;
   candidates_ = std::move(found);
   cycle_ = candidates_.size() - 1;  // the next Tab shows the first

@@ -12,10 +12,16 @@ namespace tarrow {
 
 // What Tab may complete at the cursor: the word that begins at `wordStart`
 // and runs up to the cursor may become one of `words` (in this order; the
-// ones that begin with what is typed are offered).
+// ones that begin with what is typed are offered). Words can be names of
+// one thing: then the thing is offered once, by its shortest name that
+// begins with what is typed, or else its shortest name. A name that would
+// make the line too long is never offered.
 struct Completion {
   std::size_t wordStart = 0;
   std::vector<std::string> words;
+  // words[i] and words[j] name the same thing when things[i] == things[j];
+  // when it is empty, every word is a thing of its own.
+  std::vector<int> things;
   // A word completed on its own is followed by a blank, ready for the next.
   bool blankAfter = false;
 };
@@ -65,6 +71,9 @@ class LineEditor {
   // The line; a tab in it is shown as a blank.
   const std::string& Text() const { return text_; }
   std::size_t Cursor() const { return cursor_; }
+  // Whether the last key was refused because the line had no room for what
+  // it would have added (the console rings the bell).
+  bool Refused() const { return refused_; }
 
  private:
   void Insert(char ch);
@@ -74,6 +83,7 @@ class LineEditor {
   void Replace(std::size_t from, std::size_t to, const std::string& with);
 
   Options options_;
+  bool refused_ = false;
   std::string text_;
   std::size_t cursor_ = 0;
 

@@ -24,6 +24,9 @@ int MemoryIo::ReadKey() {
   }
   int next = current_.front();
   current_.pop_front();
+  if (keyboard_ && next == '\r' && !current_.empty() && current_.front() == '\n') {
+    current_.pop_front();
+  }
   return next;
 }
 

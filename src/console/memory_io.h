@@ -16,7 +16,8 @@ class MemoryIo {
  public:
   // Queues what the player types at the next wait for input. Each call is
   // one burst of typing: text after its first line feed is type-ahead and
-  // is lost when the game discards type-ahead.
+  // is lost when the game discards type-ahead. At a keyboard, "\r\n" in
+  // one burst is one Enter, as a terminal's back end takes it.
   void Type(const std::string& keys);
   // The same with any keys, the named editing keys of key:: included.
   void TypeKeys(std::vector<int> keys) { script_.push_back(std::move(keys)); }
@@ -28,6 +29,7 @@ class MemoryIo {
   void RecordFrames(bool on) { recordFrames_ = on; }
 
   const std::vector<int>& Pauses() const { return pauses_; }
+  int Bells() const { return bells_; }
   const std::vector<Screen>& Frames() const { return frames_; }
   // The screens captured at the waits for a line of input, in order.
   const std::vector<Screen>& Prompts() const { return prompts_; }
@@ -55,6 +57,7 @@ class MemoryIo {
   void Keep(const Screen& screen) { kept_.push_back(screen); }
   int ReadKey();
   void DiscardTypeAhead() { current_.clear(); }
+  void Bell() { ++bells_; }
   void Pause(int ms, const Screen& screen);
   bool QueryFails();
 
@@ -66,6 +69,7 @@ class MemoryIo {
   std::vector<Screen> prompts_;
   std::vector<Screen> kept_;
   int failingQueries_ = 0;
+  int bells_ = 0;
   bool recordFrames_ = false;
   bool keyboard_ = true;
   bool fullScreen_ = false;
@@ -88,6 +92,7 @@ class MemoryIoLink {
   void Keep(const Screen& screen) { io_->Keep(screen); }
   int ReadKey() { return io_->ReadKey(); }
   void DiscardTypeAhead() { io_->DiscardTypeAhead(); }
+  void Bell() { io_->Bell(); }
   void Pause(int ms, const Screen& screen) { io_->Pause(ms, screen); }
   bool QueryFails() { return io_->QueryFails(); }
 

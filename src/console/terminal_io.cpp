@@ -58,6 +58,9 @@ void Catch(int sig, struct sigaction* old) {
 constexpr char kTooSmall1[] = "Tarrow needs a window of at least 100 columns by 50 rows.";
 constexpr char kTooSmall2[] = "Please make this window larger (or press Ctrl-C to leave).";
 
+// Ctrl-L, the key that redraws the screen in every curses program.
+constexpr int kRedrawKey = 12;
+
 // How long the rest of a key's escape sequence may take to arrive.
 constexpr int kEscapeDelayMs = 25;
 
@@ -111,7 +114,14 @@ struct TerminalIo::State {
   FILE* inFile = nullptr;
   SCREEN* screen = nullptr;
   bool xterm = false;        // understands xterm's title and window requests
+  // The terminal's own way to set the window title (its status line), when
+  // it is not xterm's: what goes before the title and after it.
+  std::string titleStart;
+  std::string titleEnd;
   KeyDecoder keys;
+  // Bytes read from a file or a pipe, taken as they are.
+  std::string bytes;
+  std::size_t bytesAt = 0;
   int colours = 0;
   attr_t underline = A_UNDERLINE;
   std::array<short, 256> pairs{};
@@ -157,6 +167,12 @@ bool TerminalIo::State::Start() {
   xterm = tigetflag(const_cast<char*>("XT")) > 0;
   // Words underlined where the terminal can, else in its standout mode.
   underline = ValidString(tigetstr(const_cast<char*>("smul"))) ? A_UNDERLINE : A_STANDOUT;
+  const char* toStatus = tigetstr(const_cast<char*>("tsl"));
+  const char* fromStatus = tigetstr(const_cast<char*>("fsl"));
+  if (tigetflag(const_cast<char*>("hs")) > 0 && ValidString(toStatus) && ValidString(fromStatus)) {
+    titleStart = toStatus;
+    titleEnd = fromStatus;
+  }
   for (const NamedSequence& named : kKeyCapabilities) {
     const char* bytes = tigetstr(const_cast<char*>(named.capability));
     if (ValidString(bytes)) keys.AddSequence(bytes, named.key);
@@ -271,10 +287,15 @@ void TerminalIo::State::SendTitle(const std::string& title) {
   if (titleSent && title == titleShown) return;
   titleShown = title;
   titleSent = true;
-  if (!xterm) return;
   std::string clean;
   for (char c : title) clean += (c >= ' ' && c <= '~') ? c : '?';
-  WriteDirect("\x1b]2;" + clean + "\x07");
+  if (xterm) {
+    WriteDirect("\x1b]2;" + clean + "\x07");
+  } else if (!titleStart.empty()) {
+    // tsl may take the column to start at; the title starts at the first.
+    const char* start = tiparm(titleStart.c_str(), 0);
+    if (ValidString(start)) WriteDirect(start + clean + titleEnd);
+  }
 }
 
 void TerminalIo::State::Flush() {
@@ -371,7 +392,16 @@ bool TerminalIo::State::ReadInput(int timeoutMs) {
   char buffer[65536];
   ssize_t n = read(in, buffer, sizeof buffer);
   if (n > 0) {
-    keys.Feed(std::string_view(buffer, static_cast<std::size_t>(n)));
+    std::string_view got(buffer, static_cast<std::size_t>(n));
+    if (inIsTerminal) {
+      keys.Feed(got);
+    } else {
+      if (bytesAt >= bytes.size()) {
+        bytes.clear();
+        bytesAt = 0;
+      }
+      bytes.append(got);
+    }
     return true;
   }
   if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
@@ -428,11 +458,23 @@ int TerminalIo::ReadKey() {
   if (!s.Start()) return key::kEndOfInput;
   for (;;) {
     if (s.ended) return key::kEndOfInput;
-    int key = s.keys.Next();
-    if (key == KeyDecoder::kIncomplete) {
-      // The rest of a sequence follows at once, or never.
-      if (!s.ReadInput(kEscapeDelayMs)) key = s.keys.Next(true);
-      if (key == KeyDecoder::kIncomplete) continue;
+    int key = KeyDecoder::kNone;
+    if (!s.inIsTerminal) {
+      // A file or a pipe holds bytes, not keys.
+      if (s.bytesAt < s.bytes.size()) return static_cast<unsigned char>(s.bytes[s.bytesAt++]);
+    } else {
+      key = s.keys.Next();
+      if (key == KeyDecoder::kIncomplete) {
+        // The rest of a sequence follows at once, or never.
+        if (!s.ReadInput(kEscapeDelayMs)) key = s.keys.Next(true);
+        if (key == KeyDecoder::kIncomplete) continue;
+      }
+    }
+    if (key == kRedrawKey) {
+      // Ctrl-L: whatever else was written to the terminal goes; the whole
+      // screen is sent again.
+      s.repaintAll = true;
+      continue;
     }
     if (key >= 0) return key;
     // Nothing typed: show the screen, then wait for keys or signals.
@@ -446,6 +488,10 @@ int TerminalIo::ReadKey() {
     if (fds[0].revents & POLLIN) s.HandleSignals();
     if (fds[1].revents != 0) s.ReadInput(0);
   }
+}
+
+void TerminalIo::Bell() {
+  if (state_->Start()) beep();
 }
 
 void TerminalIo::DiscardTypeAhead() {

@@ -10,7 +10,8 @@ namespace tarrow {
 // The console back end of a real terminal, driven through curses. It takes
 // the terminal over for the life of the object: the alternate screen, keys
 // read one by one without the terminal's own echo, the keypad's keys
-// decoded. The screen is copied to the terminal only when the game waits
+// decoded. The window title goes out as xterm sets it, or through the
+// terminal's status line where terminfo has one (tmux). The screen is copied to the terminal only when the game waits
 // for a key that has not been typed yet, or pauses, and then only the cells
 // that changed since the last time; curses sends the least it can for that.
 // Everything is given back when the object is destroyed, also after Ctrl-C,
@@ -43,8 +44,11 @@ class TerminalIo {
   // The terminal shows the screen as it goes; nothing is kept.
   void Keep(const Screen&) {}
   void LineRead(const std::string&) {}
+  // Keys typed at the terminal, decoded (Ctrl-L redraws the whole screen
+  // and is not passed on); from a file or a pipe, its bytes as they are.
   int ReadKey();
   void DiscardTypeAhead();
+  void Bell();
   void Pause(int ms, const Screen& screen);
   bool QueryFails() const { return false; }
 

@@ -30,6 +30,8 @@ class TranscriptIo {
   void Keep(const Screen& screen);
   int ReadKey();
   void DiscardTypeAhead();
+  // Lines are typed in the terminal's own line mode, or read from a file.
+  void Bell() {}
   void Pause(int, const Screen&) {}
   bool QueryFails() const { return false; }
 

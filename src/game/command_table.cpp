@@ -26,11 +26,13 @@ int CommandTable::ReadCommand(Game& game) {
   console.Write(kRule);
   console.SetAttribute(kBrightWhite);
   game.trio.MoveTo(3, 22);
+  // At a keyboard the line cannot grow past 19 characters.
   console.ExpectCommandLine(
-      [&game](std::string_view beforeCursor) { return CompleteCommandLine(game, beforeCursor); });
+      [&game](std::string_view beforeCursor) { return CompleteCommandLine(game, beforeCursor); },
+      kLongestCommandLine);
 
-  // A line of more than 19 characters is dropped whole; its rest is thrown
-  // away with the type-ahead at the next prompt.
+  // A longer line (from a file) is dropped whole; its rest is thrown away
+  // with the type-ahead at the next prompt.
   game.line.clear();
   for (;;) {
     int ch = console.ReadChar();

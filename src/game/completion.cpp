@@ -25,28 +25,39 @@ void AddListed(const Words& list, std::vector<std::string>& words) {
   }
 }
 
-void AddItemWords(ItemId id, std::vector<std::string>& words) {
-  for (std::string_view word : ItemWords(id)) words.emplace_back(word);
+// An item's names are names of one thing (numbered past the words of the
+// room, which are things of their own).
+void AddItemWords(ItemId id, Completion& completion) {
+  for (std::string_view word : ItemWords(id)) {
+    completion.words.emplace_back(word);
+    completion.things.push_back(-1 - id);
+  }
 }
 
-std::vector<std::string> ObjectWords(Game& game, int command) {
+void ObjectWords(Game& game, int command, Completion& completion) {
   const Room& room = game.world.CurrentRecord();
-  std::vector<std::string> words;
+  std::vector<std::string>& words = completion.words;
+  std::vector<int>& things = completion.things;
+  // Words of the room first, each a thing of its own.
+  auto roomWordsAreThings = [&] {
+    while (things.size() < words.size()) things.push_back(static_cast<int>(things.size()));
+  };
   switch (command) {
     case command::kLook:
       AddListed(room.look, words);
       break;
     case command::kUse:
       AddListed(room.scenery, words);
+      roomWordsAreThings();
       for (const InventoryNode* node = game.inventory.First(); node != nullptr;
            node = node->next.get()) {
-        AddItemWords(node->item, words);
+        AddItemWords(node->item, completion);
       }
       if (World::CarIsHere(game.world.CurrentRoom())) words.emplace_back("car");
       break;
     case command::kTake:
       for (ItemId id = 0; id < kItemCount; ++id) {
-        if (ItemIsHere(id, game.world.CurrentRoom(), game.flags)) AddItemWords(id, words);
+        if (ItemIsHere(id, game.world.CurrentRoom(), game.flags)) AddItemWords(id, completion);
       }
       break;
     case command::kTalk:
@@ -55,7 +66,7 @@ std::vector<std::string> ObjectWords(Game& game, int command) {
     default:
       break;
   }
-  return words;
+  roomWordsAreThings();
 }
 
 }  // namespace
@@ -77,7 +88,7 @@ Completion CompleteCommandLine(Game& game, std::string_view beforeCursor) {
   CommandTable::Split(beforeCursor, verb, object);
   CommandTable::ApplySingleLetterRule(verb);
   completion.wordStart = blank + 1;
-  completion.words = ObjectWords(game, CommandTable::Lookup(game.commandFile, verb));
+  ObjectWords(game, CommandTable::Lookup(game.commandFile, verb), completion);
   return completion;
 }
 

@@ -14,6 +14,8 @@ class Game;
 // use: its usable things, the carried items and the car where it stands;
 // take: the items that can be picked up here; talk: its character).
 // Other verbs, and verbs the command file does not know, complete nothing.
+// An item's several names are names of one thing, so that Tab offers the
+// item by a name short enough for the command line.
 Completion CompleteCommandLine(Game& game, std::string_view beforeCursor);
 
 }  // namespace tarrow

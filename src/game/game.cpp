@@ -52,8 +52,12 @@ int Game::PlayTurn() {
   ShowWallet(trio, money);
 
   lastCommand = CommandTable::ReadCommand(*this);
-  // When the input has run out there is nobody left to play.
-  if (console.InputEnded() && line.empty()) return 1;
+  // When the input has run out there is nobody left to play: the game ends
+  // as quit ends it, the exit prompt on a clear screen.
+  if (console.InputEnded() && line.empty()) {
+    console.ClearScreen();
+    return 1;
+  }
   console.ClearScreen();
 
   switch (lastCommand) {

@@ -260,7 +260,9 @@ TEST_F(RunProgramTest, MissingDataFilesAreReportedAndPlayGoesOn) {
   EXPECT_EQ(prompts[2].RowText(3), "");  // no room text to show
   EXPECT_EQ(prompts[3].RowText(25), "That is not a valid command!");
   EXPECT_EQ(prompts[4].Text(0, 21, 26), " Your watch says: 9:00 am ");
-  EXPECT_EQ(mc.screen().RowText(23), "Press <ENTER> to exit the program...");
+  // The input's end at the prompt clears the screen for the exit prompt.
+  EXPECT_EQ(mc.screen().RowText(1), "Press <ENTER> to exit the program...");
+  for (int row : {0, 21, 22, 23}) EXPECT_EQ(mc.screen().RowText(row), "") << row;
 }
 
 // Which data files are missing, or stand as a folder in place of a file;

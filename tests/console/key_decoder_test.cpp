@@ -51,6 +51,9 @@ TEST(KeyDecoder, BytesBecomeKeys) {
       {"a lone Esc at the end", "a\x1b", {'a', 0x1b}},
       {"a sequence cut short", "a\x1b[12", {'a'}},
       {"a broken sequence keeps what follows", "\x1b[1\x01z", {1, 'z'}},
+      {"the keypad in application mode", "\x1bOp\x1bOr\x1bOy\x1bOk\x1bOm\x1bOj\x1bOo\x1bOn\x1bOX\x1bOM",
+       {'0', '2', '9', '+', '-', '*', '/', '.', '=', '\r'}},
+      {"a line end of two bytes is one Enter", "a\r\nb\n\r\r\n", {'a', '\r', 'b', '\n', '\r', '\r'}},
   };
   for (const DecodeCase& c : cases) {
     KeyDecoder decoder;
@@ -63,6 +66,14 @@ TEST(KeyDecoder, TheTerminalsOwnSequencesComeFirst) {
   decoder.AddSequence("\x1b[[A", key::kF1);  // a console's F1, no CSI form
   decoder.AddSequence("\x1bOM", '\r');       // the keypad's Enter
   EXPECT_EQ(Decode(decoder, "\x1b[[Ax\x1bOM"), (std::vector<int>{key::kF1, 'x', '\r'}));
+}
+
+// Enter, then Ctrl-J typed later: two keys, the second not taken for the
+// end of the first.
+TEST(KeyDecoder, ALineFeedAfterAWaitIsAKeyOfItsOwn) {
+  KeyDecoder decoder;
+  EXPECT_EQ(Decode(decoder, "wait\r"), (std::vector<int>{'w', 'a', 'i', 't', '\r'}));
+  EXPECT_EQ(Decode(decoder, "\n"), (std::vector<int>{'\n'}));
 }
 
 TEST(KeyDecoder, WaitsForTheRestOfASequenceThatArrivesInPieces) {

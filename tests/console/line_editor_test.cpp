@@ -347,23 +347,55 @@ TEST(ConsoleLineEnds, CarriageReturnAndLineFeedEndOneLine) {
   for (bool keyboard : {false, true}) {
     MemoryConsole mc;
     mc.io().SetKeyboard(keyboard);
-    mc.io().Type("north\r\nwait\r\n\r\nlook\rinv\n");
+    mc.io().Type("north\r\nwait\r\n\r\ninv\n");
     EXPECT_EQ(mc.console.ReadLine(), "north");
     EXPECT_EQ(mc.console.ReadLine(), "wait");
     EXPECT_EQ(mc.console.ReadLine(), "");  // an empty line stays one
-    EXPECT_EQ(mc.console.ReadLine(), "look");
     EXPECT_EQ(mc.console.ReadLine(), "inv");
     EXPECT_FALSE(mc.console.InputEnded());
-    EXPECT_EQ(mc.screen().RowText(4), "inv");
+    EXPECT_EQ(mc.screen().RowText(3), "inv");
   }
 }
 
-TEST(ConsoleLineEnds, LineFeedAfterACarriageReturnIsNotTakenLater) {
+// A carriage return alone is Enter at a keyboard; in a file only a line
+// feed ends the line, and a carriage return elsewhere is a character.
+TEST(ConsoleLineEnds, LoneCarriageReturn) {
+  MemoryConsole keyboard;
+  keyboard.io().Type("look\rinv\n");
+  EXPECT_EQ(keyboard.console.ReadLine(), "look");
+  EXPECT_EQ(keyboard.console.ReadLine(), "inv");
+  MemoryConsole file;
+  file.io().SetKeyboard(false);
+  file.io().Type("look\rinv\n");
+  EXPECT_EQ(file.console.ReadLine(), "look\rinv");
+}
+
+// Enter, then Ctrl-J typed later: the line feed is not the rest of the
+// first line's end but a second Enter.
+TEST(ConsoleLineEnds, LineFeedTypedAfterACarriageReturnIsAnEnterOfItsOwn) {
   MemoryConsole mc;
   mc.io().Type("1\r");
   mc.io().Type("\n2\n");  // the line feed arrives with the next typing
   EXPECT_EQ(mc.console.ReadLine(), "1");
+  EXPECT_EQ(mc.console.ReadLine(), "");
   EXPECT_EQ(mc.console.ReadLine(), "2");
+}
+
+// From a file every byte up to the line feed is a character of the line:
+// control characters edit nothing, bytes beyond ASCII are kept, and the
+// screen shows what it cannot draw as "?".
+TEST(ConsoleLinesFromAFile, EveryByteIsACharacterOfTheLine) {
+  MemoryConsole mc;
+  mc.io().SetKeyboard(false);
+  mc.console.ExpectCommandLine(Offering({"wait"}, {}), 19);
+  mc.io().Type("it\x01wa\x7f\x15x\xc3\xa4" + std::string(30, 'y') + "\n");
+  EXPECT_EQ(mc.console.ReadLine(), "it\x01wa\x7f\x15x\xc3\xa4" + std::string(30, 'y'));
+  EXPECT_EQ(mc.screen().RowText(0), "it?wa??x??" + std::string(30, 'y'));
+  EXPECT_EQ(mc.io().Bells(), 0);
+  // Ctrl-D is a character too; the end of the file ends the input.
+  mc.io().Type("\x04");
+  EXPECT_EQ(mc.console.ReadLine(), "\x04");
+  EXPECT_TRUE(mc.console.InputEnded());
 }
 
 }  // namespace

@@ -397,6 +397,16 @@ void PtySession::Resize(int cols, int rows) {
   cols_ = cols;
 }
 
+bool PtySession::WriteFromAnotherProgram(const std::string& bytes) {
+  if (master_ < 0) return false;
+  const char* name = ptsname(master_);
+  int fd = name != nullptr ? open(name, O_WRONLY | O_NOCTTY) : -1;
+  if (fd < 0) return false;
+  bool done = write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+  close(fd);
+  return done;
+}
+
 void PtySession::HangUp() {
   close(master_);
   master_ = -1;

@@ -96,6 +96,10 @@ class PtySession {
   // Changes the window size, as a player dragging the window would.
   void Resize(int cols, int rows);
   void HangUp();
+  // Writes to the terminal as another program sharing it would (a
+  // background job, `write` from another user): the bytes go to the screen,
+  // not to the game.
+  bool WriteFromAnotherProgram(const std::string& bytes);
 
   std::string Row(int row) const;
   SeenCell Cell(int col, int row) const;

@@ -161,15 +161,42 @@ TEST_F(CompletionTest, AmbiguousObjectCyclesAndTheChosenOneIsTaken) {
   EXPECT_TRUE(game.flags.IsSet(flag::pitfallTakenFromBox));
 }
 
-TEST_F(CompletionTest, CompletedLineIsJudgedLikeATypedOne) {
+// An item's names are one thing: Tab gives its shortest name that begins
+// with what is typed and fits in the 19 characters of a command, else its
+// shortest name; never a line that the game would refuse as too long.
+struct FittingCase {
+  const char* typed;
+  ItemId carried;
+  const char* line;
+};
+
+TEST_F(CompletionTest, CompletesOnlyToALineTheGameAccepts) {
+  const FittingCase cases[] = {
+      {"use al", item::kFairPass, "use fair pass"},                // not all-day fair pass (21)
+      {"use dig", item::kElectriphone, "use electriphone"},        // not digitech electriphone
+      {"use wax", item::kWaxSample, "use wax-o-matic"},            // not wax-o-matic sample (22)
+      {"use bus t", item::kBusPass, "use bus tour pass"},          // what is typed, where it fits
+      {"use les paulio g", item::kGuitar, "use guitar"},           // les paulio guitar is too long
+  };
   GoTo("TheAttic");
+  for (const FittingCase& c : cases) {
+    game.inventory.Clear();
+    game.inventory.AddItem(c.carried);
+    std::vector<int> keys(c.typed, c.typed + std::string_view(c.typed).size());
+    keys.insert(keys.end(), {'\t', '\t', '\n'});
+    mc.io().TypeKeys(keys);
+    game.PlayTurn();
+    EXPECT_EQ(game.line, c.line) << c.typed;
+    EXPECT_LE(game.line.size(), 19u);
+    EXPECT_EQ(game.lastCommand, 6) << c.typed;
+  }
+  // The completed line is judged like a typed one: the item is used.
+  game.inventory.Clear();
   game.inventory.AddItem(item::kWaxSample);
-  // "wax": the common "wax-o-matic", then "wax-o-matic sample", 22 characters.
-  mc.io().TypeKeys({'u', 's', 'e', ' ', 'w', 'a', 'x', '\t', '\t', '\n'});
+  mc.io().TypeKeys({'u', 's', 'e', ' ', 'w', 'a', 'x', '\t', '\n'});
   game.PlayTurn();
-  ASSERT_EQ(mc.io().Prompts().size(), 1u);
-  EXPECT_EQ(game.line, "");
-  EXPECT_EQ(mc.screen().RowText(25), "That is not a valid command!");
+  EXPECT_EQ(game.object, "wax-o-matic");
+  EXPECT_NE(mc.screen().RowText(25), "That is not a valid command!");
 }
 
 }  // namespace

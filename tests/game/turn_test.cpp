@@ -103,7 +103,9 @@ TEST_F(TurnTest, UnknownVerbIsNotAValidCommandAndCostsNoTime) {
   EXPECT_EQ(game.clock.Minute(), 30);  // only the six waits counted
 }
 
+// Lines read from a file: a 20th character empties the line.
 TEST_F(TurnTest, LongestLineIsNineteenCharacters) {
+  mc.io().SetKeyboard(false);
   Play(std::string("wait") + std::string(15, ' '));  // 19 characters: accepted
   EXPECT_EQ(game.clock.Minute(), 5);
   EXPECT_EQ(game.object, std::string(14, ' '));
@@ -111,6 +113,28 @@ TEST_F(TurnTest, LongestLineIsNineteenCharacters) {
   EXPECT_EQ(game.clock.Minute(), 5);
   EXPECT_EQ(game.line, "");
   EXPECT_EQ(game.lastCommand, 0);
+}
+
+// At a keyboard the 20th character is refused with the bell: the line on
+// screen is the line played.
+TEST_F(TurnTest, KeyboardRefusesTheTwentiethCharacter) {
+  const std::string nineteen = "wait" + std::string(15, 'x');
+  mc.io().Type(nineteen + "yz\n");
+  game.PlayTurn();
+  EXPECT_EQ(mc.io().Bells(), 1);  // once for the run of refused keys
+  ASSERT_EQ(mc.io().Prompts().size(), 1u);
+  EXPECT_EQ(game.line, nineteen);
+  EXPECT_EQ(game.clock.Minute(), 5);
+  EXPECT_EQ(game.lastCommand, 9);
+  // Room again after a deletion, and no bell for a line that fits.
+  mc.io().TypeKeys({'w', 'a', 'i', 't', 8, 't', '\n'});
+  game.PlayTurn();
+  EXPECT_EQ(mc.io().Bells(), 1);
+  // A refusal after an accepted key rings again.
+  mc.io().Type(nineteen + "y" + std::string(1, 8) + "zz\n");
+  game.PlayTurn();
+  EXPECT_EQ(mc.io().Bells(), 3);
+  EXPECT_EQ(game.line, "wait" + std::string(14, 'x') + "z");
 }
 
 TEST_F(TurnTest, RestOfAnOverlongLineIsNotReadAsTheNextCommand) {

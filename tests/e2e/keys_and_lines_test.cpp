@@ -1,0 +1,192 @@
+// Keys at terminals of other kinds (the keypad under tmux and screen), the
+// window title there, the keys that end or redraw a line, the length of a
+// typed command, and lines read from a file rather than typed.
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "e2e/pty_session.h"
+#include "e2e/restored.h"
+#include "e2e/seen.h"
+
+namespace tarrow::e2e {
+namespace keys_and_lines {
+
+const std::string kInvalid = "That is not a valid command!";
+const std::string kExitPrompt = "Press <ENTER> to exit the program...";
+
+void StartTheDay(PtySession& game) {
+  ASSERT_TRUE(game.WaitFor(kMenu, 24));
+  game.Type("1\r");
+  ASSERT_TRUE(game.WaitFor("[ Porch ]", 0));
+  ASSERT_TRUE(game.WaitFor(Watch(9 * 60), 21));
+}
+
+// A file of moves, removed when the test ends.
+class Moves {
+ public:
+  explicit Moves(const std::string& moves) {
+    int fd = mkstemp(name_);
+    if (fd >= 0) {
+      ssize_t n = write(fd, moves.data(), moves.size());
+      (void)n;
+      close(fd);
+    }
+  }
+  ~Moves() { unlink(name_); }
+  Moves(const Moves&) = delete;
+  Moves& operator=(const Moves&) = delete;
+  std::string Name() const { return name_; }
+
+ private:
+  char name_[32] = "/tmp/tarrow-moves-XXXXXX";
+};
+
+// The game played from `moves` with its output in a pipe: the transcript.
+std::string Transcript(const Moves& moves, int& status) {
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) return "";
+  pid_t pid = fork();
+  if (pid == 0) {
+    int in = open(moves.Name().c_str(), O_RDONLY);
+    if (in < 0) _exit(126);
+    dup2(in, 0);
+    dup2(pipeFds[1], 1);
+    close(pipeFds[0]);
+    execl(TARROW_BINARY, TARROW_BINARY, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(pipeFds[1]);
+  std::string out;
+  char buffer[65536];
+  for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;) {
+    out.append(buffer, static_cast<std::size_t>(n));
+  }
+  close(pipeFds[0]);
+  waitpid(pid, &status, 0);
+  return out;
+}
+
+// The last screen of a transcript.
+std::string LastScreen(const std::string& transcript) {
+  const std::string marker = " screen\n";
+  std::size_t at = transcript.rfind(marker);
+  return at == std::string::npos ? "" : transcript.substr(at + marker.size());
+}
+
+// tmux and screen list no keypad Enter in terminfo, yet their keypad in
+// application mode sends SS3 sequences: keypad 2 and Enter open the help,
+// Enter ends the help page, keypad 1 starts the day and Enter enters a
+// command. Under tmux the window title goes out through its status line.
+TEST(KeypadAndTitle, WorkUnderTmuxAndScreen) {
+  for (const char* term : {"tmux-256color", "screen"}) {
+    SCOPED_TRACE(term);
+    Launch launch;
+    launch.env = {{"TERM", std::string(term)}};
+    PtySession game(launch);
+    ASSERT_TRUE(game.WaitFor(kMenu, 24));
+    game.Type("\x1bOr\x1bOM");
+    ASSERT_TRUE(game.WaitFor("Help Screen", 0));
+    game.Type("\x1bOM");
+    ASSERT_TRUE(game.WaitFor(kMenu, 24));
+    game.Type("\x1bOq\x1bOM");
+    ASSERT_TRUE(game.WaitFor(Watch(9 * 60), 21));
+    game.Type("wait\x1bOM");
+    ASSERT_TRUE(game.WaitFor(Watch(9 * 60 + 5), 21));
+    if (std::string(term) == "tmux-256color") {
+      EXPECT_NE(game.Output().find("\x1b]0;Tarrow\x07"), std::string::npos);
+    }
+    game.Type("quit\x1bOM\x1bOM");
+    ASSERT_NO_FATAL_FAILURE(ExpectCleanExit(game));
+  }
+}
+
+// Enter, then Ctrl-J pressed later: the second is an Enter of its own (an
+// empty command), not the rest of the first one's line end.
+TEST(LineEnds, ControlJAfterEnterIsAnotherEnter) {
+  PtySession game;
+  ASSERT_NO_FATAL_FAILURE(StartTheDay(game));
+  game.Type("wait\r");
+  ASSERT_TRUE(game.WaitFor(Watch(9 * 60 + 5), 21));
+  game.Type("\n");
+  ASSERT_TRUE(game.WaitFor(kInvalid, 25));
+  EXPECT_EQ(game.Row(21).substr(0, 25), Watch(9 * 60 + 5));
+}
+
+// Another program writes over the game's screen; Ctrl-L brings the whole
+// screen back, and what is typed next shows on the prompt row.
+TEST(Redraw, ControlLRepaintsTheWholeScreen) {
+  PtySession game;
+  ASSERT_NO_FATAL_FAILURE(StartTheDay(game));
+  ASSERT_TRUE(game.WriteFromAnotherProgram("\x1b[H\x1b[2JA message from elsewhere\r\n"));
+  ASSERT_TRUE(game.WaitFor("A message from elsewhere", 0));
+  game.Type("\x0c");
+  ASSERT_TRUE(game.WaitFor("[ Porch ]", 0));
+  EXPECT_EQ(game.Row(1), std::string(80, '*'));
+  EXPECT_EQ(game.Row(21).substr(0, 25), Watch(9 * 60));
+  EXPECT_EQ(game.Row(22), ">>");
+  EXPECT_EQ(game.CursorRow(), 22);
+  EXPECT_EQ(game.CursorColumn(), 3);
+  game.Type("wa");
+  ASSERT_TRUE(game.WaitFor(">> wa", 22));
+}
+
+// At a keyboard the command line stops at 19 characters: the 20th rings the
+// bell and is not taken, and the line as shown is the line played.
+TEST(LongestCommand, TheTwentiethCharacterIsRefusedWithTheBell) {
+  PtySession game;
+  ASSERT_NO_FATAL_FAILURE(StartTheDay(game));
+  const std::string nineteen = "wait" + std::string(15, 'x');
+  game.Type(nineteen);
+  ASSERT_TRUE(game.WaitFor(">> " + nineteen, 22));
+  std::size_t before = game.Output().size();
+  game.Type("y\r");
+  ASSERT_TRUE(game.WaitFor(Watch(9 * 60 + 5), 21));
+  EXPECT_NE(game.Output().find('\x07', before), std::string::npos) << "no bell";
+}
+
+// Moves from a file: a control character or a byte beyond ASCII is a
+// character of the line, so neither "it^Awa" nor "\xe9wait" is a wait; only
+// the last line is. The same at a terminal and in a transcript.
+TEST(LinesFromAFile, ControlAndNonAsciiBytesAreCharactersOfTheLine) {
+  Moves moves("1\n\xe9wait\nit\x01wa\nwait\n");
+  {
+    SCOPED_TRACE("at a terminal");
+    Launch launch;
+    launch.stdinFile = moves.Name();
+    PtySession game(launch);
+    ASSERT_NO_FATAL_FAILURE(ExpectCleanExit(game));
+    const std::string& last = game.LastAlternateScreen();
+    EXPECT_NE(last.find(Watch(9 * 60 + 5)), std::string::npos) << last;
+  }
+  {
+    SCOPED_TRACE("in a transcript");
+    int status = -1;
+    std::string out = Transcript(moves, status);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_NE(out.find("typed: it\x01wa\n"), std::string::npos);
+    EXPECT_NE(out.find(Watch(9 * 60 + 5)), std::string::npos);
+    EXPECT_EQ(out.find(Watch(9 * 60 + 10)), std::string::npos);
+  }
+}
+
+// The moves run out at the command prompt: the game ends as quit ends it,
+// with the exit prompt alone on a clear screen.
+TEST(EndOfInput, AtThePromptClearsTheScreenBeforeTheExitPrompt) {
+  Moves moves("1\nwait\n");
+  int status = -1;
+  std::string out = Transcript(moves, status);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(LastScreen(out), "\n" + kExitPrompt + "\n");
+}
+
+}  // namespace keys_and_lines
+}  // namespace tarrow::e2e
