@@ -1,6 +1,8 @@
 # Sourced by the build scripts: install_missing PACKAGE... installs the given
 # Debian packages with apt-get (through sudo when not root); with none given
-# it does nothing. Where there is no apt-get it names them and stops.
+# it does nothing. Where there is no apt-get it names them and stops. When
+# another apt-get or dpkg holds the package manager's lock, it waits for it
+# (up to APT_LOCK_WAIT seconds, ten minutes unless set) instead of failing.
 install_missing() {
   [ $# -gt 0 ] || return 0
   if ! command -v apt-get >/dev/null; then
@@ -10,6 +12,7 @@ install_missing() {
   echo "Installing $*"
   local sudo=""
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "$@" </dev/null
+  local wait=(-o "DPkg::Lock::Timeout=${APT_LOCK_WAIT:-600}")
+  $sudo apt-get "${wait[@]}" update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get "${wait[@]}" install -y -qq "$@" </dev/null
 }

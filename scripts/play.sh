@@ -13,7 +13,14 @@ command -v pkg-config >/dev/null || need+=(pkg-config)
 pkg-config --exists ncursesw 2>/dev/null || need+=(libncurses-dev)
 install_missing "${need[@]}"
 
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARROW_TESTS=OFF >/dev/null
+# The first build takes minutes on a small machine: its progress is shown.
+# Later ones, with little or nothing to do, stay quiet.
+progress=/dev/null
+if [ ! -x "$root/build/tarrow" ]; then
+  echo "Building Tarrow (the first time takes a few minutes)..."
+  progress=/dev/stdout
+fi
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARROW_TESTS=OFF >"$progress"
 cmake --build "$root/build" -j"$(getconf _NPROCESSORS_ONLN 2>/dev/null || echo 2)" \
-  --target tarrow tarrow-check >/dev/null
+  --target tarrow tarrow-check >"$progress"
 exec "$root/build/tarrow" "$@"

@@ -13,6 +13,7 @@
 #include "check/sections.h"
 #include "console/screen.h"
 #include "npc/npc_dialog.h"
+#include "world/world.h"
 
 namespace tarrow::check {
 
@@ -20,6 +21,8 @@ namespace {
 
 // A conversation node: text, "*", then 12 words.
 constexpr std::size_t kNodeWords = 12;
+// A conversation page keeps to the 80 columns of every other screen's text.
+constexpr int kNodeWidth = kRuleWidth;
 
 constexpr std::string_view kQuit = npc_tag::kQuit;
 constexpr std::string_view kNoAnswer = npc_tag::kNone;
@@ -119,9 +122,9 @@ class ConversationCheck {
       faults_.Add(LineOf(node.section.words[kNodeWords]),
                   what + ": words after the 12th of the block are never read");
     }
-    CheckWidths(ShownLines(node.node.text), tag.line + 1, kScreenWidth, [&](int line, int width) {
+    CheckWidths(ShownLines(node.node.text), tag.line + 1, kNodeWidth, [&](int line, int width) {
       faults_.Add(
-          line, what + ": a line " + std::to_string(width) + " columns wide; the screen holds 100");
+          line, what + ": a line " + std::to_string(width) + " columns wide; the frame holds 80");
     });
     for (int p = 1; p <= 6; ++p) {
       const std::string& target = node.node.answers[static_cast<std::size_t>(p - 1)];

@@ -30,6 +30,8 @@ namespace {
 // A room description fills rows 3 to 19 of the screen and stays within 80
 // columns, the width of the rules around it.
 constexpr int kDescriptionWidth = kRuleWidth;
+// A look text stands under the prompt frame, within its 80 columns.
+constexpr int kLookWidth = kRuleWidth;
 constexpr int kDescriptionRows = 17;
 
 // A room record: description, "*", then 32 words.
@@ -350,10 +352,10 @@ class WorldCheck {
     if (!section.words.empty()) {
       faults_.Add(LineOf(section.words[0]), what + ": text after its closing \"*\" is never shown");
     }
-    CheckWidths(ShownLines(ShownLookText(text)), tag.line + 1, kScreenWidth,
+    CheckWidths(ShownLines(ShownLookText(text)), tag.line + 1, kLookWidth,
                 [&](int line, int width) {
                   faults_.Add(line, what + ": a line " + std::to_string(width) +
-                                        " columns wide; the screen holds 100");
+                                        " columns wide; the frame holds 80");
                 });
   }
 

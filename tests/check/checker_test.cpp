@@ -38,8 +38,8 @@ std::string BaseWorld() {
   std::string text;
   // Look sections first, so that the rooms follow each other.
   text += "<look>\nAll around you.\n*\n\n";
-  // 16 + 84 = 100 shown columns: the "#" markers take no room.
-  text += "<lookswing>\n#The #porch #swing " + std::string(84, 's') + "\n*\n\n";
+  // 16 + 64 = 80 shown columns: the "#" markers take no room.
+  text += "<lookswing>\n#The #porch #swing " + std::string(64, 's') + "\n*\n\n";
   text += "<lookfridge>\nA fridge.\n*\n\n";
   text += "<lookbed>\nA bed.\n*\n\n";
   text += "<lookpills>\nPills.\n*\n\n";
@@ -317,11 +317,15 @@ std::vector<BrokenCase> BrokenCases() {
          "<lookfridge>"}}},
       {"LookTextTooWide",
        {{File::kWorld, "<lookfridge>\nA fridge.\n",
-         "<lookfridge>\nA fridge.\n#" + std::string(101, 'f') + "\n"}},
-       {{File::kWorld, std::string(101, 'f'),
-         "look section <lookfridge>: a line 101 columns wide; the screen holds 100"}}},
+         "<lookfridge>\nA fridge.\n#" + std::string(81, 'f') + "\n"}},
+       {{File::kWorld, std::string(81, 'f'),
+         "look section <lookfridge>: a line 81 columns wide; the frame holds 80"}}},
+      {"LookTextAsWideAsTheFrame",
+       {{File::kWorld, "<lookfridge>\nA fridge.\n",
+         "<lookfridge>\nA fridge.\n#" + std::string(80, 'f') + "\n"}},
+       {}},
       {"LookSectionWithoutClosingStar",
-       {{File::kWorld, std::string(84, 's') + "\n*\n", std::string(84, 's') + "\n"}},
+       {{File::kWorld, std::string(64, 's') + "\n*\n", std::string(64, 's') + "\n"}},
        {{File::kWorld, "<lookswing>",
          "look section <lookswing> has no closing \"*\" before the tag line <lookfridge> on "
          "line @",
@@ -421,9 +425,13 @@ std::vector<BrokenCase> BrokenCases() {
          "node <Tour>: words after the 12th of the block are never read"}}},
       {"NodeTextTooWide",
        {{File::kConversations, tour,
-         Node("<Tour>", {"<quit>", "<quit>"}, std::string(101, 'T') + "\n")}},
-       {{File::kConversations, std::string(101, 'T'),
-         "node <Tour>: a line 101 columns wide; the screen holds 100"}}},
+         Node("<Tour>", {"<quit>", "<quit>"}, std::string(81, 'T') + "\n")}},
+       {{File::kConversations, std::string(81, 'T'),
+         "node <Tour>: a line 81 columns wide; the frame holds 80"}}},
+      {"NodeTextAsWideAsTheFrame",
+       {{File::kConversations, tour,
+         Node("<Tour>", {"<quit>", "<quit>"}, std::string(80, 'T') + "\n")}},
+       {}},
       {"TargetWithoutBlock",
        {{File::kConversations, tour, Node("<Tour>", {"<quit>", "<Tour7>"})}},
        {{File::kConversations, "2 <Tour7>",
