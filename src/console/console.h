@@ -1,5 +1,7 @@
 #pragma once
 
+// The console the game draws on and reads from, over one of the back ends.
+
 #include <string>
 #include <string_view>
 #include <utility>

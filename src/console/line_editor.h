@@ -1,5 +1,7 @@
 #pragma once
 
+// The prompt's line editor: the keys of a shell prompt, history and Tab.
+
 #include <cstddef>
 #include <deque>
 #include <functional>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The 100 x 50 model of the screen: cells, attributes, cursor and title.
+
 #include <array>
 #include <cstdint>
 #include <string>

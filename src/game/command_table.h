@@ -1,5 +1,7 @@
 #pragma once
 
+// The command numbers, and the prompt that reads a line and finds its verb.
+
 #include <istream>
 #include <string>
 #include <string_view>

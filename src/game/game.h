@@ -1,5 +1,7 @@
 #pragma once
 
+// The state of one run and the turn that plays it.
+
 #include <filesystem>
 #include <fstream>
 #include <string>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The 31 items: their numbers, names, the words they answer to and prices.
+
 #include <cstdint>
 #include <string_view>
 #include <vector>

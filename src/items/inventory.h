@@ -1,5 +1,7 @@
 #pragma once
 
+// The backpack: what is carried, and taking, using and handing over items.
+
 #include <array>
 #include <cstdint>
 #include <memory>

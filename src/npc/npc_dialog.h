@@ -1,5 +1,7 @@
 #pragma once
 
+// Conversations: the nodes of the conversation file and the talk loop.
+
 #include <array>
 #include <cstdint>
 #include <filesystem>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The fixed things of a room and what using them does.
+
 #include <array>
 #include <string>
 #include <string_view>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The current room, read from the world file, and walking, driving, look.
+
 #include <array>
 #include <cstdint>
 #include <istream>
