@@ -31,19 +31,19 @@ case "$mode" in
   install)
     prefix="$tmp/prefix"
     cmake --install "$build" --prefix "$prefix" >/dev/null
-    for file in bin/tarrow bin/tarrow-check share/tarrow/gamefiles/GameWorld.txt \
+    for file in games/tarrow games/tarrow-check share/tarrow/gamefiles/GameWorld.txt \
                 share/tarrow/gamefiles/Cmds.txt share/tarrow/gamefiles/npc.txt \
-                share/man/man6/tarrow.6; do
+                share/man/man6/tarrow.6.gz share/man/man6/tarrow-check.6.gz; do
       [ -e "$prefix/$file" ] || fail "not installed: $file"
     done
-    play "$prefix/bin/tarrow"
-    (cd "$tmp/elsewhere" && "$prefix/bin/tarrow-check" >"$tmp/check") ||
+    play "$prefix/games/tarrow"
+    (cd "$tmp/elsewhere" && "$prefix/games/tarrow-check" >"$tmp/check") ||
       fail "tarrow-check rejected the installed data: $(cat "$tmp/check")"
     grep -q "share/tarrow/gamefiles is sound" "$tmp/check" ||
       fail "tarrow-check did not check the installed data: $(cat "$tmp/check")"
     # A copy of the binary with no data anywhere near says so, it does not crash.
     mkdir -p "$tmp/lonely/bin"
-    cp "$prefix/bin/tarrow" "$tmp/lonely/bin/"
+    cp "$prefix/games/tarrow" "$tmp/lonely/bin/"
     (cd "$tmp/elsewhere" && printf '\n4\n\n' | "$tmp/lonely/bin/tarrow" >"$tmp/lonely.txt" 2>&1) ||
       fail "a game without data exited with status $?"
     grep -q "The Game File did not Open!!!!" "$tmp/lonely.txt" ||
@@ -71,13 +71,21 @@ case "$mode" in
     description="$(dpkg-deb -f "$deb" Description)"
     [[ "$description" == *"bank robbery"*"lives the"* ]] || fail "package description: $description"
     dpkg-deb -c "$deb" >"$tmp/contents"
-    for file in ./usr/bin/tarrow ./usr/bin/tarrow-check ./usr/share/tarrow/gamefiles/GameWorld.txt \
+    for file in ./usr/games/tarrow ./usr/games/tarrow-check ./usr/share/tarrow/gamefiles/GameWorld.txt \
                 ./usr/share/tarrow/gamefiles/Cmds.txt ./usr/share/tarrow/gamefiles/npc.txt \
-                ./usr/share/man/man6/tarrow.6; do
+                ./usr/share/man/man6/tarrow.6.gz ./usr/share/man/man6/tarrow-check.6.gz \
+                ./usr/share/doc/tarrow/copyright ./usr/share/doc/tarrow/changelog.Debian.gz; do
       grep -q " $file\$" "$tmp/contents" || fail "not in the package: $file"
     done
     dpkg-deb -x "$deb" "$tmp/root"
-    play "$tmp/root/usr/bin/tarrow"
+    play "$tmp/root/usr/games/tarrow"
+    # Debian's own check of packages: no error and no warning.
+    if command -v lintian >/dev/null; then
+      lintian --fail-on error,warning "$deb" >"$tmp/lintian" 2>&1 ||
+        fail "lintian: $(grep -E '^[EW]: ' "$tmp/lintian" || cat "$tmp/lintian")"
+    else
+      echo "lintian is not here: the package is not checked by it"
+    fi
     ;;
   *) fail "unknown mode $mode" ;;
 esac
