@@ -15,6 +15,7 @@
 #include "e2e/pty_session.h"
 #include "e2e/restored.h"
 #include "e2e/seen.h"
+#include "support/paths.h"
 
 namespace tarrow::e2e {
 namespace keys_and_lines {
@@ -60,7 +61,8 @@ std::string Transcript(const Moves& moves, int& status) {
     dup2(in, 0);
     dup2(pipeFds[1], 1);
     close(pipeFds[0]);
-    execl(TARROW_BINARY, TARROW_BINARY, static_cast<char*>(nullptr));
+    const char* game = test_paths::GameBinary().c_str();
+    execl(game, game, static_cast<char*>(nullptr));
     _exit(127);
   }
   close(pipeFds[1]);
