@@ -26,8 +26,8 @@ namespace {
 const std::string kWatch900 = " Your watch says: 9:00 am";
 const std::string kWatch905 = " Your watch says: 9:05 am";
 const std::string kWatch910 = " Your watch says: 9:10 am";
-// How many typed characters the prompt holds: the row after ">> ", less one.
-constexpr std::size_t kPromptCapacity = 100 - 3 - 1;
+// How many typed characters the command prompt holds: a command's 19.
+constexpr std::size_t kPromptCapacity = 19;
 
 bool InKeyMode(PtySession& game) {
   unsigned lflag = 0;
