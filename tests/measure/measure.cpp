@@ -38,7 +38,8 @@ constexpr std::size_t kQuietTurnBytes = 50;
 constexpr long long kWaitInstructions = 60'000;
 constexpr double kPasteCpuSeconds = 0.5;
 constexpr std::size_t kPasteBytes = 20 * 1024;
-constexpr long kPeakRssKb = 5 * 1000;  // 5 MB
+// With the shared C++ runtime, loaded whole (some 0.7 MB more than linked in).
+constexpr long kPeakRssKb = 6 * 1000;  // 6 MB
 
 bool failed = false;
 bool keep = false;
