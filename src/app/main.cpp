@@ -15,6 +15,7 @@
 #include "console/console.h"
 #include "console/fd_io.h"
 #include "data/data_folder.h"
+#include "data/save_file.h"
 
 #ifndef TARROW_VERSION
 #define TARROW_VERSION "unknown"
@@ -37,10 +38,11 @@ struct Ending {
 
 // Plays on the given back end.
 template <class Io>
-Ending Play(const std::filesystem::path& gameFiles, tarrow::TitleMotion motion) {
+Ending Play(const std::filesystem::path& gameFiles, tarrow::TitleMotion motion,
+            const tarrow::SaveSettings& saves) {
   tarrow::Console console(std::in_place_type<Io>, kStandardInput, kStandardOutput);
   Ending ending;
-  ending.status = tarrow::RunProgram(console, gameFiles, motion);
+  ending.status = tarrow::RunProgram(console, gameFiles, motion, saves);
   console.Finish();
   ending.signal = console.TerminatingSignal();
   ending.writeError = console.WriteError();
@@ -96,10 +98,16 @@ int main(int argc, char** argv) {
   }
   const tarrow::TitleMotion motion =
       options.noAnimation ? tarrow::TitleMotion::kStill : tarrow::TitleMotion::kSlideIn;
+  // At a terminal the day is kept in the player's folder; a transcript
+  // reads and writes saved days only in a folder it is given.
+  tarrow::SaveSettings saves;
+  saves.folder = options.saveDir;
+  if (terminal && !saves.folder) saves.folder = tarrow::save_file::DefaultFolder();
+  saves.keepAtEndOfInput = terminal;
   Ending ending;
   try {
-    ending = terminal ? Play<tarrow::NativeIo>(gameFiles, motion)
-                      : Play<tarrow::TranscriptIo>(gameFiles, motion);
+    ending = terminal ? Play<tarrow::NativeIo>(gameFiles, motion, saves)
+                      : Play<tarrow::TranscriptIo>(gameFiles, motion, saves);
   } catch (const std::exception& error) {
     // Nothing the game does should throw; should it, the console has been
     // given back by now, and the player learns why the game ended.

@@ -38,6 +38,13 @@ Options ParseOptions(const std::vector<std::string>& args) {
       arg.remove_prefix(std::string_view("--data=").size());
       if (arg.empty()) return UsageError("option '--data' needs a folder");
       options.data = std::string(arg);
+    } else if (arg == "--save-dir") {
+      if (i + 1 == args.size()) return UsageError("option '--save-dir' needs a folder");
+      options.saveDir = args[++i];
+    } else if (arg.starts_with("--save-dir=")) {
+      arg.remove_prefix(std::string_view("--save-dir=").size());
+      if (arg.empty()) return UsageError("option '--save-dir' needs a folder");
+      options.saveDir = std::string(arg);
     } else if (arg.starts_with("-")) {
       return UsageError("unknown option '" + std::string(arg) + "'");
     } else {
@@ -49,7 +56,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
 
 std::string HelpText(const std::vector<std::filesystem::path>& places) {
   std::string text =
-      "Usage: tarrow [--plain] [--no-animation] [--data DIR]\n"
+      "Usage: tarrow [--plain] [--no-animation] [--data DIR] [--save-dir DIR]\n"
       "       tarrow --help | --version\n"
       "\n"
       "Jake has one working day, 9:00 am to 5:00 pm, to stop a bank robbery.\n"
@@ -62,13 +69,24 @@ std::string HelpText(const std::vector<std::filesystem::path>& places) {
       "  --plain         write a plain-text transcript even at a terminal (for\n"
       "                  screen readers and for logging a game)\n"
       "  --no-animation  show the title page at once instead of sliding it in\n"
+      "  --save-dir DIR  keep saved days in DIR (a transcript reads and writes saved\n"
+      "                  days only with this option)\n"
       "  --help          show this text and exit\n"
       "  --version       show the version and exit\n"
       "\n"
       "Playing: type a command at the >> prompt and press Enter: north (or n), south,\n"
       "east, west, look THING, use THING, take THING, talk PERSON, inv, wait,\n"
       "restart, help (or ?), quit. Words shown in green can be looked at, used,\n"
-      "taken or talked to.\n"
+      "taken or talked to. examine (or x) is look, i is inv.\n"
+      "\n"
+      "Saved days: save [NAME] and restore [NAME] keep and bring back the day (NAME\n"
+      "is letters, digits, - and _; without one, the slot \"default\"); undo takes\n"
+      "back the last turn that changed anything, back to the start of the day;\n"
+      "again (or g) repeats the last command. Leaving the game in the middle of a\n"
+      "day (quit, Ctrl-C, a closed window) keeps the day, and the title menu then\n"
+      "offers to continue it; an ending or a death forgets it. The files are in\n"
+      "$XDG_STATE_HOME/tarrow (by default ~/.local/state/tarrow), on Windows in\n"
+      "%LOCALAPPDATA%\\Tarrow, unless --save-dir says otherwise.\n"
       "\n"
       "Keys at the prompt: Left/Right (Ctrl-B/Ctrl-F) move, Home/End (Ctrl-A/Ctrl-E)\n"
       "jump, Backspace and Delete erase, Ctrl-U/Ctrl-K erase to the start/end,\n"

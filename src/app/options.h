@@ -17,6 +17,8 @@ struct Options {
   bool plain = false;
   // --no-animation: the title page shown at once, without its slide-in.
   bool noAnimation = false;
+  // The folder for saved days given with --save-dir.
+  std::optional<std::filesystem::path> saveDir;
   // For a usage error: one line saying what is wrong.
   std::string error;
 };

@@ -28,8 +28,16 @@ const std::array<std::string, 29>& TitlePage() {
   return page;
 }
 
-int TitleMenu(Console& console, TitleMotion motion) {
-  const auto& page = TitlePage();
+std::string ContinueLine(std::string_view day) {
+  return "          5 Continue (" + std::string(day) + ")";
+}
+
+int TitleMenu(Console& console, TitleMotion motion, std::string_view continueWith) {
+  // A kept day is offered on a line of its own, below the four choices.
+  constexpr std::size_t kContinueLine = 25;
+  std::array<std::string, 29> page = TitlePage();
+  if (!continueWith.empty()) page[kContinueLine] = ContinueLine(continueWith);
+  const char last = continueWith.empty() ? '4' : '5';
   auto draw = [&](std::size_t from) {
     for (std::size_t j = from; j < page.size(); ++j) console.Write("\n" + page[j]);
   };
@@ -45,7 +53,7 @@ int TitleMenu(Console& console, TitleMotion motion) {
     }
   }
   int choice = '0';
-  while (choice < '1' || choice > '4') {
+  while (choice < '1' || choice > last) {
     console.ClearScreen();
     draw(0);
     choice = console.ReadNonBlank();
@@ -80,15 +88,22 @@ void ExitPrompt(Console& console) {
 
 void FullScreenSwitch(Console& console) { console.SwitchToFullScreen(); }
 
-int RunProgram(Console& console, const std::filesystem::path& gameFiles, TitleMotion motion) {
+int RunProgram(Console& console, const std::filesystem::path& gameFiles, TitleMotion motion,
+               const SaveSettings& saves) {
   Game game(console, gameFiles);
+  game.saveFolder = saves.folder;
   // The window has its name from the first frame on.
   console.SetTitle("Tarrow");
   console.SetWindowSize();
   FullScreenSwitch(console);
   game.LoadFiles();
+  std::optional<DayState> kept = game.KeptDay();
   for (;;) {
-    int choice = TitleMenu(console, motion);
+    int choice = TitleMenu(console, motion, kept ? DayLabel(*kept) : std::string());
+    if (choice == 5) {
+      if (game.Resume(*kept)) break;
+      kept.reset();
+    }
     if (choice == 1) break;
     if (choice == 2) HelpScreen(console);
     if (choice == 3) CreditsScreen(console);
@@ -99,6 +114,11 @@ int RunProgram(Console& console, const std::filesystem::path& gameFiles, TitleMo
   }
   while (game.PlayTurn() != 1) {
   }
+  // The day is kept before anything else can end the program.
+  const bool keep = game.HowItEnded() == Game::End::kQuit || saves.keepAtEndOfInput ||
+                    console.TerminatingSignal() != 0;
+  std::string failure;
+  if (keep && !game.KeepDay(failure)) console.Write("\n" + failure);
   ExitPrompt(console);
   return 0;
 }

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "console/console.h"
 #include "story/credits.h"
@@ -13,13 +15,24 @@ namespace tarrow {
 // (for players who prefer no motion).
 enum class TitleMotion { kSlideIn, kStill };
 
+// Where saved days are kept, and when the day in progress is kept at the
+// end. Without a folder nothing is ever read or written.
+struct SaveSettings {
+  std::optional<std::filesystem::path> folder;
+  // The input ending (the keyboard's Ctrl-D, a closed terminal, a signal)
+  // keeps the day too, not only quitting.
+  bool keepAtEndOfInput = false;
+};
+
 // The whole program on a console: the title menu, its help and credits
 // pages, a game, the goodbye. Returns the exit status.
 int RunProgram(Console& console, const std::filesystem::path& gameFiles,
-               TitleMotion motion = TitleMotion::kSlideIn);
+               TitleMotion motion = TitleMotion::kSlideIn, const SaveSettings& saves = {});
 
-// The title menu; returns the choice 1 to 4 (4 when the input has ended).
-int TitleMenu(Console& console, TitleMotion motion = TitleMotion::kSlideIn);
+// The title menu; returns the choice 1 to 4 (4 when the input has ended),
+// or 5 when `continueWith` names a kept day to continue.
+int TitleMenu(Console& console, TitleMotion motion = TitleMotion::kSlideIn,
+              std::string_view continueWith = {});
 void HelpScreen(Console& console);
 void CreditsScreen(Console& console);
 void ExitPrompt(Console& console);
@@ -28,5 +41,7 @@ void FullScreenSwitch(Console& console);
 
 // The lines of the title page, top to bottom.
 const std::array<std::string, 29>& TitlePage();
+// The title page's line for continuing a kept day ("2:35 pm, Bank").
+std::string ContinueLine(std::string_view day);
 
 }  // namespace tarrow

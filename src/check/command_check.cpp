@@ -27,8 +27,11 @@ constexpr Verb kVerbs[] = {
     {"use", command::kUse},         {"wait", command::kWait},     {"quit", command::kQuit},
     {"Q", command::kQuit},          {"look", command::kLook},     {"inv", command::kInventory},
     {"restart", command::kRestart}, {"sleep", command::kRestart}, {"talk", command::kTalk},
-    {"?", command::kHelp},          {"help", command::kHelp}};
-constexpr int kHighestCommand = command::kHelp;
+    {"?", command::kHelp},          {"help", command::kHelp},     {"save", command::kSave},
+    {"restore", command::kRestore}, {"undo", command::kUndo},     {"again", command::kAgain},
+    {"G", command::kAgain},         {"examine", command::kLook},  {"X", command::kLook},
+    {"I", command::kInventory}};
+constexpr int kHighestCommand = command::kHighest;
 
 class CommandCheck {
  public:
@@ -51,7 +54,8 @@ class CommandCheck {
       if (entry.number < 0 || entry.number > kHighestCommand) {
         faults_.Add(entry.line, "the entry " + Quoted(entry.word) + " has command number " +
                                     std::to_string(entry.number) +
-                                    "; command numbers run from 0 to 15");
+                                    "; command numbers run from 0 to " +
+                                    std::to_string(kHighestCommand));
       }
     }
     std::istringstream file{std::string(text_)};

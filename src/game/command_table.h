@@ -27,6 +27,11 @@ inline constexpr int kInventory = 12;
 inline constexpr int kRestart = 13;
 inline constexpr int kTalk = 14;
 inline constexpr int kHelp = 15;
+inline constexpr int kSave = 16;
+inline constexpr int kRestore = 17;
+inline constexpr int kUndo = 18;
+inline constexpr int kAgain = 19;
+inline constexpr int kHighest = kAgain;
 }  // namespace command
 
 // The longest command line: one more character empties the line.

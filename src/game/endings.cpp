@@ -118,6 +118,7 @@ void RestartDay(Game& game) {
   game.money = Game::kStartingMoney;
   game.world.SetRoom(room::kStartofGame);
   game.clock.Reset();
+  game.NoteDayStart();
 }
 
 }  // namespace tarrow

@@ -1,12 +1,19 @@
 #include "game/game.h"
 
+#include <sstream>
+
 #include "data/data_file.h"
+#include "data/save_file.h"
 #include "game/command_table.h"
 #include "game/day_events.h"
 #include "game/endings.h"
 #include "story/help.h"
 #include "story/wallet.h"
 #include "world/rooms.h"
+
+#ifndef TARROW_VERSION
+#define TARROW_VERSION "unknown"
+#endif
 
 namespace tarrow {
 
@@ -22,6 +29,24 @@ Game::Game(Console& console, std::filesystem::path files)
 namespace {
 
 constexpr short kDayOverPromptRow = 45;
+// Where the save, restore and undo commands answer; a restored day is told
+// where a move tells the room entered.
+constexpr short kAnswerRow = 26;
+constexpr short kRestoredRow = 23;
+constexpr std::string_view kDefaultSlot = "default";
+constexpr std::string_view kSlotExtension = ".save";
+constexpr std::string_view kAutosaveName = "autosave";
+constexpr std::size_t kLongestSlotName = 32;
+// Turns of one day that undo can take back; more than a day has.
+constexpr std::size_t kMostTurnsKept = 2000;
+
+// The whole of a data file, empty when it cannot be read.
+std::string FileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  if (in) text << in.rdbuf();
+  return text.str();
+}
 
 }  // namespace
 
@@ -42,7 +67,13 @@ void Game::LoadFiles() {
 
 int Game::PlayTurn() {
   Console& console = *trio.console;
-  if (CheckEndOfDay(*this)) return 1;
+  turnStart_ = CaptureDay(*this);
+  const int dayStarts = dayStarts_;
+  if (CheckEndOfDay(*this)) {
+    DayEnded();
+    end_ = End::kGameOver;
+    return 1;
+  }
   world.LoadRoom(worldFile);
   world.ShowRoom();
   console.SetAttribute(kBlackOnRed);
@@ -50,15 +81,27 @@ int Game::PlayTurn() {
   UpdateTimeFlags(*this);
   ShowRoomStatus(*this);
   ShowWallet(trio, money);
+  // An ending or a death started the day again: this turn starts it.
+  if (dayStarts_ != dayStarts) {
+    DayEnded();
+    turnStart_ = dayStart_;
+  }
 
   lastCommand = CommandTable::ReadCommand(*this);
   // When the input has run out there is nobody left to play: the game ends
   // as quit ends it, the exit prompt on a clear screen.
   if (console.InputEnded() && line.empty()) {
     console.ClearScreen();
+    end_ = End::kInputEnded;
     return 1;
   }
   console.ClearScreen();
+  if (lastCommand == command::kAgain) {
+    if (!RepeatLastLine()) return 0;
+  } else if (!line.empty()) {
+    againLine_ = line;
+  }
+  const DayState beforeCommand = CaptureDay(*this);
 
   switch (lastCommand) {
     case command::kInvalid:
@@ -96,6 +139,7 @@ int Game::PlayTurn() {
       clock.AddMinutes(5);
       break;
     case command::kQuit:
+      end_ = End::kQuit;
       return 1;
     case command::kInventory:
       ShowBackpack();
@@ -107,13 +151,197 @@ int Game::PlayTurn() {
     case command::kHelp:
       ShowHelp(*trio.console);
       break;
+    case command::kSave:
+      SaveCommand();
+      break;
+    case command::kRestore:
+      RestoreCommand();
+      break;
+    case command::kUndo:
+      UndoCommand();
+      break;
     default:
       break;
+  }
+  if (lastCommand != command::kUndo && !(CaptureDay(*this) == beforeCommand)) {
+    if (history_.size() == kMostTurnsKept) history_.erase(history_.begin());
+    history_.emplace_back(turnStart_, line);
+    dayTouched_ = true;
   }
   // The next turn clears the screen for the ending; what this command
   // answered stays until the player has read it.
   if (clock.DayIsOver()) HoldLastAnswer();
   return 0;
+}
+
+bool Game::RepeatLastLine() {
+  if (againLine_.empty()) {
+    trio.MoveTo(0, 25);
+    trio.console->Write("There is no command to do again.");
+    return false;
+  }
+  line = againLine_;
+  CommandTable::Split(line, verb, object);
+  CommandTable::ApplySingleLetterRule(verb);
+  lastCommand = CommandTable::Lookup(commandFile, verb);
+  return true;
+}
+
+void Game::NoteDayStart() {
+  ++dayStarts_;
+  dayStart_ = CaptureDay(*this);
+}
+
+void Game::DayEnded() {
+  history_.clear();
+  dayTouched_ = false;
+  if (saveFolder) save_file::Remove(AutosaveFile());
+}
+
+bool Game::IsSlotName(std::string_view name) {
+  if (name.empty() || name.size() > kLongestSlotName) return false;
+  for (char ch : name) {
+    bool letter = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
+    bool digit = ch >= '0' && ch <= '9';
+    if (!letter && !digit && ch != '-' && ch != '_') return false;
+  }
+  return true;
+}
+
+std::filesystem::path Game::SlotFile(std::string_view slot) const {
+  return *saveFolder / (std::string(slot) + std::string(kSlotExtension));
+}
+
+std::filesystem::path Game::AutosaveFile() const { return *saveFolder / std::string(kAutosaveName); }
+
+std::uint32_t Game::DataFilesChecksum() {
+  if (!dataChecksum_) {
+    dataChecksum_ = DataChecksum(FileText(gameFiles / "GameWorld.txt"),
+                                 FileText(gameFiles / "Cmds.txt"), FileText(gameFiles / "npc.txt"));
+  }
+  return *dataChecksum_;
+}
+
+bool Game::ReadSavedDay(const std::filesystem::path& file, std::string_view name, DayState& day,
+                        std::string& message) {
+  const std::string called = "The saved day " + std::string(name);
+  std::string text;
+  switch (save_file::Read(file, text)) {
+    case save_file::ReadResult::kMissing:
+      message = "There is no saved day called " + std::string(name) + ".";
+      return false;
+    case save_file::ReadResult::kUnreadable:
+      message = called + " could not be read.";
+      return false;
+    case save_file::ReadResult::kTooLarge:
+      message = called + " is damaged; it was not restored.";
+      return false;
+    case save_file::ReadResult::kRead:
+      break;
+  }
+  DayState read;
+  std::uint32_t data = 0;
+  switch (ParseDay(text, read, data)) {
+    case DayParse::kDamaged:
+      message = called + " is damaged; it was not restored.";
+      return false;
+    case DayParse::kOtherFormat:
+      message = called + " is from another version of the game; it was not restored.";
+      return false;
+    case DayParse::kRead:
+      break;
+  }
+  if (data != DataFilesChecksum()) {
+    message = called + " was played with other data files; it was not restored.";
+    return false;
+  }
+  day = std::move(read);
+  return true;
+}
+
+std::optional<DayState> Game::KeptDay() {
+  if (!saveFolder) return std::nullopt;
+  DayState day;
+  std::string message;
+  if (!ReadSavedDay(AutosaveFile(), kAutosaveName, day, message)) return std::nullopt;
+  return day;
+}
+
+bool Game::Resume(const DayState& day) {
+  if (!ApplyDay(*this, day)) return false;
+  history_.clear();
+  dayTouched_ = true;
+  return true;
+}
+
+bool Game::KeepDay(std::string& message) {
+  if (!saveFolder || end_ == End::kGameOver) return true;
+  if (!dayTouched_ && flags.IsClear(flag::restaurantKnown)) return true;
+  std::string error;
+  const std::filesystem::path file = AutosaveFile();
+  if (save_file::WriteAtomically(*saveFolder, kAutosaveName,
+                                 FormatDay(turnStart_, DataFilesChecksum(), TARROW_VERSION),
+                                 error)) {
+    return true;
+  }
+  message = "Could not keep the day in " + file.string() + ": " + error;
+  return false;
+}
+
+void Game::SaveCommand() {
+  Console& console = *trio.console;
+  trio.MoveTo(0, kAnswerRow);
+  const std::string_view slot = object.empty() ? kDefaultSlot : std::string_view(object);
+  if (!saveFolder) {
+    console.Write("Saving is off: start the game with --save-dir DIR to keep days.");
+    return;
+  }
+  if (!IsSlotName(slot)) {
+    console.Write("A save name is letters, digits, - and _ only.");
+    return;
+  }
+  const std::filesystem::path file = SlotFile(slot);
+  std::string error;
+  if (save_file::WriteAtomically(*saveFolder, file.filename().string(),
+                                 FormatDay(turnStart_, DataFilesChecksum(), TARROW_VERSION),
+                                 error)) {
+    console.Write("Saved in " + file.string());
+  } else {
+    console.Write("Could not save in " + file.string() + ": " + error);
+  }
+}
+
+void Game::RestoreCommand() {
+  Console& console = *trio.console;
+  const std::string_view slot = object.empty() ? kDefaultSlot : std::string_view(object);
+  std::string message;
+  DayState day;
+  if (!saveFolder) {
+    message = "Saving is off: start the game with --save-dir DIR to keep days.";
+  } else if (!IsSlotName(slot)) {
+    message = "A save name is letters, digits, - and _ only.";
+  } else if (ReadSavedDay(SlotFile(slot), slot, day, message) && !ApplyDay(*this, day)) {
+    message = "The saved day " + std::string(slot) +
+              " was played with other data files; it was not restored.";
+  }
+  if (!message.empty()) {
+    trio.MoveTo(0, kAnswerRow);
+    console.Write(message);
+    return;
+  }
+  trio.MoveTo(0, kRestoredRow);
+  console.Write("Restored " + std::string(slot) + ": " + DayLabel(day) + ".");
+}
+
+void Game::UndoCommand() {
+  Console& console = *trio.console;
+  trio.MoveTo(0, kAnswerRow);
+  if (history_.empty() || !ApplyDay(*this, history_.back().first)) {
+    console.Write("Nothing to take back.");
+    return;
+  }
+  console.Write("Taken back: " + history_.back().second);
+  history_.pop_back();
 }
 
 void Game::HoldLastAnswer() {

@@ -2,11 +2,17 @@
 
 // The state of one run and the turn that plays it.
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "console/console_trio.h"
+#include "game/saved_day.h"
 #include "items/inventory.h"
 #include "npc/npc_dialog.h"
 #include "scenery/scenery.h"
@@ -32,6 +38,36 @@ class Game {
   // Plays one turn; 1 when the program is to end, 0 otherwise.
   int PlayTurn();
 
+  // Why PlayTurn last returned 1.
+  enum class End { kNotYet, kGameOver, kQuit, kInputEnded };
+  End HowItEnded() const { return end_; }
+
+  // Saved days. Without a folder, saving is off: the save and restore
+  // commands say so, and nothing is ever read or written.
+  std::optional<std::filesystem::path> saveFolder;
+  // The file of a save slot, and of the day kept when the game is left.
+  std::filesystem::path SlotFile(std::string_view slot) const;
+  std::filesystem::path AutosaveFile() const;
+  // A slot name is letters, digits, '-' and '_' only, so it is never a path.
+  static bool IsSlotName(std::string_view name);
+  // Reads a saved day made with these data files; false, with the reason
+  // in one line of `message`, when there is none or it cannot be used.
+  bool ReadSavedDay(const std::filesystem::path& file, std::string_view name, DayState& day,
+                    std::string& message);
+  // The automatic slot's day, when there is one that can be played.
+  std::optional<DayState> KeptDay();
+  // Plays on from a kept day (the title menu's Continue).
+  bool Resume(const DayState& day);
+  // At the end of the game: keeps a day in progress in the automatic slot
+  // (one written before the day ended is left alone). False, with the
+  // reason in `message`, when the write failed.
+  bool KeepDay(std::string& message);
+  // The day started again by a death or an ending: nothing of the day
+  // before can be taken back, and the kept day is gone.
+  void DayEnded();
+  // Called by every start of the day again, the restart command included.
+  void NoteDayStart();
+
   std::filesystem::path gameFiles;
   std::ifstream worldFile;
   std::ifstream commandFile;
@@ -49,11 +85,32 @@ class Game {
   float money = kStartingMoney;
 
  private:
+  void SaveCommand();
+  void RestoreCommand();
+  void UndoCommand();
+  // The command that `again` repeats, read from the line it repeats.
+  bool RepeatLastLine();
+  std::uint32_t DataFilesChecksum();
   void UseCommand();
   void TalkCommand();
   void ShowBackpack();
   // Keeps the screen, with "Press <ENTER>...", until the player has read it.
   void HoldLastAnswer();
+
+  End end_ = End::kNotYet;
+  // The day as this turn found it, before anything of the turn ran: what
+  // undo goes back to, what save writes, what is kept at the end.
+  DayState turnStart_;
+  // The day just after the last start of the day again.
+  DayState dayStart_;
+  int dayStarts_ = 0;
+  // The turns of this day that changed anything: the day before each, and
+  // the line typed.
+  std::vector<std::pair<DayState, std::string>> history_;
+  // Something happened in this day that would be lost without a save.
+  bool dayTouched_ = false;
+  std::string againLine_;
+  std::optional<std::uint32_t> dataChecksum_;
 };
 
 }  // namespace tarrow

@@ -33,7 +33,17 @@ void NpcDialog::LoadNode(const std::string& tag) {
   if (!file_.is_open()) return;
   // An empty tag heads no node; it would only match the first blank line.
   if (tag.empty()) return;
-  ReadNpcNode(file_, tag, node_);
+  if (ReadNpcNode(file_, tag, node_)) nodeTag_ = tag;
+}
+
+bool NpcDialog::FindNode(const std::string& tag, NpcNode& node) {
+  return file_.is_open() && !tag.empty() && ReadNpcNode(file_, tag, node);
+}
+
+void NpcDialog::Recall(std::string tag, NpcNode node, std::string lastChoice) {
+  nodeTag_ = std::move(tag);
+  node_ = std::move(node);
+  lastChoice_ = std::move(lastChoice);
 }
 
 void NpcDialog::ShowNode() {

@@ -63,6 +63,14 @@ class NpcDialog {
   const NpcNode& Current() const { return node_; }
   const std::array<std::string, 6>& PreviousAnswers() const { return previousAnswers_; }
   const std::string& LastChoice() const { return lastChoice_; }
+  // The tag of the node last read (empty before any): with LastChoice, what
+  // a conversation leaves behind for the next one.
+  const std::string& NodeTag() const { return nodeTag_; }
+  // Reads a node of the conversation file without going there.
+  bool FindNode(const std::string& tag, NpcNode& node);
+  // Stands at `node` (read by the caller; tag empty for none) with the
+  // choice last made, as a saved day had them.
+  void Recall(std::string tag, NpcNode node, std::string lastChoice);
   float MoneyAtStart() const { return moneyAtStart_; }
   float Charge() const { return charge_; }
 
@@ -87,6 +95,7 @@ class NpcDialog {
   ConsoleTrio trio_;
   std::ifstream file_;
   NpcNode node_;
+  std::string nodeTag_;
   std::array<std::string, 6> previousAnswers_;
   std::string lastChoice_;
   float moneyAtStart_ = 0.0f;

@@ -32,12 +32,16 @@ void Clock::ShowWatch() {
   if (!console.QueryScreenInfo(trio_.screenInfo)) return;
   console.SetTitle("Tarrow");
   trio_.MoveTo(0, 21);
-  int shown = hour_ > 12 ? hour_ - 12 : hour_;
-  std::string text = " Your watch says: " + std::to_string(shown) + ":";
-  if (minute_ < 10) text += "0";
-  text += std::to_string(minute_);
-  text += hour_ < 12 ? " am " : " pm ";
-  console.Write(text);
+  console.Write(" Your watch says: " + Text(hour_, minute_) + " ");
+}
+
+std::string Clock::Text(int hour, int minute) {
+  int shown = hour > 12 ? hour - 12 : hour;
+  std::string text = std::to_string(shown) + ":";
+  if (minute < 10) text += "0";
+  text += std::to_string(minute);
+  text += hour < 12 ? " am" : " pm";
+  return text;
 }
 
 }  // namespace tarrow

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "console/console_trio.h"
 
 namespace tarrow {
@@ -16,7 +18,14 @@ class Clock {
   }
   void AddMinutes(int minutes);
   void AddHours(int hours);
+  // Sets the time as a saved day had it.
+  void Set(int hour, int minute) {
+    hour_ = hour;
+    minute_ = minute;
+  }
   int Hour() const { return hour_; }
+  // The time as the watch tells it: "9:00 am", "2:35 pm".
+  static std::string Text(int hour, int minute);
   int Minute() const { return minute_; }
   // The working day is over: 5:00 pm or later, or past midnight.
   bool DayIsOver() const { return hour_ >= 17 || hour_ < 9; }

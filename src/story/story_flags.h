@@ -15,6 +15,7 @@ struct StoryFlags {
   std::uint8_t operator[](int flag) const { return bytes[static_cast<std::size_t>(flag)]; }
   bool IsSet(int flag) const { return (*this)[flag] == 1; }
   bool IsClear(int flag) const { return (*this)[flag] == 0; }
+  bool operator==(const StoryFlags&) const = default;
 
   std::array<std::uint8_t, kCount> bytes{};
 };

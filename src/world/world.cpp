@@ -43,7 +43,26 @@ bool ReadRoomRecord(std::istream& file, const std::string& identifier, Room& roo
   return true;
 }
 
-void World::LoadRoom(std::istream& worldFile) { ReadRoomRecord(worldFile, room_.identifier, room_); }
+void World::LoadRoom(std::istream& worldFile) {
+  if (ReadRoomRecord(worldFile, room_.identifier, room_)) recordRoom_ = room_.identifier;
+}
+
+void World::Recall(std::string room, Room record, std::string recordRoom) {
+  room_ = std::move(record);
+  room_.identifier = std::move(room);
+  recordRoom_ = std::move(recordRoom);
+  moved_ = false;
+}
+
+std::string World::DisplayName(std::string_view identifier) {
+  if (identifier == room::kStartofGame) identifier = room::kPorch;
+  std::string name;
+  for (char ch : identifier) {
+    if (IsUpper(ch) && !name.empty()) name += ' ';
+    name += ch;
+  }
+  return name;
+}
 
 void World::ShowRoom() {
   Console& console = *trio_.console;

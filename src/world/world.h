@@ -57,6 +57,15 @@ class World {
   bool HasCharacter() const { return !room_.character.empty() && room_.character != kNobody; }
   static constexpr std::string_view kNobody = "None";
   const Room& CurrentRecord() const { return room_; }
+  // The room whose record is loaded: the current room, or the room the
+  // player stood in before, when the current one has no record (or has not
+  // been read again yet). Empty before any record was read.
+  const std::string& RecordRoom() const { return recordRoom_; }
+  // Puts the player in `room` with the record of `recordRoom` (read by the
+  // caller, empty for none), as a saved day had them.
+  void Recall(std::string room, Room record, std::string recordRoom);
+  // A room's name as its header shows it: "Downtown Main" for DowntownMain.
+  static std::string DisplayName(std::string_view identifier);
 
   // Walks through the exit of `direction` (1 north, 2 south, 3 east,
   // 4 west). Most exits name the next room; a few are gates that the story
@@ -86,6 +95,7 @@ class World {
   std::string driveAnswer_;
   bool moved_ = false;
   Room room_;
+  std::string recordRoom_;
 };
 
 }  // namespace tarrow

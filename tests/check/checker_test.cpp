@@ -88,7 +88,8 @@ std::string BaseWorld() {
 
 std::string BaseCommands() {
   return "north 1\nN 1\nsouth 2\nS 2\neast 3\nE 3\nwest 4\nW 4\ntake 5\nuse 6\nwait 9\n"
-         "quit 10\nQ 10\nlook 11\ninv 12\nrestart 13\nsleep 13\ntalk 14\n? 15\nhelp 15\n";
+         "quit 10\nQ 10\nlook 11\ninv 12\nrestart 13\nsleep 13\ntalk 14\n? 15\nhelp 15\n"
+         "save 16\nrestore 17\nundo 18\nagain 19\nG 19\nexamine 11\nX 11\nI 12\n";
 }
 
 std::string Node(const std::string& tag, std::vector<std::string> answers,
@@ -390,9 +391,9 @@ std::vector<BrokenCase> BrokenCases() {
        {{File::kCommands, "north 1",
          "the entry \"north\" is never found: the earlier entry \"no\" on line 1 begins it"}}},
       {"CommandNumberOutOfRange",
-       {{File::kCommands, "", "xyzzy 16\n"}},
+       {{File::kCommands, "", "xyzzy 20\n"}},
        {{File::kCommands, "xyzzy",
-         "the entry \"xyzzy\" has command number 16; command numbers run from 0 to 15"}}},
+         "the entry \"xyzzy\" has command number 20; command numbers run from 0 to 19"}}},
       {"CommandWithoutNumber",
        {{File::kCommands, "", "xyzzy eleven\n"}},
        {{File::kCommands, "xyzzy",
@@ -551,7 +552,7 @@ TEST(Check, SoundFilesHaveNoFault) {
   EXPECT_EQ(report.rooms, 29);
   EXPECT_EQ(report.lookSections, 5);
   EXPECT_EQ(report.nodes, 49);
-  EXPECT_EQ(report.commands, 20);
+  EXPECT_EQ(report.commands, 28);
 }
 
 TEST(Check, HighlightedWordIsWhatShowsInGreen) {

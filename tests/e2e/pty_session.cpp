@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string_view>
@@ -106,6 +107,10 @@ PtySession::PtySession(const Launch& launch) : rows_(launch.rows), cols_(launch.
 }
 
 void PtySession::Start(const Launch& launch) {
+  // The game keeps days in a folder of this session's own, never in the
+  // home folder of whoever runs the tests.
+  char folder[] = "/tmp/tarrow-state-XXXXXX";
+  if (mkdtemp(folder) != nullptr) stateHome_ = folder;
   winsize size{};
   size.ws_row = static_cast<unsigned short>(rows_);
   size.ws_col = static_cast<unsigned short>(cols_);
@@ -113,6 +118,7 @@ void PtySession::Start(const Launch& launch) {
   if (pid_ < 0) throw std::runtime_error("forkpty failed");
   if (pid_ == 0) {
     setenv("TERM", "xterm-256color", 1);
+    if (!stateHome_.empty()) setenv("XDG_STATE_HOME", stateHome_.c_str(), 1);
     for (const auto& [name, value] : launch.env) {
       if (value) {
         setenv(name.c_str(), value->c_str(), 1);
@@ -184,6 +190,8 @@ PtySession::~PtySession() {
   }
   if (master_ >= 0) close(master_);
   if (vt_ != nullptr) vterm_free(vt_);
+  std::error_code ignored;
+  if (!stateHome_.empty()) std::filesystem::remove_all(stateHome_, ignored);
 }
 
 void PtySession::Type(const std::string& keys) {

@@ -33,7 +33,8 @@ struct Launch {
   // (--no-animation) unless a test watches the title slide in.
   bool titleAnimation = false;
   // Environment changes: a value to set, or none to unset. TERM is
-  // xterm-256color unless changed here.
+  // xterm-256color and XDG_STATE_HOME a fresh folder of the session's own
+  // (removed at its end) unless changed here.
   std::vector<std::pair<std::string, std::optional<std::string>>> env;
   // Standard input from this file instead of the terminal.
   std::string stdinFile;
@@ -141,6 +142,7 @@ class PtySession {
 
   pid_t pid_ = -1;
   int master_ = -1;
+  std::string stateHome_;
   VTerm* vt_ = nullptr;
   VTermScreen* screen_ = nullptr;
   std::string output_;

@@ -32,6 +32,12 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"quit", 10}, LookupCase{"Q", 10}, LookupCase{"look", 11},
         LookupCase{"inv", 12}, LookupCase{"restart", 13}, LookupCase{"sleep", 13},
         LookupCase{"talk", 14}, LookupCase{"?", 15}, LookupCase{"help", 15},
+        LookupCase{"save", 16}, LookupCase{"restore", 17}, LookupCase{"undo", 18},
+        LookupCase{"again", 19}, LookupCase{"G", 19}, LookupCase{"examine", 11},
+        LookupCase{"X", 11}, LookupCase{"I", 12},
+        // The new words neither hide nor are hidden by the old ones.
+        LookupCase{"restart", 13}, LookupCase{"use", 6}, LookupCase{"east", 3},
+        LookupCase{"inv", 12}, LookupCase{"Inventory", 12}, LookupCase{"saved", 16},
         // Longer verbs are accepted through the word they begin with.
         LookupCase{"looking", 11}, LookupCase{"inventory", 12}, LookupCase{"northern", 1},
         LookupCase{"North", 1}, LookupCase{"Quit", 10}, LookupCase{"Sleepy", 2},

@@ -293,7 +293,7 @@ TEST_F(TurnTest, SingleLowercaseLetterStandsForItsCapital) {
     int command;
   };
   for (Case c : {Case{"n", 1}, Case{"s", 2}, Case{"e", 3}, Case{"w", 4}, Case{"q", 10},
-                 Case{"x", 0}, Case{"n north", 1}, Case{"nn", 0}}) {
+                 Case{"z", 0}, Case{"x", 11}, Case{"n north", 1}, Case{"nn", 0}}) {
     Play(c.line);
     EXPECT_EQ(game.lastCommand, c.command) << c.line;
     if (std::string(c.line) == "n north") {

@@ -1,0 +1,254 @@
+#include "game/saved_day.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "data/checksum.h"
+#include "game/game.h"
+#include "story/clock.h"
+#include "world/world.h"
+
+namespace tarrow {
+
+namespace {
+
+constexpr std::string_view kFormatLine = "tarrow saved day 1";
+constexpr std::string_view kFormatPrefix = "tarrow saved day ";
+// Written for "nothing": no room record, no conversation yet.
+constexpr std::string_view kNone = "-";
+// More items than any day could gather: a longer list is not a backpack.
+constexpr std::size_t kMostItems = 1000;
+
+std::string Hex(std::uint32_t value) {
+  char text[9];
+  std::snprintf(text, sizeof text, "%08x", static_cast<unsigned>(value));
+  return text;
+}
+
+bool ParseHex(std::string_view text, std::uint32_t& value) {
+  if (text.size() != 8) return false;
+  for (char ch : text) {
+    if (!((ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'f'))) return false;
+  }
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 16);
+  return error == std::errc() && end == text.data() + text.size();
+}
+
+// A whole decimal number within [low, high], digits only.
+bool ParseNumber(std::string_view text, int low, int high, int& value) {
+  if (text.empty() || text.size() > 9) return false;
+  for (char ch : text) {
+    if (ch < '0' || ch > '9') return false;
+  }
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value >= low && value <= high;
+}
+
+// A word of a data file: no blanks, nothing unprintable.
+bool IsWord(std::string_view text) {
+  if (text.empty()) return false;
+  for (char ch : text) {
+    if (static_cast<unsigned char>(ch) <= ' ' || ch == 127) return false;
+  }
+  return true;
+}
+
+std::string WordOrNone(const std::string& word) { return word.empty() ? std::string(kNone) : word; }
+
+bool ParseWordOrNone(std::string_view text, std::string& word) {
+  if (!IsWord(text)) return false;
+  word = text == kNone ? std::string() : std::string(text);
+  return true;
+}
+
+std::string MoneyText(float money) {
+  char text[64];
+  auto [end, error] = std::to_chars(text, text + sizeof text, money);
+  return error == std::errc() ? std::string(text, end) : "0";
+}
+
+// The lines of a text that ends with a line feed, in order.
+class LineReader {
+ public:
+  explicit LineReader(std::string_view text) : text_(text) {}
+  // The value of the next line, which must be `key`, a blank and a value
+  // (empty only when `mayBeEmpty`: then the blank is left out too).
+  bool Next(std::string_view key, std::string_view& value, bool mayBeEmpty = false) {
+    std::size_t end = text_.find('\n', at_);
+    if (end == std::string_view::npos) return false;
+    std::string_view line = text_.substr(at_, end - at_);
+    at_ = end + 1;
+    if (mayBeEmpty && line == key) {
+      value = {};
+      return true;
+    }
+    if (line.size() <= key.size() + 1 || line.substr(0, key.size()) != key ||
+        line[key.size()] != ' ') {
+      return false;
+    }
+    value = line.substr(key.size() + 1);
+    return true;
+  }
+  bool AtEnd() const { return at_ == text_.size(); }
+
+ private:
+  std::string_view text_;
+  std::size_t at_ = 0;
+};
+
+}  // namespace
+
+DayState CaptureDay(const Game& game) {
+  DayState day;
+  day.hour = game.clock.Hour();
+  day.minute = game.clock.Minute();
+  day.room = game.world.CurrentRoom();
+  day.recordRoom = game.world.RecordRoom();
+  day.flags = game.flags;
+  day.money = game.money;
+  for (const InventoryNode* node = game.inventory.First(); node != nullptr;
+       node = node->next.get()) {
+    day.backpack.push_back(node->item);
+  }
+  day.talkNode = game.npcDialog.NodeTag();
+  day.talkChoice = game.npcDialog.LastChoice();
+  return day;
+}
+
+bool ApplyDay(Game& game, const DayState& day) {
+  Room record;
+  if (!day.recordRoom.empty() && !ReadRoomRecord(game.worldFile, day.recordRoom, record)) {
+    return false;
+  }
+  NpcNode node;
+  if (!day.talkNode.empty() && !game.npcDialog.FindNode(day.talkNode, node)) return false;
+  game.clock.Set(day.hour, day.minute);
+  game.world.Recall(day.room, std::move(record), day.recordRoom);
+  game.flags = day.flags;
+  game.money = day.money;
+  game.inventory.Clear();
+  for (ItemId item : day.backpack) game.inventory.AddItem(item);
+  game.npcDialog.Recall(day.talkNode, std::move(node), day.talkChoice);
+  return true;
+}
+
+std::string DayLabel(const DayState& day) {
+  return Clock::Text(day.hour, day.minute) + ", " + World::DisplayName(day.room);
+}
+
+std::uint32_t DataChecksum(const std::string& world, const std::string& commands,
+                           const std::string& conversations) {
+  std::uint32_t crc = 0;
+  for (const std::string* file : {&world, &commands, &conversations}) {
+    crc = Crc32(std::to_string(file->size()) + ":", crc);
+    crc = Crc32(*file, crc);
+  }
+  return crc;
+}
+
+std::string FormatDay(const DayState& day, std::uint32_t dataChecksum, std::string_view version) {
+  std::string text;
+  text.reserve(512);
+  text += kFormatLine;
+  text += "\ngame ";
+  text += version;
+  text += "\ndata " + Hex(dataChecksum);
+  text += "\nclock " + std::to_string(day.hour) + ":" + (day.minute < 10 ? "0" : "") +
+          std::to_string(day.minute);
+  text += "\nroom " + day.room;
+  text += "\nrecord " + WordOrNone(day.recordRoom);
+  text += "\nmoney " + MoneyText(day.money);
+  text += "\nflags ";
+  for (std::uint8_t flag : day.flags.bytes) text += flag == 1 ? '1' : '0';
+  text += "\nbackpack";
+  for (ItemId item : day.backpack) text += " " + std::to_string(item);
+  text += "\nconversation " + WordOrNone(day.talkNode) + " " + WordOrNone(day.talkChoice);
+  text += "\n";
+  text += "checksum " + Hex(Crc32(text)) + "\n";
+  return text;
+}
+
+DayParse ParseDay(std::string_view text, DayState& day, std::uint32_t& dataChecksum) {
+  if (text.substr(0, kFormatPrefix.size()) == kFormatPrefix &&
+      text.substr(0, kFormatLine.size() + 1) != std::string(kFormatLine) + "\n") {
+    return DayParse::kOtherFormat;
+  }
+  // The last line is the checksum of all the others.
+  constexpr std::string_view kChecksumKey = "checksum ";
+  constexpr std::size_t kChecksumLine = kChecksumKey.size() + 8 + 1;
+  if (text.size() < kChecksumLine || text.back() != '\n') return DayParse::kDamaged;
+  std::string_view body = text.substr(0, text.size() - kChecksumLine);
+  std::string_view last = text.substr(body.size());
+  std::uint32_t stated = 0;
+  if ((!body.empty() && body.back() != '\n') || last.substr(0, kChecksumKey.size()) != kChecksumKey ||
+      !ParseHex(last.substr(kChecksumKey.size(), 8), stated) || stated != Crc32(body)) {
+    return DayParse::kDamaged;
+  }
+
+  LineReader lines(body);
+  std::string_view value;
+  DayState read;
+  std::uint32_t data = 0;
+  if (!lines.Next("tarrow", value) || value != kFormatLine.substr(7)) return DayParse::kDamaged;
+  if (!lines.Next("game", value) || !IsWord(value)) return DayParse::kDamaged;
+  if (!lines.Next("data", value) || !ParseHex(value, data)) return DayParse::kDamaged;
+
+  if (!lines.Next("clock", value)) return DayParse::kDamaged;
+  std::size_t colon = value.find(':');
+  if (colon == std::string_view::npos || value.size() - colon != 3 ||
+      !ParseNumber(value.substr(0, colon), 0, 24, read.hour) ||
+      !ParseNumber(value.substr(colon + 1), 0, 59, read.minute)) {
+    return DayParse::kDamaged;
+  }
+  if (!lines.Next("room", value) || !IsWord(value)) return DayParse::kDamaged;
+  read.room = value;
+  if (!lines.Next("record", value) || !ParseWordOrNone(value, read.recordRoom)) {
+    return DayParse::kDamaged;
+  }
+
+  if (!lines.Next("money", value) || value.empty()) return DayParse::kDamaged;
+  auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), read.money);
+  if (error != std::errc() || end != value.data() + value.size() || !std::isfinite(read.money) ||
+      MoneyText(read.money) != value) {
+    return DayParse::kDamaged;
+  }
+
+  if (!lines.Next("flags", value) || value.size() != StoryFlags::kCount) return DayParse::kDamaged;
+  for (int i = 0; i < StoryFlags::kCount; ++i) {
+    char ch = value[static_cast<std::size_t>(i)];
+    if (ch != '0' && ch != '1') return DayParse::kDamaged;
+    read.flags[i] = static_cast<std::uint8_t>(ch - '0');
+  }
+
+  if (!lines.Next("backpack", value, true)) return DayParse::kDamaged;
+  while (!value.empty()) {
+    std::size_t blank = value.find(' ');
+    int item = 0;
+    if (!ParseNumber(value.substr(0, blank), 0, kItemCount - 1, item)) return DayParse::kDamaged;
+    if (read.backpack.size() == kMostItems) return DayParse::kDamaged;
+    read.backpack.push_back(item);
+    if (blank == std::string_view::npos) break;
+    value.remove_prefix(blank + 1);
+    if (value.empty()) return DayParse::kDamaged;
+  }
+
+  if (!lines.Next("conversation", value)) return DayParse::kDamaged;
+  std::size_t blank = value.find(' ');
+  if (blank == std::string_view::npos ||
+      !ParseWordOrNone(value.substr(0, blank), read.talkNode) ||
+      !ParseWordOrNone(value.substr(blank + 1), read.talkChoice)) {
+    return DayParse::kDamaged;
+  }
+  int choice = 0;
+  if (!read.talkChoice.empty() && !ParseNumber(read.talkChoice, 1, 6, choice)) {
+    return DayParse::kDamaged;
+  }
+  if (!lines.AtEnd()) return DayParse::kDamaged;
+
+  day = std::move(read);
+  dataChecksum = data;
+  return DayParse::kRead;
+}
+
+}  // namespace tarrow
