@@ -67,6 +67,8 @@ class Game {
   void DayEnded();
   // Called by every start of the day again, the restart command included.
   void NoteDayStart();
+  // How many turns of this day undo can still take back.
+  std::size_t TurnsToTakeBack() const { return history_.size(); }
 
   std::filesystem::path gameFiles;
   std::ifstream worldFile;

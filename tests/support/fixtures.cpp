@@ -40,6 +40,13 @@ void GameFilesDir::Write(std::string_view name, std::string_view content) const 
   std::ofstream(file, std::ios::binary) << content;
 }
 
+std::string ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  if (in) text << in.rdbuf();
+  return text.str();
+}
+
 std::string ProjectFile(std::string_view relative) {
   std::ifstream in(std::filesystem::path(test_paths::SourceDir()) / std::string(relative),
                    std::ios::binary);

@@ -32,6 +32,9 @@ class GameFilesDir {
 // The text of a file of the project, e.g. "gamefiles/Cmds.txt".
 std::string ProjectFile(std::string_view relative);
 
+// The whole of a file, empty when there is none.
+std::string ReadFile(const std::filesystem::path& file);
+
 // A small world for the tests: the first screen, the porch and a kitchen.
 std::string SmallWorld();
 
