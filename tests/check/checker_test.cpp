@@ -704,7 +704,7 @@ TEST(Check, ManyLinesWithUnshowableBytesAreSummedUpAfterTwenty) {
   std::string lines;
   for (int i = 0; i < 30; ++i) lines += "\x7F\n";
   texts.commands = *texts.commands + lines;
-  int commandLines = 20;  // the lines of the sound command file
+  int commandLines = 28;  // the lines of the sound command file
   std::vector<Fault> faults = CheckGameTexts(texts).faults;
   // The command check has its own say about the first of these lines.
   std::erase_if(faults, [](const Fault& f) { return f.message.starts_with("the entry"); });

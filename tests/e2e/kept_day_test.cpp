@@ -1,0 +1,76 @@
+// A day left in the middle by a hang-up (the window closed) is kept and,
+// at the next start, continued from the title menu.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "e2e/pty_session.h"
+#include "e2e/seen.h"
+
+namespace tarrow::e2e::kept_day {
+
+// A state folder shared by the two runs, removed afterwards.
+class StateHome {
+ public:
+  StateHome() {
+    char folder[] = "/tmp/tarrow-kept-XXXXXX";
+    if (mkdtemp(folder) != nullptr) path_ = folder;
+  }
+  ~StateHome() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  StateHome(const StateHome&) = delete;
+  StateHome& operator=(const StateHome&) = delete;
+  Launch Game() const {
+    Launch launch;
+    launch.env.emplace_back("XDG_STATE_HOME", path_);
+    return launch;
+  }
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+TEST(KeptDay, HangUpKeepsTheDayAndTheNextStartContinuesIt) {
+  StateHome home;
+  ASSERT_FALSE(home.Path().empty());
+  {
+    PtySession game(home.Game());
+    ASSERT_TRUE(game.WaitFor(kMenu, 24));
+    EXPECT_EQ(game.Row(26), "");
+    game.Type("1\r");
+    ASSERT_TRUE(game.WaitFor(Watch(9 * 60), 21));
+    // Three turns: into the living room, and two waits.
+    game.Type("north\r");
+    ASSERT_TRUE(game.WaitFor("[ Living Room ]", 0));
+    ASSERT_TRUE(game.WaitFor(Watch(9 * 60 + 5), 21));
+    game.Type("wait\r");
+    ASSERT_TRUE(game.WaitFor(Watch(9 * 60 + 10), 21));
+    game.Type("wait\r");
+    ASSERT_TRUE(game.WaitFor(Watch(9 * 60 + 15), 21));
+    game.HangUp();
+    int status = game.WaitForExit();
+    ASSERT_NE(status, -1) << "the game did not end";
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGHUP);
+  }
+  EXPECT_TRUE(std::filesystem::exists(home.Path() + "/tarrow/autosave"));
+
+  PtySession again(home.Game());
+  ASSERT_TRUE(again.WaitFor("5 Continue (9:15 am, Living Room)", 26));
+  EXPECT_EQ(again.Row(24).find(kMenu), 10u);
+  again.Type("5\r");
+  ASSERT_TRUE(again.WaitFor(Watch(9 * 60 + 15), 21));
+  EXPECT_EQ(again.Row(0), "[ Living Room ]");
+  again.Type("wait\r");
+  ASSERT_TRUE(again.WaitFor(Watch(9 * 60 + 20), 21));
+}
+
+}  // namespace tarrow::e2e::kept_day
