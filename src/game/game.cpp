@@ -1,6 +1,5 @@
 #include "game/game.h"
 
-#include <sstream>
 
 #include "data/data_file.h"
 #include "data/save_file.h"
@@ -40,12 +39,18 @@ constexpr std::size_t kLongestSlotName = 32;
 // Turns of one day that undo can take back; more than a day has.
 constexpr std::size_t kMostTurnsKept = 2000;
 
-// The whole of a data file, empty when it cannot be read.
+// The whole of a data file as the game opens it (a regular file only), up
+// to far more than any data file holds; "-" when it cannot be opened.
 std::string FileText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  if (in) text << in.rdbuf();
-  return text.str();
+  constexpr std::size_t kMostBytes = 16 * 1024 * 1024;
+  std::ifstream in;
+  if (!data_file::Open(in, path)) return "-";
+  std::string text;
+  char buffer[8192];
+  while (text.size() < kMostBytes && in.read(buffer, sizeof buffer).gcount() > 0) {
+    text.append(buffer, static_cast<std::size_t>(in.gcount()));
+  }
+  return text;
 }
 
 }  // namespace

@@ -81,7 +81,8 @@ GameRun RunGame(const std::vector<std::string>& args, const std::string& input =
 TEST(CommandLine, HelpShowsUsageKeysAndDataPlacesAndExits) {
   GameRun run = RunGame({"--help"}, "1\nquit\n");
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out.rfind("Usage: tarrow [--plain] [--no-animation] [--data DIR]\n", 0), 0u) << run.out;
+  EXPECT_EQ(run.out.rfind("Usage: tarrow [--plain] [--no-animation] [--data DIR] [--save-dir DIR]\n", 0), 0u)
+      << run.out;
   for (const char* part : {"--version", "Ctrl-D", "look THING", "/gamefiles\n",
                            "/share/tarrow/gamefiles\n"}) {
     EXPECT_NE(run.out.find(part), std::string::npos) << part;
