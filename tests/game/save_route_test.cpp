@@ -15,6 +15,7 @@
 #include "app/program.h"
 #include "game/game.h"
 #include "support/fixtures.h"
+#include "support/paths.h"
 
 namespace tarrow {
 namespace save_route_test {
@@ -23,7 +24,7 @@ namespace fs = std::filesystem;
 
 std::vector<std::string> MovesFiles() {
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(fs::path(TARROW_SOURCE_DIR) / "tests/e2e")) {
+  for (const auto& entry : fs::directory_iterator(fs::path(test_paths::SourceDir()) / "tests/e2e")) {
     if (entry.path().extension() == ".txt") names.push_back(entry.path().stem().string());
   }
   std::sort(names.begin(), names.end());
@@ -63,7 +64,7 @@ class SaveFolder {
 class Session {
  public:
   Session(const std::vector<std::string>& lines, const fs::path& saves)
-      : game_(mc_.console, fs::path(TARROW_SOURCE_DIR) / "gamefiles") {
+      : game_(mc_.console, fs::path(test_paths::SourceDir()) / "gamefiles") {
     mc_.io().SetKeyboard(false);
     for (const std::string& line : lines) mc_.io().Type(line + "\n");
     total_ = mc_.io().UnreadBursts();

@@ -20,6 +20,7 @@
 #include "data/save_file.h"
 #include "game/game.h"
 #include "support/fixtures.h"
+#include "support/paths.h"
 
 namespace tarrow {
 namespace saved_day_test {
@@ -280,7 +281,7 @@ class SavedDays : public ::testing::Test {
 
   Folder folder;
   MemoryConsole mc;
-  Game game{mc.console, fs::path(TARROW_SOURCE_DIR) / "gamefiles"};
+  Game game{mc.console, fs::path(test_paths::SourceDir()) / "gamefiles"};
 };
 
 TEST_F(SavedDays, SaveSaysWhereOnRow26AndCostsNoTime) {
@@ -478,7 +479,8 @@ class KeptDay : public ::testing::Test {
     SaveSettings saves;
     saves.folder = folder.Path();
     saves.keepAtEndOfInput = keepAtEnd;
-    return RunProgram(console.console, fs::path(TARROW_SOURCE_DIR) / "gamefiles", saves);
+    return RunProgram(console.console, fs::path(test_paths::SourceDir()) / "gamefiles",
+                      TitleMotion::kSlideIn, saves);
   }
   Folder folder;
 };
@@ -528,7 +530,7 @@ TEST_F(KeptDay, DeathForgetsTheKeptDay) {
   Run({"1", "north", "quit", ""}, first);
   ASSERT_TRUE(fs::exists(folder.Path() / "autosave"));
   // Continued and walked into the alley's back at the wrong time.
-  Game game(first.console, fs::path(TARROW_SOURCE_DIR) / "gamefiles");
+  Game game(first.console, fs::path(test_paths::SourceDir()) / "gamefiles");
   game.saveFolder = folder.Path();
   game.LoadFiles();
   ASSERT_TRUE(game.KeptDay());

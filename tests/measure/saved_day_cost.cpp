@@ -14,6 +14,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "support/paths.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ int main(int argc, char** argv) {
   const fs::path folder = fs::temp_directory_path() / ("tarrow-cost-" + std::to_string(getpid()));
   tarrow::MemoryIo memory;
   tarrow::Console console(std::in_place_type<tarrow::MemoryIoLink>, memory);
-  tarrow::Game game(console, fs::path(TARROW_SOURCE_DIR) / "gamefiles");
+  tarrow::Game game(console, fs::path(tarrow::test_paths::SourceDir()) / "gamefiles");
   game.saveFolder = folder;
   game.LoadFiles();
   // Into the house, something in the backpack, and a first save (the data
