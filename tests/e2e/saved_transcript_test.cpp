@@ -1,0 +1,147 @@
+// Saved days between two runs of the game from files of moves: one run
+// saves in the middle of the winning route, a new run restores it and plays
+// the rest with the same transcript as the route played straight through.
+// Without --save-dir a transcript touches no saved day.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/paths.h"
+
+namespace tarrow::e2e::saved_transcript {
+
+namespace fs = std::filesystem;
+
+// A folder of the test's own, removed afterwards.
+class Folder {
+ public:
+  Folder() {
+    char folder[] = "/tmp/tarrow-transcript-XXXXXX";
+    if (mkdtemp(folder) != nullptr) path_ = folder;
+  }
+  ~Folder() {
+    std::error_code ignored;
+    if (!path_.empty()) fs::remove_all(path_, ignored);
+  }
+  Folder(const Folder&) = delete;
+  Folder& operator=(const Folder&) = delete;
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// Plays `input` through the game with `args`, XDG_STATE_HOME set to
+// `stateHome`; the transcript.
+std::string Play(const std::vector<std::string>& args, const std::string& input,
+                 const std::string& stateHome) {
+  const std::string movesPath = stateHome + "/moves.txt";
+  std::ofstream(movesPath, std::ios::binary) << input;
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) return "";
+  pid_t pid = fork();
+  if (pid == 0) {
+    FILE* moves = std::fopen(movesPath.c_str(), "r");
+    if (moves == nullptr) _exit(126);
+    dup2(fileno(moves), 0);
+    dup2(pipeFds[1], 1);
+    close(pipeFds[0]);
+    setenv("XDG_STATE_HOME", stateHome.c_str(), 1);
+    std::vector<std::string> all = {test_paths::GameBinary()};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& arg : all) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  close(pipeFds[1]);
+  std::string out;
+  char buffer[65536];
+  for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;) {
+    out.append(buffer, static_cast<std::size_t>(n));
+  }
+  close(pipeFds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  fs::remove(movesPath);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  return out;
+}
+
+std::vector<std::string> Moves() {
+  std::ifstream in(test_paths::SourceDir() + "/tests/e2e/winning_route.txt");
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::string Joined(std::vector<std::string>::const_iterator from,
+                   std::vector<std::string>::const_iterator to) {
+  std::string text;
+  for (auto it = from; it != to; ++it) text += *it + "\n";
+  return text;
+}
+
+// The transcript cut after each line typed: part j is what the player saw
+// before typing line j; the last part, what was left at the end.
+std::vector<std::string> Parts(const std::string& transcript) {
+  std::vector<std::string> parts(1);
+  std::istringstream in(transcript);
+  for (std::string line; std::getline(in, line);) {
+    parts.back() += line + "\n";
+    if (line.find(" typed: ") != std::string::npos || line.ends_with(" typed:")) {
+      parts.emplace_back();
+    }
+  }
+  return parts;
+}
+
+TEST(SavedTranscript, SavedInOneRunRestoredInAnotherPlaysOnTheSame) {
+  Folder folder;
+  ASSERT_FALSE(folder.Path().empty());
+  const std::string saves = folder.Path() + "/saves";
+  const std::vector<std::string> moves = Moves();
+  // The winning route's sixth line is a command: "south" out of the attic
+  // with Frogger.
+  constexpr std::size_t kAt = 5;
+  ASSERT_GT(moves.size(), kAt);
+  ASSERT_EQ(moves[kAt], "south");
+
+  const std::vector<std::string> straight =
+      Parts(Play({"--save-dir", saves}, Joined(moves.begin(), moves.end()), folder.Path()));
+  Play({"--save-dir", saves},
+       Joined(moves.begin(), moves.begin() + kAt) + "save mid\nquit\n\n", folder.Path());
+  ASSERT_TRUE(fs::exists(saves + "/mid.save"));
+  const std::vector<std::string> restored =
+      Parts(Play({"--save-dir", saves},
+                 "1\nrestore mid\n" + Joined(moves.begin() + kAt, moves.end()), folder.Path()));
+
+  // Parts 0 and 1: the title and the first screen of the new run; part 2
+  // the restored day; from part 3 on, the route as it went straight.
+  ASSERT_EQ(restored.size() - 2, straight.size() - kAt);
+  EXPECT_NE(restored[2].find("Restored mid: 9:20 am, The Attic."), std::string::npos)
+      << restored[2];
+  for (std::size_t j = 1; 2 + j < restored.size(); ++j) {
+    ASSERT_EQ(restored[2 + j], straight[kAt + j]) << "line " << kAt + j + 1;
+  }
+}
+
+TEST(SavedTranscript, WithoutSaveDirNothingIsReadOrWritten) {
+  Folder folder;
+  ASSERT_FALSE(folder.Path().empty());
+  const std::string out = Play({}, "1\nnorth\nsave\nrestore\nquit\n\n", folder.Path());
+  EXPECT_NE(out.find("Saving is off: start the game with --save-dir DIR to keep days."),
+            std::string::npos);
+  // Only the moves file this test wrote was ever there.
+  EXPECT_TRUE(fs::is_empty(folder.Path()));
+}
+
+}  // namespace tarrow::e2e::saved_transcript
