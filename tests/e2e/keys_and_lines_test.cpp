@@ -154,6 +154,33 @@ TEST(LongestCommand, TheTwentiethCharacterIsRefusedWithTheBell) {
   EXPECT_NE(game.Output().find('\x07', before), std::string::npos) << "no bell";
 }
 
+// Tab completes an item to a name that fits the 19 characters of a command:
+// with Gus's fair pass in the backpack, "use al" becomes "use fair pass",
+// not the 21 characters of "use all-day fair pass", and the game takes it.
+TEST(TabCompletion, CompletesAnItemToALineTheGameAccepts) {
+  PtySession game({"--no-animation"});
+  ASSERT_TRUE(game.WaitFor(kMenu, 24));
+  // The winning route as far as Gus's pass at the Rusty Spoon, 11:00.
+  const char* route[] = {"1",       "north",      "west",  "north", "take frogger", "south",
+                         "east",    "use phone",  "1",     "1",     "",             "south",
+                         "south",   "use car",    "d",     "north", "talk man",     "2",
+                         "2",       "",           "south", "use car", "f",          "north",
+                         "wait",    "talk buddy", "1",     "2",     ""};
+  for (const char* move : route) {
+    game.Type(std::string(move) + "\r");
+    ASSERT_TRUE(game.WaitUntilReading()) << move;
+  }
+  ASSERT_TRUE(game.WaitUntil([&] { return PromptShown(game, Watch(11 * 60)); }))
+      << game.ScreenText();
+  game.Type("use al");
+  game.Press(PtySession::Key::kTab);
+  ASSERT_TRUE(game.WaitUntil([&] { return TypedShown(game, "use fair pass", 16); }))
+      << game.Row(22);
+  game.Press(PtySession::Key::kEnter);
+  ASSERT_TRUE(game.WaitUntilReading());
+  EXPECT_EQ(game.ScreenText().find(kInvalid), std::string::npos) << game.ScreenText();
+}
+
 // Moves from a file: a control character or a byte beyond ASCII is a
 // character of the line, so neither "it^Awa" nor "\xe9wait" is a wait; only
 // the last line is. The same at a terminal and in a transcript.
