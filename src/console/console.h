@@ -25,8 +25,9 @@ static_assert(ConsoleBackEnd<TranscriptIo>);
 // cursor, attribute, title) and the keyboard. Typed lines are edited and
 // echoed here, from the cursor in the current attribute, like a console in
 // line mode with the keys of a shell prompt (see LineEditor); a line stops
-// growing at the right edge of the screen. The back end only shows the
-// screen and delivers keys.
+// growing at the right edge of the screen. Lines read from a file or a pipe
+// are not edited: every byte up to the line feed belongs to the line. The
+// back end only shows the screen and delivers keys.
 //
 // End of input is sticky: once a read finds no more input (end of file,
 // Ctrl-D on an empty line, a hang-up or a termination signal), every later
