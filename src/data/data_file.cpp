@@ -1,5 +1,9 @@
 #include "data/data_file.h"
 
+#include <optional>
+
+#include "data/indexed_file.h"
+
 #include <limits>
 #include <system_error>
 
@@ -75,6 +79,10 @@ bool ReadLine(std::istream& file, std::string& line) {
 }
 
 bool FindTagLine(std::istream& file, std::string_view tag) {
+  // A file with an index seeks straight to the tag.
+  if (auto* indexed = dynamic_cast<IndexedFile*>(&file)) {
+    if (std::optional<bool> found = indexed->SeekTag(tag)) return *found;
+  }
   Rewind(file);
   return Guarded(file, false, [&] {
     std::string line;

@@ -7,8 +7,9 @@
 #include <string>
 #include <string_view>
 
-// Reading the game's text files. Every lookup starts again at the top of the
-// file. Files are read as text: a carriage return before a line feed is
+// Reading the game's text files. A lookup starts again at the top of the
+// file, unless the file was opened with its index (indexed_file.h). Files
+// are read as text: a carriage return before a line feed is
 // dropped, so files saved with Windows line ends read the same.
 namespace tarrow::data_file {
 
@@ -35,6 +36,7 @@ bool ReadLine(std::istream& file, std::string& line);
 
 // Rewinds and reads line by line until a line equals `tag` exactly; the
 // stream then stands just after that line. False if the file ends first.
+// A file opened with its index (IndexedFile) seeks to the line instead.
 bool FindTagLine(std::istream& file, std::string_view tag);
 
 // Reads every character up to the next "*", which is consumed but not

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "console/console_trio.h"
+#include "data/indexed_file.h"
 #include "game/saved_day.h"
 #include "items/inventory.h"
 #include "npc/npc_dialog.h"
@@ -71,7 +72,7 @@ class Game {
   std::size_t TurnsToTakeBack() const { return history_.size(); }
 
   std::filesystem::path gameFiles;
-  std::ifstream worldFile;
+  data_file::IndexedFile worldFile;
   std::ifstream commandFile;
   ConsoleTrio trio;
   Clock clock;

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "console/console_trio.h"
+#include "data/indexed_file.h"
 #include "npc/conversation_rules.h"
 
 namespace tarrow {
@@ -93,7 +94,7 @@ class NpcDialog {
                           std::uint8_t& restaurantKnown, Inventory& inventory);
 
   ConsoleTrio trio_;
-  std::ifstream file_;
+  data_file::IndexedFile file_;
   NpcNode node_;
   std::string nodeTag_;
   std::array<std::string, 6> previousAnswers_;
