@@ -151,8 +151,11 @@ TEST(PlayInATerminal, SignalDuringTheTitleAnimationEndsAtOnce) {
   Launch launch;
   launch.titleAnimation = true;
   PtySession game(launch);
-  // The first frame: the prompt alone, on row 1.
-  ASSERT_TRUE(game.WaitFor(">>", 1));
+  // A frame of the slide-in: the prompt on its way down, not yet on row 29
+  // (frames may come faster than they are read: any of them will do).
+  ASSERT_TRUE(game.WaitUntil([&] {
+    return game.ScreenText().find(">>") != std::string::npos && game.Row(29) != ">>";
+  }));
   game.Signal(SIGTERM);
   int status = game.WaitForExit(std::chrono::seconds(3));
   ASSERT_NE(status, -1);
