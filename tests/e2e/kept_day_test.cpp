@@ -43,18 +43,19 @@ TEST(KeptDay, HangUpKeepsTheDayAndTheNextStartContinuesIt) {
   ASSERT_FALSE(home.Path().empty());
   {
     PtySession game(home.Game());
-    ASSERT_TRUE(game.WaitFor(kMenu, 24));
+    ASSERT_TRUE(game.WaitUntil([&] { return MenuShown(game); })) << game.ScreenText();
     EXPECT_EQ(game.Row(26), "");
     game.Type("1\r");
-    ASSERT_TRUE(game.WaitFor(Watch(9 * 60), 21));
+    ASSERT_TRUE(game.WaitUntil([&] { return PromptShown(game, Watch(9 * 60)); }));
     // Three turns: into the living room, and two waits.
     game.Type("north\r");
-    ASSERT_TRUE(game.WaitFor("[ Living Room ]", 0));
-    ASSERT_TRUE(game.WaitFor(Watch(9 * 60 + 5), 21));
+    ASSERT_TRUE(game.WaitUntil([&] {
+      return game.Row(0) == "[ Living Room ]" && PromptShown(game, Watch(9 * 60 + 5));
+    })) << game.ScreenText();
     game.Type("wait\r");
-    ASSERT_TRUE(game.WaitFor(Watch(9 * 60 + 10), 21));
+    ASSERT_TRUE(game.WaitUntil([&] { return PromptShown(game, Watch(9 * 60 + 10)); }));
     game.Type("wait\r");
-    ASSERT_TRUE(game.WaitFor(Watch(9 * 60 + 15), 21));
+    ASSERT_TRUE(game.WaitUntil([&] { return PromptShown(game, Watch(9 * 60 + 15)); }));
     game.HangUp();
     int status = game.WaitForExit();
     ASSERT_NE(status, -1) << "the game did not end";
@@ -64,13 +65,16 @@ TEST(KeptDay, HangUpKeepsTheDayAndTheNextStartContinuesIt) {
   EXPECT_TRUE(std::filesystem::exists(home.Path() + "/tarrow/autosave"));
 
   PtySession again(home.Game());
-  ASSERT_TRUE(again.WaitFor("5 Continue (9:15 am, Living Room)", 26));
+  ASSERT_TRUE(again.WaitUntil([&] {
+    return again.Row(26).find("5 Continue (9:15 am, Living Room)") != std::string::npos &&
+           MenuShown(again);
+  })) << again.ScreenText();
   EXPECT_EQ(again.Row(24).find(kMenu), 10u);
   again.Type("5\r");
-  ASSERT_TRUE(again.WaitFor(Watch(9 * 60 + 15), 21));
+  ASSERT_TRUE(again.WaitUntil([&] { return PromptShown(again, Watch(9 * 60 + 15)); }));
   EXPECT_EQ(again.Row(0), "[ Living Room ]");
   again.Type("wait\r");
-  ASSERT_TRUE(again.WaitFor(Watch(9 * 60 + 20), 21));
+  ASSERT_TRUE(again.WaitUntil([&] { return PromptShown(again, Watch(9 * 60 + 20)); }));
 }
 
 }  // namespace tarrow::e2e::kept_day

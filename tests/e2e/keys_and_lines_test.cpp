@@ -24,10 +24,11 @@ const std::string kInvalid = "That is not a valid command!";
 const std::string kExitPrompt = "Press <ENTER> to exit the program...";
 
 void StartTheDay(PtySession& game) {
-  ASSERT_TRUE(game.WaitFor(kMenu, 24));
+  ASSERT_TRUE(game.WaitUntil([&] { return MenuShown(game); })) << game.ScreenText();
   game.Type("1\r");
-  ASSERT_TRUE(game.WaitFor("[ Porch ]", 0));
-  ASSERT_TRUE(game.WaitFor(Watch(9 * 60), 21));
+  ASSERT_TRUE(game.WaitUntil([&] { return PromptShown(game, Watch(9 * 60)); }))
+      << game.ScreenText();
+  EXPECT_EQ(game.Row(0).substr(0, 9), "[ Porch ]");
 }
 
 // A file of moves, removed when the test ends.
@@ -93,15 +94,16 @@ TEST(KeypadAndTitle, WorkUnderTmuxAndScreen) {
     Launch launch;
     launch.env = {{"TERM", std::string(term)}};
     PtySession game(launch);
-    ASSERT_TRUE(game.WaitFor(kMenu, 24));
+    ASSERT_TRUE(game.WaitUntil([&] { return MenuShown(game); })) << game.ScreenText();
     game.Type("\x1bOr\x1bOM");
-    ASSERT_TRUE(game.WaitFor("Help Screen", 0));
+    ASSERT_TRUE(game.WaitFor(std::string(79, '*'), 25));  // the help box, whole
+    EXPECT_NE(game.Row(0).find("Help Screen"), std::string::npos);
     game.Type("\x1bOM");
-    ASSERT_TRUE(game.WaitFor(kMenu, 24));
+    ASSERT_TRUE(game.WaitUntil([&] { return MenuShown(game); })) << game.ScreenText();
     game.Type("\x1bOq\x1bOM");
-    ASSERT_TRUE(game.WaitFor(Watch(9 * 60), 21));
+    ASSERT_TRUE(game.WaitUntil([&] { return PromptShown(game, Watch(9 * 60)); }));
     game.Type("wait\x1bOM");
-    ASSERT_TRUE(game.WaitFor(Watch(9 * 60 + 5), 21));
+    ASSERT_TRUE(game.WaitUntil([&] { return PromptShown(game, Watch(9 * 60 + 5)); }));
     if (std::string(term) == "tmux-256color") {
       EXPECT_NE(game.Output().find("\x1b]0;Tarrow\x07"), std::string::npos);
     }
@@ -116,10 +118,12 @@ TEST(LineEnds, ControlJAfterEnterIsAnotherEnter) {
   PtySession game;
   ASSERT_NO_FATAL_FAILURE(StartTheDay(game));
   game.Type("wait\r");
-  ASSERT_TRUE(game.WaitFor(Watch(9 * 60 + 5), 21));
+  ASSERT_TRUE(game.WaitUntil([&] { return PromptShown(game, Watch(9 * 60 + 5)); }));
   game.Type("\n");
-  ASSERT_TRUE(game.WaitFor(kInvalid, 25));
-  EXPECT_EQ(game.Row(21).substr(0, 25), Watch(9 * 60 + 5));
+  ASSERT_TRUE(game.WaitUntil([&] {
+    return game.Row(25).find(kInvalid) != std::string::npos &&
+           PromptShown(game, Watch(9 * 60 + 5));
+  })) << game.ScreenText();
 }
 
 // Another program writes over the game's screen; Ctrl-L brings the whole
@@ -130,14 +134,17 @@ TEST(Redraw, ControlLRepaintsTheWholeScreen) {
   ASSERT_TRUE(game.WriteFromAnotherProgram("\x1b[H\x1b[2JA message from elsewhere\r\n"));
   ASSERT_TRUE(game.WaitFor("A message from elsewhere", 0));
   game.Type("\x0c");
-  ASSERT_TRUE(game.WaitFor("[ Porch ]", 0));
+  ASSERT_TRUE(game.WaitUntil([&] {
+    return game.Row(0).rfind("[ Porch ]", 0) == 0 && game.Row(1) == std::string(80, '*') &&
+           PromptShown(game, Watch(9 * 60));
+  })) << game.ScreenText();
   EXPECT_EQ(game.Row(1), std::string(80, '*'));
   EXPECT_EQ(game.Row(21).substr(0, 25), Watch(9 * 60));
   EXPECT_EQ(game.Row(22), ">>");
   EXPECT_EQ(game.CursorRow(), 22);
   EXPECT_EQ(game.CursorColumn(), 3);
   game.Type("wa");
-  ASSERT_TRUE(game.WaitFor(">> wa", 22));
+  ASSERT_TRUE(game.WaitUntil([&] { return TypedShown(game, "wa", 5); })) << game.ScreenText();
 }
 
 // At a keyboard the command line stops at 19 characters: the 20th rings the
@@ -147,10 +154,11 @@ TEST(LongestCommand, TheTwentiethCharacterIsRefusedWithTheBell) {
   ASSERT_NO_FATAL_FAILURE(StartTheDay(game));
   const std::string nineteen = "wait" + std::string(15, 'x');
   game.Type(nineteen);
-  ASSERT_TRUE(game.WaitFor(">> " + nineteen, 22));
+  ASSERT_TRUE(game.WaitUntil([&] { return TypedShown(game, nineteen, 22); }))
+      << game.ScreenText();
   std::size_t before = game.Output().size();
   game.Type("y\r");
-  ASSERT_TRUE(game.WaitFor(Watch(9 * 60 + 5), 21));
+  ASSERT_TRUE(game.WaitUntil([&] { return PromptShown(game, Watch(9 * 60 + 5)); }));
   EXPECT_NE(game.Output().find('\x07', before), std::string::npos) << "no bell";
 }
 

@@ -16,9 +16,10 @@ TEST(Monochrome, HighlightedWordsAreUnderlinedOrStandOutOnAVt100) {
   Launch launch;
   launch.env = {{"TERM", std::string("vt100")}};
   PtySession game(launch);
-  ASSERT_TRUE(game.WaitFor(kMenu, 24)) << game.ScreenText();
+  ASSERT_TRUE(game.WaitUntil([&] { return MenuShown(game); })) << game.ScreenText();
   game.Type("1\r");
-  ASSERT_TRUE(game.WaitFor(Watch(9 * 60), 21)) << game.ScreenText();
+  ASSERT_TRUE(game.WaitUntil([&] { return PromptShown(game, Watch(9 * 60)); }))
+      << game.ScreenText();
   // The first room's description: "Today's #newspaper lies on the #swing".
   const std::string line = "Today's newspaper lies on the swing";
   int row = -1;

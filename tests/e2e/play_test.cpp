@@ -25,6 +25,7 @@ namespace {
 TEST(PlayInATerminal, TitleHelpNewGameWaitBackpackHelpQuit) {
   PtySession game;
   ASSERT_TRUE(game.WaitUntil([&] { return MenuShown(game); }));
+  EXPECT_EQ(game.Cell(10, 24).fg, kBrightGreenIndex);
 
   game.Type("2\r");
   ASSERT_TRUE(game.WaitFor("Help Screen", 0));

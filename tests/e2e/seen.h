@@ -31,10 +31,10 @@ inline std::string Watch(int minutes) {
 // Whole frames, as a test waits for them: the cursor is placed last, after
 // every cell of the frame.
 
-// The title menu: its line in bright green, the cursor after the prompt.
+// The title menu in its place (the last frame of the slide-in, where the
+// menu line reaches row 24), the cursor after the prompt.
 inline bool MenuShown(const PtySession& game) {
-  return game.Row(24).find(kMenu) != std::string::npos &&
-         game.Cell(10, 24).fg == kBrightGreenIndex && game.Row(29) == ">>" &&
+  return game.Row(24).find(kMenu) != std::string::npos && game.Row(29) == ">>" &&
          game.CursorRow() == 29 && game.CursorColumn() == 3;
 }
 
