@@ -4,8 +4,10 @@ set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
 set(TARROW_MINGW_PREFIX x86_64-w64-mingw32)
-set(CMAKE_C_COMPILER ${TARROW_MINGW_PREFIX}-gcc)
-set(CMAKE_CXX_COMPILER ${TARROW_MINGW_PREFIX}-g++)
+# The compilers with POSIX threads: the C++ library's threads and mutexes
+# (which the test framework uses) are there only in that variant.
+find_program(CMAKE_C_COMPILER NAMES ${TARROW_MINGW_PREFIX}-gcc-posix ${TARROW_MINGW_PREFIX}-gcc)
+find_program(CMAKE_CXX_COMPILER NAMES ${TARROW_MINGW_PREFIX}-g++-posix ${TARROW_MINGW_PREFIX}-g++)
 set(CMAKE_RC_COMPILER ${TARROW_MINGW_PREFIX}-windres)
 
 set(CMAKE_FIND_ROOT_PATH /usr/${TARROW_MINGW_PREFIX})

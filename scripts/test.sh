@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the game and runs every test twice: in a normal build with GCC,
 # and in a Clang build under AddressSanitizer and UndefinedBehaviorSanitizer
-# (so a compiler-specific break is caught too). Warnings are errors in both.
-# Installs what it needs (Debian packages) when it is missing; uses ccache
-# when it is installed.
+# (so a compiler-specific break is caught too); then the Windows build,
+# cross-compiled with MinGW-w64 and run under Wine (scripts/test_windows.sh).
+# Warnings are errors in all of them. Installs what it needs (Debian
+# packages) when it is missing; uses ccache when it is installed.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # shellcheck source=packages.sh
@@ -53,3 +54,7 @@ build "$root/build-test-clang" "${debug_flags[@]}" -DTARROW_SANITIZE=ON \
   -DCMAKE_CXX_COMPILER=clang++
 echo "== clang sanitize tests"
 run_tests "$root/build-test-clang"
+
+# Windows: cross-built with MinGW-w64 and run under Wine, against the GCC
+# build's game.
+bash "$root/scripts/test_windows.sh" "$root/build-test-gcc"

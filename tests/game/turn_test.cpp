@@ -1,9 +1,8 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "game/game.h"
 #include "support/fixtures.h"
+#include "support/system.h"
 
 namespace tarrow {
 namespace {
@@ -160,11 +159,11 @@ TEST_F(TurnTest, TypeAheadBeforeThePromptIsDiscarded) {
 // verb takes it all).
 TEST(TurnFromAFile, WindowsLineEndsAndTabs) {
   int pipeFds[2];
-  ASSERT_EQ(pipe(pipeFds), 0);
+  ASSERT_TRUE(testing::system::MakePipe(pipeFds));
   const std::string moves = "wait\r\nwait\r\nlook\tswing\r\n";
-  ASSERT_EQ(write(pipeFds[1], moves.data(), moves.size()), static_cast<ssize_t>(moves.size()));
-  close(pipeFds[1]);
-  int sink = open("/dev/null", O_WRONLY);
+  ASSERT_TRUE(testing::system::WriteAll(pipeFds[1], moves));
+  testing::system::Close(pipeFds[1]);
+  int sink = testing::system::OpenDiscard();
   ASSERT_GE(sink, 0);
   {
     GameFilesDir files{testing::SmallWorld(), testing::ProjectFile("gamefiles/Cmds.txt")};
@@ -181,8 +180,8 @@ TEST(TurnFromAFile, WindowsLineEndsAndTabs) {
     EXPECT_EQ(game.lastCommand, 11);  // "look" begins the verb
     EXPECT_EQ(game.PlayTurn(), 1);  // the end of the file
   }
-  close(sink);
-  close(pipeFds[0]);
+  testing::system::Close(sink);
+  testing::system::Close(pipeFds[0]);
 }
 
 TEST_F(TurnTest, QuitEndsTheGame) {

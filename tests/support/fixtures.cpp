@@ -1,13 +1,13 @@
 #include "support/fixtures.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <fstream>
 #include <sstream>
 
 #include "support/paths.h"
+#include "support/system.h"
 #include "support/world_files.h"
 
 namespace tarrow::testing {
@@ -19,7 +19,7 @@ std::atomic<int> folderCount{0};
 GameFilesDir::GameFilesDir(std::string_view world, std::string_view commands,
                            std::string_view npc) {
   path_ = std::filesystem::temp_directory_path() /
-          ("tarrow-test-" + std::to_string(getpid()) + "-" + std::to_string(folderCount++));
+          ("tarrow-test-" + std::to_string(system::ProcessId()) + "-" + std::to_string(folderCount++));
   std::filesystem::create_directories(path_);
   Write("GameWorld.txt", world);
   Write("Cmds.txt", commands);
@@ -98,26 +98,8 @@ std::string SmallWorld() {
                      .description = "A kitchen.\n"});
 }
 
-namespace {
-
-// An unnamed file open for reading and writing, holding `content`.
-int AnonymousFile(std::string_view content) {
-  char name[] = "/tmp/tarrow-transcript-XXXXXX";
-  int fd = mkstemp(name);
-  if (fd < 0) return fd;
-  unlink(name);
-  if (!content.empty() &&
-      write(fd, content.data(), content.size()) != static_cast<ssize_t>(content.size())) {
-    ADD_FAILURE() << "could not write the input file";
-  }
-  lseek(fd, 0, SEEK_SET);
-  return fd;
-}
-
-}  // namespace
-
 TranscriptConsole::TranscriptConsole(std::string_view input)
-    : in_(AnonymousFile(input)), out_(AnonymousFile("")) {
+    : in_(system::TemporaryFile(input)), out_(system::TemporaryFile("")) {
   EXPECT_GE(in_, 0);
   EXPECT_GE(out_, 0);
   console_ = std::make_unique<Console>(std::in_place_type<TranscriptIo>, in_, out_);
@@ -125,18 +107,10 @@ TranscriptConsole::TranscriptConsole(std::string_view input)
 
 TranscriptConsole::~TranscriptConsole() {
   console_.reset();
-  close(in_);
-  close(out_);
+  system::Close(in_);
+  system::Close(out_);
 }
 
-std::string TranscriptConsole::Output() const {
-  std::string text;
-  char buffer[4096];
-  off_t at = 0;
-  for (ssize_t n; (n = pread(out_, buffer, sizeof buffer, at)) > 0; at += n) {
-    text.append(buffer, static_cast<std::size_t>(n));
-  }
-  return text;
-}
+std::string TranscriptConsole::Output() const { return system::WrittenTo(out_); }
 
 }  // namespace tarrow::testing

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "console/screen.h"
+
+namespace tarrow {
+
+// The console back end of a Windows console, driven through the Win32
+// console API. It takes the console over for the life of the object: a
+// screen buffer of its own made active (the one in use before comes back
+// at the end), keys read as input events one by one with no echo, the
+// window title set. The screen is copied to the console only when the game
+// waits for a key that has not been typed yet, or pauses, and then only
+// the runs of cells that changed since the last time. Ctrl-C, Ctrl-Break
+// and closing the window end the input, so the game winds down normally;
+// they are then reported as SIGINT (Ctrl-C, Ctrl-Break) or SIGTERM (close).
+// Everything is given back when the object is destroyed.
+//
+// With the environment variable TARROW_COUNT_CELLS naming a file, the
+// number of cells written so far is kept in that file, updated before each
+// batch of cells goes out (for the tests and measurements).
+class WinConsoleIo {
+ public:
+  // Whether the standard input and output are a console that can be
+  // driven this way; when not, `why` gets a short reason for the player.
+  static bool Supported(int outFd, std::string& why);
+
+  WinConsoleIo(int inFd, int outFd);
+  ~WinConsoleIo();
+  WinConsoleIo(const WinConsoleIo&) = delete;
+  WinConsoleIo& operator=(const WinConsoleIo&) = delete;
+
+  // Asks for a buffer and a window of this size (the console may refuse;
+  // the window is checked before every frame).
+  void RequestWindowSize(int cols, int rows);
+  // Makes the game's own screen buffer the active one.
+  void EnterFullScreen();
+
+  bool ControlDEndsInput() const { return true; }
+  void Present(const Screen& screen);
+  void WaitingForLine(const Screen&) {}
+  void Keep(const Screen&) {}
+  void LineRead(const std::string&) {}
+  int ReadKey();
+  void DiscardTypeAhead();
+  void Pause(int ms, const Screen& screen);
+  // The screen-buffer query of the console, which can fail.
+  bool QueryFails() const;
+
+  // The signal the game ends by (SIGINT or SIGTERM), or 0.
+  int TerminatingSignal() const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace tarrow

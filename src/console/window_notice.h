@@ -1,0 +1,12 @@
+#pragma once
+
+namespace tarrow {
+
+// What a native back end shows, from the top left corner, while the window
+// is smaller than the game's screen; it waits until the window has grown.
+inline constexpr char kWindowTooSmall1[] =
+    "Tarrow needs a window of at least 100 columns by 50 rows.";
+inline constexpr char kWindowTooSmall2[] =
+    "Please make this window larger (or press Ctrl-C to leave).";
+
+}  // namespace tarrow
