@@ -22,6 +22,7 @@
 #include "console/fd_io.h"
 #include "console/key_decoder.h"
 #include "console/keys.h"
+#include "console/window_notice.h"
 
 namespace tarrow {
 
@@ -54,9 +55,6 @@ void Catch(int sig, struct sigaction* old) {
   sigemptyset(&action.sa_mask);
   sigaction(sig, &action, old);
 }
-
-constexpr char kTooSmall1[] = "Tarrow needs a window of at least 100 columns by 50 rows.";
-constexpr char kTooSmall2[] = "Please make this window larger (or press Ctrl-C to leave).";
 
 // Ctrl-L, the key that redraws the screen in every curses program.
 constexpr int kRedrawKey = 12;
@@ -224,8 +222,8 @@ bool TerminalIo::State::WaitUntilBigEnough() {
   if (WindowBigEnough()) return true;
   wattrset(stdscr, A_NORMAL);
   werase(stdscr);
-  mvwaddstr(stdscr, 0, 0, kTooSmall1);
-  mvwaddstr(stdscr, 1, 0, kTooSmall2);
+  mvwaddstr(stdscr, 0, 0, kWindowTooSmall1);
+  mvwaddstr(stdscr, 1, 0, kWindowTooSmall2);
   wrefresh(stdscr);
   haveShown = false;
   while (!ended && !WindowBigEnough()) {

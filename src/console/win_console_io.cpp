@@ -52,6 +52,9 @@ bool IsConsole(HANDLE handle) {
 
 constexpr int kSizePollMs = 250;
 
+// Ctrl-L redraws the whole screen, as in every curses program.
+constexpr int kRedrawKey = 12;
+
 }  // namespace
 
 struct WinConsoleIo::State {
@@ -351,7 +354,10 @@ int WinConsoleIo::ReadKey() {
     if (!s.keys.empty()) {
       int key = s.keys.front();
       s.keys.pop_front();
-      return key;
+      if (key != kRedrawKey) return key;
+      s.haveShown = false;
+      s.dirty = true;
+      continue;
     }
     // Nothing typed: show the screen, unless more events are already in.
     DWORD waiting = 0;
@@ -373,6 +379,13 @@ void WinConsoleIo::DiscardTypeAhead() {
   s.keys.clear();
   s.translator.Clear();
   FlushConsoleInputBuffer(s.in);
+}
+
+void WinConsoleIo::Bell() {
+  State& s = *state_;
+  if (!s.started) return;
+  DWORD written = 0;
+  WriteConsoleW(s.buffer, L"\a", 1, &written, nullptr);
 }
 
 void WinConsoleIo::Pause(int ms, const Screen& screen) {

@@ -13,7 +13,8 @@ namespace tarrow {
 // at the end), keys read as input events one by one with no echo, the
 // window title set. The screen is copied to the console only when the game
 // waits for a key that has not been typed yet, or pauses, and then only
-// the runs of cells that changed since the last time. Ctrl-C, Ctrl-Break
+// the runs of cells that changed since the last time; Ctrl-L redraws it
+// all, as at a terminal. Ctrl-C, Ctrl-Break
 // and closing the window end the input, so the game winds down normally;
 // they are then reported as SIGINT (Ctrl-C, Ctrl-Break) or SIGTERM (close).
 // Everything is given back when the object is destroyed.
@@ -45,6 +46,8 @@ class WinConsoleIo {
   void LineRead(const std::string&) {}
   int ReadKey();
   void DiscardTypeAhead();
+  // The console's bell (a refused key).
+  void Bell();
   void Pause(int ms, const Screen& screen);
   // The screen-buffer query of the console, which can fail.
   bool QueryFails() const;
