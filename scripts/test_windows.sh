@@ -75,7 +75,12 @@ zip="$(ls "$win"/tarrow-*-win64.zip)"
 listing="$(cd "$scratch" && cmake -E tar tf "$zip")"
 for wanted in tarrow.exe tarrow-check.exe gamefiles/GameWorld.txt gamefiles/Cmds.txt \
   gamefiles/npc.txt README.txt; do
-  grep -q "/$wanted\$" <<<"$listing" || { echo "$zip lacks $wanted" >&2; exit 1; }
+  grep -q "^tarrow-[^/]*-win64/$wanted\$" <<<"$listing" || { echo "$zip lacks $wanted" >&2; exit 1; }
 done
+# Unpacked into a folder with a blank in its name, the checker finds the
+# gamefiles folder beside it.
+mkdir -p "$scratch/un packed"
+(cd "$scratch/un packed" && cmake -E tar xf "$zip")
+wine "$scratch/un packed/$(basename "$zip" .zip)/tarrow-check.exe" </dev/null
 echo "made $zip"
 echo "== windows step done in $((SECONDS - started)) s"
