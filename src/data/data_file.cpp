@@ -34,7 +34,9 @@ bool Open(std::ifstream& file, const std::filesystem::path& path) {
     file.setstate(std::ios::failbit);
     return false;
   }
-  file.open(path);
+  // Bytes as they are on every system: the readers take "\r\n" line ends
+  // themselves, and the offsets of an index are the file's own.
+  file.open(path, std::ios::in | std::ios::binary);
   if (!file) return false;
   file.peek();
   if (file.bad()) {
