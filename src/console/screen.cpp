@@ -109,17 +109,21 @@ void Screen::ClearToEndOfRow() {
   }
 }
 
+// A row is built in one step: its length known first, then its characters
+// copied from the cells (a transcript builds fifty of them a turn).
 std::string Screen::RowText(int row) const {
-  std::string text = Text(0, row, kScreenWidth);
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
+  const Cell* cells = &At(0, row);
+  int end = kScreenWidth;
+  while (end > 0 && cells[end - 1].ch == ' ') --end;
+  return Text(0, row, end);
 }
 
 std::string Screen::Text(int col, int row, int length) const {
-  std::string text;
-  for (int c = col; c < col + length && c < kScreenWidth; ++c) {
-    text += At(c, row).ch;
-  }
+  int end = std::min(col + length, kScreenWidth);
+  if (end <= col) return {};
+  std::string text(static_cast<std::size_t>(end - col), ' ');
+  const Cell* cells = &At(col, row);
+  for (std::size_t i = 0; i < text.size(); ++i) text[i] = cells[i].ch;
   return text;
 }
 

@@ -12,7 +12,11 @@ std::string TranscriptIo::ScreenText(const Screen& screen) {
   int last = kScreenHeight - 1;
   while (last >= 0 && screen.RowText(last).empty()) --last;
   std::string text;
-  for (int row = 0; row <= last; ++row) text += screen.RowText(row) + "\n";
+  text.reserve(static_cast<std::size_t>(last + 1) * (kScreenWidth + 1));
+  for (int row = 0; row <= last; ++row) {
+    text += screen.RowText(row);
+    text += '\n';
+  }
   return text;
 }
 
