@@ -111,11 +111,21 @@ void Screen::ClearToEndOfRow() {
 
 // A row is built in one step: its length known first, then its characters
 // copied from the cells (a transcript builds fifty of them a turn).
-std::string Screen::RowText(int row) const {
+std::string Screen::RowText(int row) const { return Text(0, row, RowLength(row)); }
+
+int Screen::RowLength(int row) const {
   const Cell* cells = &At(0, row);
   int end = kScreenWidth;
   while (end > 0 && cells[end - 1].ch == ' ') --end;
-  return Text(0, row, end);
+  return end;
+}
+
+void Screen::AppendRowText(int row, std::string& out) const {
+  const Cell* cells = &At(0, row);
+  std::size_t length = static_cast<std::size_t>(RowLength(row));
+  std::size_t at = out.size();
+  out.resize(at + length);
+  for (std::size_t i = 0; i < length; ++i) out[at + i] = cells[i].ch;
 }
 
 std::string Screen::Text(int col, int row, int length) const {

@@ -79,6 +79,10 @@ class Screen {
 
   // The characters of one row, trailing blanks removed.
   std::string RowText(int row) const;
+  // The length of the row's text, without its trailing blanks.
+  int RowLength(int row) const;
+  // Appends the row's text, without its trailing blanks, to `out`.
+  void AppendRowText(int row, std::string& out) const;
   // The characters of one row between two columns (end exclusive).
   std::string Text(int col, int row, int length) const;
 

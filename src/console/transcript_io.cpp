@@ -10,11 +10,11 @@ TranscriptIo::TranscriptIo(int inFd, int outFd) : in_(inFd), out_(outFd) {}
 
 std::string TranscriptIo::ScreenText(const Screen& screen) {
   int last = kScreenHeight - 1;
-  while (last >= 0 && screen.RowText(last).empty()) --last;
+  while (last >= 0 && screen.RowLength(last) == 0) --last;
   std::string text;
   text.reserve(static_cast<std::size_t>(last + 1) * (kScreenWidth + 1));
   for (int row = 0; row <= last; ++row) {
-    text += screen.RowText(row);
+    screen.AppendRowText(row, text);
     text += '\n';
   }
   return text;
