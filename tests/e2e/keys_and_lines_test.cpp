@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/play_file.h"
 #include "e2e/pty_session.h"
 #include "e2e/restored.h"
 #include "e2e/seen.h"
@@ -53,28 +54,9 @@ class Moves {
 
 // The game played from `moves` with its output in a pipe: the transcript.
 std::string Transcript(const Moves& moves, int& status) {
-  int pipeFds[2];
-  if (pipe(pipeFds) != 0) return "";
-  pid_t pid = fork();
-  if (pid == 0) {
-    int in = open(moves.Name().c_str(), O_RDONLY);
-    if (in < 0) _exit(126);
-    dup2(in, 0);
-    dup2(pipeFds[1], 1);
-    close(pipeFds[0]);
-    const char* game = test_paths::GameBinary().c_str();
-    execl(game, game, static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(pipeFds[1]);
-  std::string out;
-  char buffer[65536];
-  for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;) {
-    out.append(buffer, static_cast<std::size_t>(n));
-  }
-  close(pipeFds[0]);
-  waitpid(pid, &status, 0);
-  return out;
+  PlayedFile played = PlayFile(moves.Name());
+  status = played.status;
+  return played.transcript;
 }
 
 // The last screen of a transcript.

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/play_file.h"
 #include "support/paths.h"
 
 namespace tarrow::e2e::saved_transcript {
@@ -44,36 +45,11 @@ std::string Play(const std::vector<std::string>& args, const std::string& input,
                  const std::string& stateHome) {
   const std::string movesPath = stateHome + "/moves.txt";
   std::ofstream(movesPath, std::ios::binary) << input;
-  int pipeFds[2];
-  if (pipe(pipeFds) != 0) return "";
-  pid_t pid = fork();
-  if (pid == 0) {
-    FILE* moves = std::fopen(movesPath.c_str(), "r");
-    if (moves == nullptr) _exit(126);
-    dup2(fileno(moves), 0);
-    dup2(pipeFds[1], 1);
-    close(pipeFds[0]);
-    setenv("XDG_STATE_HOME", stateHome.c_str(), 1);
-    std::vector<std::string> all = {test_paths::GameBinary()};
-    all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& arg : all) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  close(pipeFds[1]);
-  std::string out;
-  char buffer[65536];
-  for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;) {
-    out.append(buffer, static_cast<std::size_t>(n));
-  }
-  close(pipeFds[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
+  PlayedFile played = PlayFile(movesPath, args, {{"XDG_STATE_HOME", stateHome}});
   fs::remove(movesPath);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
-  return out;
+  EXPECT_TRUE(WIFEXITED(played.status) && WEXITSTATUS(played.status) == 0)
+      << "status " << played.status;
+  return played.transcript;
 }
 
 std::vector<std::string> Moves() {

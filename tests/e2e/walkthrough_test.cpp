@@ -10,33 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "e2e/play_file.h"
 #include "support/paths.h"
 
 namespace {
 
 std::string PlayFromFile(const std::string& movesPath, int& status) {
-  int pipeFds[2];
-  if (pipe(pipeFds) != 0) return "";
-  pid_t pid = fork();
-  if (pid == 0) {
-    FILE* moves = std::fopen(movesPath.c_str(), "r");
-    if (moves == nullptr) _exit(126);
-    dup2(fileno(moves), 0);
-    dup2(pipeFds[1], 1);
-    close(pipeFds[0]);
-    const char* game = tarrow::test_paths::GameBinary().c_str();
-    execl(game, game, static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(pipeFds[1]);
-  std::string out;
-  char buffer[65536];
-  for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;) {
-    out.append(buffer, static_cast<std::size_t>(n));
-  }
-  close(pipeFds[0]);
-  waitpid(pid, &status, 0);
-  return out;
+  tarrow::e2e::PlayedFile played = tarrow::e2e::PlayFile(movesPath);
+  status = played.status;
+  return played.transcript;
 }
 
 // The position of `text` in `out` after `from`, or npos.
