@@ -1,11 +1,10 @@
 #include "data/data_file.h"
 
+#include <limits>
 #include <optional>
+#include <system_error>
 
 #include "data/indexed_file.h"
-
-#include <limits>
-#include <system_error>
 
 namespace tarrow::data_file {
 
@@ -13,10 +12,15 @@ namespace {
 
 constexpr int kEnd = std::char_traits<char>::eof();
 
-// Reading the buffer directly, an input error throws; it ends the read like
-// any failed read of a stream.
+// A read from the stream's buffer: on a stream that has already failed it
+// fails at once, as a formatted read would; an input error from the buffer
+// throws, and ends the read like any failed read of a stream.
 template <class Result, class Read>
 Result Guarded(std::istream& file, Result failed, Read read) {
+  if (!file.good()) {
+    file.setstate(std::ios::failbit);
+    return failed;
+  }
   try {
     return read();
   } catch (const std::ios_base::failure&) {
@@ -55,10 +59,6 @@ void Rewind(std::istream& file) {
 
 bool ReadLine(std::istream& file, std::string& line) {
   line.clear();
-  if (!file.good()) {
-    file.setstate(std::ios::failbit);
-    return false;
-  }
   return Guarded(file, false, [&] {
     std::streambuf& in = *file.rdbuf();
     int ch = in.sgetc();
@@ -109,27 +109,22 @@ bool FindTagLine(std::istream& file, std::string_view tag) {
 
 std::string ReadUntilStar(std::istream& file, bool* closed) {
   std::string text;
-  bool found = false;
-  if (!file.good()) {
-    file.setstate(std::ios::failbit);
-  } else {
-    found = Guarded(file, false, [&] {
-      std::streambuf& in = *file.rdbuf();
-      int ch = in.sgetc();
-      while (ch != kEnd && ch != '*') {
-        if (text.size() < kLongestText) text.push_back(static_cast<char>(ch));
-        ch = in.snextc();
-      }
-      if (ch == '*') {
-        in.sbumpc();
-        return true;
-      }
-      // As getline: the end of the file fails the read only when nothing
-      // came before it.
-      file.setstate(text.empty() ? std::ios::eofbit | std::ios::failbit : std::ios::eofbit);
-      return false;
-    });
-  }
+  bool found = Guarded(file, false, [&] {
+    std::streambuf& in = *file.rdbuf();
+    int ch = in.sgetc();
+    while (ch != kEnd && ch != '*') {
+      if (text.size() < kLongestText) text.push_back(static_cast<char>(ch));
+      ch = in.snextc();
+    }
+    if (ch == '*') {
+      in.sbumpc();
+      return true;
+    }
+    // As getline: the end of the file fails the read only when nothing
+    // came before it.
+    file.setstate(text.empty() ? std::ios::eofbit | std::ios::failbit : std::ios::eofbit);
+    return false;
+  });
   if (closed != nullptr) *closed = found;
   // A carriage return before a line feed is a Windows line end.
   std::size_t kept = text.find('\r');
@@ -153,10 +148,6 @@ bool IsSpace(int ch) {
 // Skips white space as a formatted read does; false (with the stream's
 // end and failure set) when the file ends first or the stream has failed.
 bool SkipSpace(std::istream& file) {
-  if (!file.good()) {
-    file.setstate(std::ios::failbit);
-    return false;
-  }
   return Guarded(file, false, [&] {
     std::streambuf& in = *file.rdbuf();
     int ch = in.sgetc();
