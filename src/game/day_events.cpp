@@ -113,8 +113,7 @@ const StatusRow kStatusRows[] = {
      .text = "A dumb-looking man pulls a sawed off out of the dumpster.\nDIE!!\n",
      .deathSound = "BANG!!! CHIK-CHIK\n\n"},
     {.rooms = {room::kPawnShop},
-     .when = {On(flag::froggerGivenToBroker), On(flag::vaseGivenToBroker),
-              On(flag::idolGivenToBroker)},
+     .when = kPawnGateOpen,
      .text = "The owner gives you a very odd smirk. Then a buzzer goes\n"
              "off, and the owner opens the gate to the south, allowing\n"
              "you to enter the back of the pawn shop."},

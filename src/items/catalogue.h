@@ -1,8 +1,10 @@
 #pragma once
 
-// The 31 items: their numbers, names, the words they answer to and prices.
+// The item catalogue: the 31 items' numbers, names, words, prices, sale
+// texts and the story flags that record where they went.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -53,6 +55,19 @@ std::string_view ItemName(ItemId id);
 
 // What the pawn broker pays, in dollars; defined for 0 to 30.
 int SalePrice(ItemId id);
+
+// What is said when the pawn broker buys the item, its price stated in it;
+// defined for 0 to 30.
+std::string SaleMessage(ItemId id);
+
+// The story flag that records an item of this number reaching the player
+// in a conversation, or kNoItemFlag; defined for 0 to 30.
+inline constexpr int kNoItemFlag = -1;
+int OwnedFlag(ItemId id);
+
+// The story flag that records the item reaching the pawn broker, sold or
+// handed over, or kNoItemFlag; defined for 0 to 30.
+int BrokerFlag(ItemId id);
 
 // The words that name an item, in lower case; defined for 0 to 30.
 std::vector<std::string_view> ItemWords(ItemId id);

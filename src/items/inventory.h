@@ -15,7 +15,8 @@ namespace tarrow {
 
 struct StoryFlags;
 
-// What a conversation does to the backpack.
+// What a conversation does to the backpack. Stored as the numbers 0 and 1;
+// any other number is no action.
 enum NpcAction : std::int32_t { kNpcTake = 0, kNpcGive = 1 };
 
 // Whether an item lies in the room (not carried) where it can be taken or
@@ -56,11 +57,15 @@ class Inventory {
   bool UseItem(std::string word, std::string roomId, StoryFlags& flags, int& minutes,
                float& money);
   // A conversation hands an item over (kNpcGive) or takes it (kNpcTake).
-  void NPCResult(std::int32_t action, ItemId item, StoryFlags& flags);
+  void NPCResult(NpcAction action, ItemId item, StoryFlags& flags);
 
   const InventoryNode* First() const { return first_.get(); }
 
  private:
+  // The carried item sold to the pawn broker: the sale told, the item out
+  // of the backpack and its price into `money`.
+  void SellItem(ItemId id, StoryFlags& flags, float& money);
+
   ConsoleTrio trio_;
   std::unique_ptr<InventoryNode> first_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "story/story_flags.h"
@@ -26,5 +27,11 @@ bool AllHeldBy(const Conditions& conditions, const StoryFlags& flags) {
   }
   return true;
 }
+
+// The pawn broker opens the gate to the back of his shop once Frogger, the
+// vase and the idol have all reached him: the way south and the line that
+// tells of it.
+inline constexpr std::array<FlagIs, 3> kPawnGateOpen = {
+    On(flag::froggerGivenToBroker), On(flag::vaseGivenToBroker), On(flag::idolGivenToBroker)};
 
 }  // namespace tarrow

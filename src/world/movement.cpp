@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "story/flag_condition.h"
 #include "story/story_flags.h"
 #include "world/gates.h"
 #include "world/rooms.h"
@@ -54,9 +55,7 @@ void World::Move(std::istream& worldFile, int direction, const StoryFlags& flags
     ShowRoom();
     tell({message});
   };
-  const bool brokerHasAll = flags.IsSet(flag::froggerGivenToBroker) &&
-                            flags.IsSet(flag::vaseGivenToBroker) &&
-                            flags.IsSet(flag::idolGivenToBroker);
+  const bool brokerHasAll = AllHeldBy(kPawnGateOpen, flags);
   // An open gate leads where the table of gates says.
   auto open = [&] { target = FindGate(target)->leadsTo; };
 

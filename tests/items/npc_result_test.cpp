@@ -142,8 +142,8 @@ class BadActionTest : public NpcResultTest,
 
 TEST_P(BadActionTest, ChangesNothing) {
   inventory.AddItem(5);
-  inventory.NPCResult(GetParam(), 5, flags);
-  inventory.NPCResult(GetParam(), 6, flags);
+  inventory.NPCResult(static_cast<NpcAction>(GetParam()), 5, flags);
+  inventory.NPCResult(static_cast<NpcAction>(GetParam()), 6, flags);
   EXPECT_EQ(Items(), std::vector<ItemId>{5});
   EXPECT_EQ(flags.bytes, StoryFlags{}.bytes);
   EXPECT_EQ(mc.screen().RowText(0), std::string(kBadAction) + std::string(kBadAction));
