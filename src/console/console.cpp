@@ -207,7 +207,7 @@ void Console::Echo(Coord start, std::string_view text, std::size_t cursor, std::
       unsigned char byte = static_cast<unsigned char>(text[i]);
       ch = byte >= ' ' && byte <= '~' ? text[i] : '?';
     }
-    screen_.At(start.col + static_cast<int>(i), start.row) = Cell{ch, attr};
+    screen_.SetCell(start.col + static_cast<int>(i), start.row, Cell{ch, attr});
   }
   shown = text.size();
   screen_.SetCursor(Coord{static_cast<short>(start.col + cursor), start.row});

@@ -36,6 +36,7 @@ void Screen::Write(std::string_view text) {
           static_cast<int>(std::min<std::ptrdiff_t>(kScreenWidth - cursor_.col, runEnd - next));
       Cell* cell = &cells_[Index(cursor_.col, cursor_.row)];
       for (int i = 0; i < count; ++i) cell[i] = Cell{next[i], attr};
+      Extend(cursor_.row, cursor_.col + count);
       next += count;
       cursor_.col = static_cast<short>(cursor_.col + count);
       if (cursor_.col == kScreenWidth) NewLine();
@@ -67,7 +68,8 @@ void Screen::Put(char ch) {
     default:
       break;
   }
-  At(cursor_.col, cursor_.row) = Cell{ch, attribute_};
+  cells_[Index(cursor_.col, cursor_.row)] = Cell{ch, attribute_};
+  Extend(cursor_.row, cursor_.col + 1);
   if (++cursor_.col == kScreenWidth) NewLine();
 }
 
@@ -83,6 +85,8 @@ void Screen::NewLine() {
 void Screen::ScrollUp() {
   std::copy(cells_.begin() + kScreenWidth, cells_.end(), cells_.begin());
   std::fill(cells_.end() - kScreenWidth, cells_.end(), Cell{' ', attribute_});
+  std::copy(rowEnd_.begin() + 1, rowEnd_.end(), rowEnd_.begin());
+  rowEnd_.back() = 0;
 }
 
 bool Screen::SetCursor(Coord where) {
@@ -100,13 +104,24 @@ void Screen::Clear() {
   for (auto row = cells_.begin() + kScreenWidth; row != cells_.end(); row += kScreenWidth) {
     std::copy(cells_.begin(), cells_.begin() + kScreenWidth, row);
   }
+  rowEnd_.fill(0);
   cursor_ = Coord{0, 0};
 }
 
 void Screen::ClearToEndOfRow() {
-  for (int col = cursor_.col; col < kScreenWidth; ++col) {
-    At(col, cursor_.row) = Cell{' ', attribute_};
-  }
+  std::fill_n(&cells_[Index(cursor_.col, cursor_.row)], kScreenWidth - cursor_.col,
+              Cell{' ', attribute_});
+  if (rowEnd_[cursor_.row] > cursor_.col) rowEnd_[cursor_.row] = static_cast<std::uint8_t>(cursor_.col);
+}
+
+void Screen::SetCell(int col, int row, Cell cell) {
+  cells_[Index(col, row)] = cell;
+  Extend(row, col + 1);
+}
+
+void Screen::CopyRow(const Screen& from, int row) {
+  std::copy_n(&from.At(0, row), kScreenWidth, &cells_[Index(0, row)]);
+  rowEnd_[row] = from.rowEnd_[row];
 }
 
 // A row is built in one step: its length known first, then its characters
@@ -115,7 +130,7 @@ std::string Screen::RowText(int row) const { return Text(0, row, RowLength(row))
 
 int Screen::RowLength(int row) const {
   const Cell* cells = &At(0, row);
-  int end = kScreenWidth;
+  int end = rowEnd_[row];
   while (end > 0 && cells[end - 1].ch == ' ') --end;
   return end;
 }

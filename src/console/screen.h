@@ -75,7 +75,10 @@ class Screen {
   void ClearToEndOfRow();
 
   const Cell& At(int col, int row) const { return cells_[Index(col, row)]; }
-  Cell& At(int col, int row) { return cells_[Index(col, row)]; }
+  // Stores one cell; the cursor stays.
+  void SetCell(int col, int row, Cell cell);
+  // Makes a row the same as that row of another screen.
+  void CopyRow(const Screen& from, int row);
 
   // The characters of one row, trailing blanks removed.
   std::string RowText(int row) const;
@@ -86,14 +89,26 @@ class Screen {
   // The characters of one row between two columns (end exclusive).
   std::string Text(int col, int row, int length) const;
 
-  friend bool operator==(const Screen&, const Screen&) = default;
+  // Two screens are the same when they show the same: cells, cursor,
+  // attribute and title.
+  friend bool operator==(const Screen& a, const Screen& b) {
+    return a.cells_ == b.cells_ && a.cursor_ == b.cursor_ && a.attribute_ == b.attribute_ &&
+           a.title_ == b.title_;
+  }
 
  private:
   static int Index(int col, int row) { return row * kScreenWidth + col; }
   void NewLine();
   void ScrollUp();
+  // Notes that a row may hold text up to (not including) column `end`.
+  void Extend(int row, int end) {
+    if (rowEnd_[row] < end) rowEnd_[row] = static_cast<std::uint8_t>(end);
+  }
 
   std::array<Cell, kScreenWidth * kScreenHeight> cells_{};
+  // For each row, a column from which on every cell holds a blank: the
+  // rows' lengths are found without looking at the blank cells after them.
+  std::array<std::uint8_t, kScreenHeight> rowEnd_{};
   Coord cursor_{};
   Attribute attribute_ = kLightGrey;
   std::string title_;

@@ -274,7 +274,7 @@ void TerminalIo::State::CopyCells() {
     }
     // Row by row: most rows are unchanged, and a copy of the whole screen
     // would cost more than the comparison saved.
-    std::copy_n(&now.At(0, row), kScreenWidth, &shown.At(0, row));
+    shown.CopyRow(now, row);
   }
   haveShown = true;
   Coord cursor = now.Cursor();

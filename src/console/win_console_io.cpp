@@ -235,7 +235,7 @@ void WinConsoleIo::State::CopyCells() {
       cells += lastChanged + 1 - col;
       col = lastChanged + 1;
     }
-    std::copy_n(&now.At(0, row), kScreenWidth, &shown.At(0, row));
+    shown.CopyRow(now, row);
   }
   CountCells(cells);
   for (const Run& r : runs) WriteRun(r.row, r.from, r.to);

@@ -1,5 +1,6 @@
 #include "data/data_file.h"
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <system_error>
@@ -109,22 +110,34 @@ bool FindTagLine(std::istream& file, std::string_view tag) {
 
 std::string ReadUntilStar(std::istream& file, bool* closed) {
   std::string text;
-  bool found = Guarded(file, false, [&] {
-    std::streambuf& in = *file.rdbuf();
-    int ch = in.sgetc();
-    while (ch != kEnd && ch != '*') {
-      if (text.size() < kLongestText) text.push_back(static_cast<char>(ch));
-      ch = in.snextc();
-    }
-    if (ch == '*') {
-      in.sbumpc();
-      return true;
+  bool found = false;
+  if (!file.good()) {
+    file.setstate(std::ios::failbit);
+  } else {
+    // A block at a time: the stream's getline copies straight from its
+    // buffer up to the "*". A block that fills without one is kept (up to
+    // the longest text) and the read goes on.
+    char block[4096];
+    for (;;) {
+      file.getline(block, sizeof block, '*');
+      const auto got = static_cast<std::size_t>(file.gcount());
+      const bool full = file.fail() && !file.eof() && !file.bad() && got == sizeof block - 1;
+      const bool star = !file.fail() && !file.eof();
+      const std::size_t stored = star ? got - 1 : got;
+      text.append(block, std::min(stored, kLongestText - std::min(kLongestText, text.size())));
+      if (!full) {
+        found = star;
+        break;
+      }
+      file.clear();
     }
     // As getline: the end of the file fails the read only when nothing
     // came before it.
-    file.setstate(text.empty() ? std::ios::eofbit | std::ios::failbit : std::ios::eofbit);
-    return false;
-  });
+    if (!found && !file.bad()) {
+      file.clear();
+      file.setstate(text.empty() ? std::ios::eofbit | std::ios::failbit : std::ios::eofbit);
+    }
+  }
   if (closed != nullptr) *closed = found;
   // A carriage return before a line feed is a Windows line end.
   std::size_t kept = text.find('\r');

@@ -136,6 +136,31 @@ TEST(DataFileTest, ReadUntilStarKeepsTheTextAndDropsWindowsLineEnds) {
   }
 }
 
+// Texts longer than the reader's own block, the "*" just before, on and
+// after a block's end.
+TEST(DataFileTest, ReadUntilStarReadsTextsOfEveryLengthWhole) {
+  for (std::size_t length : {1u, 4094u, 4095u, 4096u, 4097u, 8190u, 8191u, 8192u, 20000u}) {
+    std::string text(length, 'a');
+    for (std::size_t i = 0; i < length; i += 7) text[i] = '\n';
+    {
+      std::istringstream in(text + "*rest");
+      bool closed = false;
+      EXPECT_EQ(data_file::ReadUntilStar(in, &closed), text) << length;
+      EXPECT_TRUE(closed) << length;
+      EXPECT_TRUE(in.good()) << length;
+      EXPECT_EQ(data_file::ReadWord(in), "rest") << length;
+    }
+    {
+      std::istringstream in(text);
+      bool closed = true;
+      EXPECT_EQ(data_file::ReadUntilStar(in, &closed), text) << length;
+      EXPECT_FALSE(closed) << length;
+      EXPECT_TRUE(in.eof()) << length;
+      EXPECT_FALSE(in.fail()) << length;  // text came before the end
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tarrow
 
