@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/artwork.h"
+#include "console/screen_layout.h"
 #include "game/game.h"
 #include "story/help.h"
 
@@ -93,7 +94,7 @@ int RunProgram(Console& console, const std::filesystem::path& gameFiles, TitleMo
   Game game(console, gameFiles);
   game.saveFolder = saves.folder;
   // The window has its name from the first frame on.
-  console.SetTitle("Tarrow");
+  console.SetTitle(layout::kWindowTitle);
   console.SetWindowSize();
   FullScreenSwitch(console);
   game.LoadFiles();

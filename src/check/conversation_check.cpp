@@ -12,6 +12,7 @@
 
 #include "check/sections.h"
 #include "console/screen.h"
+#include "console/screen_layout.h"
 #include "npc/npc_dialog.h"
 #include "world/world.h"
 
@@ -22,7 +23,7 @@ namespace {
 // A conversation node: text, "*", then 12 words.
 constexpr std::size_t kNodeWords = 12;
 // A conversation page keeps to the 80 columns of every other screen's text.
-constexpr int kNodeWidth = kRuleWidth;
+constexpr int kNodeWidth = layout::kRuleWidth;
 
 constexpr std::string_view kQuit = npc_tag::kQuit;
 constexpr std::string_view kNoAnswer = npc_tag::kNone;
@@ -124,7 +125,8 @@ class ConversationCheck {
     }
     CheckWidths(ShownLines(node.node.text), tag.line + 1, kNodeWidth, [&](int line, int width) {
       faults_.Add(
-          line, what + ": a line " + std::to_string(width) + " columns wide; the frame holds 80");
+          line, what + ": a line " + std::to_string(width) + " columns wide; the frame holds " +
+                    std::to_string(kNodeWidth));
     });
     for (int p = 1; p <= 6; ++p) {
       const std::string& target = node.node.answers[static_cast<std::size_t>(p - 1)];

@@ -13,6 +13,7 @@
 
 #include "check/sections.h"
 #include "console/screen.h"
+#include "console/screen_layout.h"
 #include "data/data_file.h"
 #include "game/command_table.h"
 #include "items/catalogue.h"
@@ -27,12 +28,12 @@ namespace tarrow::check {
 
 namespace {
 
-// A room description fills rows 3 to 19 of the screen and stays within 80
-// columns, the width of the rules around it.
-constexpr int kDescriptionWidth = kRuleWidth;
-// A look text stands under the prompt frame, within its 80 columns.
-constexpr int kLookWidth = kRuleWidth;
-constexpr int kDescriptionRows = 17;
+// A room description fills its rows above the prompt frame and stays
+// within the width of the rules around it.
+constexpr int kDescriptionWidth = layout::kRuleWidth;
+// A look text stands under the prompt frame, within its width.
+constexpr int kLookWidth = layout::kRuleWidth;
+constexpr int kDescriptionRows = layout::kDescriptionRows;
 
 // A room record: description, "*", then 32 words.
 constexpr std::size_t kRoomWords = 32;
@@ -155,11 +156,14 @@ class WorldCheck {
     if (static_cast<int>(lines.size()) > kDescriptionRows) {
       faults_.Add(first + kDescriptionRows,
                   "room " + tag.tag + ": the description runs to " + std::to_string(lines.size()) +
-                      " lines, and rows 3 to 19 of the room screen hold 17");
+                      " lines, and rows " + std::to_string(layout::kDescriptionRow) + " to " +
+                      std::to_string(layout::kPromptTopRow - 1) + " of the room screen hold " +
+                      std::to_string(kDescriptionRows));
     }
     CheckWidths(lines, first, kDescriptionWidth, [&](int line, int width) {
       faults_.Add(line, "room " + tag.tag + ": a description line " + std::to_string(width) +
-                            " columns wide; the room screen holds 80");
+                            " columns wide; the room screen holds " +
+                            std::to_string(kDescriptionWidth));
     });
   }
 
@@ -355,7 +359,8 @@ class WorldCheck {
     CheckWidths(ShownLines(ShownLookText(text)), tag.line + 1, kLookWidth,
                 [&](int line, int width) {
                   faults_.Add(line, what + ": a line " + std::to_string(width) +
-                                        " columns wide; the frame holds 80");
+                                        " columns wide; the frame holds " +
+                                        std::to_string(kLookWidth));
                 });
   }
 

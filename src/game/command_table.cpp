@@ -5,27 +5,15 @@
 #include "data/data_file.h"
 #include "game/completion.h"
 #include "game/game.h"
+#include "game/presenter.h"
 #include "world/world.h"
 
 namespace tarrow {
 
-namespace {}  // namespace
-
 int CommandTable::ReadCommand(Game& game) {
   Console& console = *game.trio.console;
-  game.trio.cursor = Coord{0, 20};
   console.DiscardTypeAhead();
-  console.SetTitle("Tarrow");
-  console.SetAttribute(kYellow);
-  game.trio.MoveTo(0, 20);
-  console.Write(kRule);
-  console.SetAttribute(kBrightWhite);
-  console.Write("\n\n>> ");
-  console.SetAttribute(kYellow);
-  game.trio.MoveTo(0, 24);
-  console.Write(kRule);
-  console.SetAttribute(kBrightWhite);
-  game.trio.MoveTo(3, 22);
+  ShowPromptFrame(game.trio);
   // At a keyboard the line cannot grow past 19 characters.
   console.ExpectCommandLine(
       [&game](std::string_view beforeCursor) { return CompleteCommandLine(game, beforeCursor); },

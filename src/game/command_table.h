@@ -41,8 +41,8 @@ inline constexpr int kLongestCommandLine = 19;
 // entry at every lookup; nothing of it is kept in memory.
 class CommandTable {
  public:
-  // Draws the prompt frame, reads a line into the game's line, verb and
-  // object, and returns the verb's command number.
+  // Draws the prompt frame (through the presenter), reads a line into the
+  // game's line, verb and object, and returns the verb's command number.
   static int ReadCommand(Game& game);
 
   // The number of the first entry whose word begins the verb, or 0.

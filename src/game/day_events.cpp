@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/screen_layout.h"
 #include "game/endings.h"
 #include "game/game.h"
 #include "story/day.h"
@@ -14,7 +15,6 @@ namespace tarrow {
 
 namespace {
 
-constexpr short kStatusRow = 35;
 constexpr int kBeatMs = 400;
 constexpr int kLastBreathMs = 2000;
 
@@ -196,7 +196,7 @@ void ShowRoomStatus(Game& game) {
   const StoryFlags& f = game.flags;
   StatusWriter out(console);
 
-  game.trio.MoveTo(0, kStatusRow);
+  game.trio.MoveTo(0, layout::kStatusRow);
   console.SetAttribute(kBrightGreen);
   for (const StatusRow& row : kStatusRows) {
     if (!row.Holds(room, f)) continue;

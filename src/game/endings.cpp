@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/screen_layout.h"
 #include "game/game.h"
 #include "story/credits.h"
 #include "story/passages.h"
@@ -13,10 +14,6 @@ namespace tarrow {
 
 namespace {
 
-constexpr short kEndingPromptRow = 45;
-constexpr short kDeathPromptRow = 42;
-
-constexpr std::string_view kPressEnter = "Press <ENTER>...";
 constexpr std::string_view kGameOver = "Press <ENTER> Your Game is now over...";
 
 // What follows each ending, in the order of passages::kEndings: the bank
@@ -49,8 +46,8 @@ bool ChooseEnding(Game& game) {
 
   switch (kAftermaths[ending]) {
     case Aftermath::kRestart:
-      game.trio.MoveTo(game.trio.cursor.col, kEndingPromptRow);
-      console.Write(kPressEnter);
+      game.trio.MoveTo(game.trio.cursor.col, layout::kEndingEnterRow);
+      console.Write(layout::kPressEnter);
       WaitForEnter(console);
       RestartDay(game);
       return false;
@@ -64,7 +61,7 @@ bool ChooseEnding(Game& game) {
       WaitForEnter(console);
       return true;
     case Aftermath::kEpilogue:
-      console.Write(kPressEnter);
+      console.Write(layout::kPressEnter);
       WaitForEnter(console);
       console.ClearScreen();
       console.Write(passages::kEpilogue);
@@ -95,9 +92,9 @@ void ShowDeathScene(Game& game) {
   }
   // Told in the colours of the status lines that led here.
   console.Write(passage);
-  game.trio.MoveTo(0, kDeathPromptRow);
+  game.trio.MoveTo(0, layout::kUseAnswerRow);
   console.Write("You DIED!!!!\n");
-  console.Write(kPressEnter);
+  console.Write(layout::kPressEnter);
   // Keys pressed while the killer struck are not an answer to this page.
   console.DiscardTypeAhead();
   WaitForEnter(console);

@@ -1,11 +1,14 @@
 #include "game/game.h"
 
+#include <array>
 
+#include "console/screen_layout.h"
 #include "data/data_file.h"
 #include "data/save_file.h"
 #include "game/command_table.h"
 #include "game/day_events.h"
 #include "game/endings.h"
+#include "game/presenter.h"
 #include "story/help.h"
 #include "story/wallet.h"
 #include "world/rooms.h"
@@ -27,12 +30,10 @@ Game::Game(Console& console, std::filesystem::path files)
 
 namespace {
 
-constexpr short kDayOverPromptRow = 45;
-// Where the save, restore and undo commands answer; a restored day is told
-// where a move tells the room entered.
-constexpr short kAnswerRow = 26;
-constexpr short kRestoredRow = 23;
 constexpr std::string_view kDefaultSlot = "default";
+constexpr std::string_view kSavingIsOff =
+    "Saving is off: start the game with --save-dir DIR to keep days.";
+constexpr std::string_view kNotASlotName = "A save name is letters, digits, - and _ only.";
 constexpr std::string_view kSlotExtension = ".save";
 constexpr std::string_view kAutosaveName = "autosave";
 constexpr std::size_t kLongestSlotName = 32;
@@ -64,7 +65,7 @@ void Game::LoadFiles() {
   if (!commandFile) console.Write("The CMDS File did not Open!!!!\n");
   // The title menu clears the screen: the player reads the news first.
   if (!worldFile || !commandFile) {
-    console.Write("Press <ENTER>...");
+    console.Write(layout::kPressEnter);
     console.SkipLine();
   }
   world.LoadRoom(worldFile);
@@ -79,13 +80,7 @@ int Game::PlayTurn() {
     end_ = End::kGameOver;
     return 1;
   }
-  world.LoadRoom(worldFile);
-  world.ShowRoom();
-  console.SetAttribute(kBlackOnRed);
-  clock.ShowWatch();
-  UpdateTimeFlags(*this);
-  ShowRoomStatus(*this);
-  ShowWallet(trio, money);
+  ShowTurnScreen();
   // An ending or a death started the day again: this turn starts it.
   if (dayStarts_ != dayStarts) {
     DayEnded();
@@ -107,82 +102,94 @@ int Game::PlayTurn() {
     againLine_ = line;
   }
   const DayState beforeCommand = CaptureDay(*this);
-
-  switch (lastCommand) {
-    case command::kInvalid:
-      trio.MoveTo(0, 25);
-      console.Write("That is not a valid command!\n");
-      break;
-    case command::kNorth:
-    case command::kSouth:
-    case command::kEast:
-    case command::kWest:
-      world.Move(worldFile, lastCommand, flags);
-      world.ShowEntry(lastCommand);
-      clock.AddMinutes(world.Moved() ? 5 : 0);
-      break;
-    case command::kTake:
-      if (!trio.TryPlaceAt(0, 26)) break;
-      if (inventory.TakeItem(object, world.CurrentRoom(), flags)) {
-        clock.AddMinutes(5);
-      } else {
-        console.Write("What would that accomplish????\n");
-      }
-      break;
-    case command::kUse:
-      UseCommand();
-      break;
-    case command::kLook:
-      world.Look(worldFile, object);
-      break;
-    case command::kTalk:
-      TalkCommand();
-      break;
-    case command::kWait:
-      trio.MoveTo(0, 25);
-      console.Write("5 minutes have passed.");
-      clock.AddMinutes(5);
-      break;
-    case command::kQuit:
-      end_ = End::kQuit;
-      return 1;
-    case command::kInventory:
-      ShowBackpack();
-      break;
-    case command::kRestart:
-      RestartDay(*this);
-      if (trio.TryPlaceAt(0, 42)) console.Write("You just restarted the game!!!");
-      break;
-    case command::kHelp:
-      ShowHelp(*trio.console);
-      break;
-    case command::kSave:
-      SaveCommand();
-      break;
-    case command::kRestore:
-      RestoreCommand();
-      break;
-    case command::kUndo:
-      UndoCommand();
-      break;
-    default:
-      break;
-  }
-  if (lastCommand != command::kUndo && !(CaptureDay(*this) == beforeCommand)) {
-    if (history_.size() == kMostTurnsKept) history_.erase(history_.begin());
-    history_.emplace_back(turnStart_, line);
-    dayTouched_ = true;
-  }
+  if (CommandHandler handler = HandlerFor(lastCommand)) (this->*handler)();
+  if (lastCommand == command::kQuit) return 1;
+  RememberTurn(beforeCommand);
   // The next turn clears the screen for the ending; what this command
   // answered stays until the player has read it.
-  if (clock.DayIsOver()) HoldLastAnswer();
+  if (clock.DayIsOver()) HoldLastAnswer(trio);
   return 0;
 }
 
+Game::CommandHandler Game::HandlerFor(int number) {
+  static constexpr std::array<CommandHandler, command::kHighest + 1> kHandlers = [] {
+    std::array<CommandHandler, command::kHighest + 1> handlers{};
+    handlers[command::kInvalid] = &Game::InvalidCommand;
+    handlers[command::kNorth] = &Game::MoveCommand;
+    handlers[command::kSouth] = &Game::MoveCommand;
+    handlers[command::kEast] = &Game::MoveCommand;
+    handlers[command::kWest] = &Game::MoveCommand;
+    handlers[command::kTake] = &Game::TakeCommand;
+    handlers[command::kUse] = &Game::UseCommand;
+    handlers[command::kWait] = &Game::WaitCommand;
+    handlers[command::kQuit] = &Game::QuitCommand;
+    handlers[command::kLook] = &Game::LookCommand;
+    handlers[command::kInventory] = &Game::ShowBackpack;
+    handlers[command::kRestart] = &Game::RestartCommand;
+    handlers[command::kTalk] = &Game::TalkCommand;
+    handlers[command::kHelp] = &Game::HelpCommand;
+    handlers[command::kSave] = &Game::SaveCommand;
+    handlers[command::kRestore] = &Game::RestoreCommand;
+    handlers[command::kUndo] = &Game::UndoCommand;
+    return handlers;
+  }();
+  if (number < 0 || number > command::kHighest) return nullptr;
+  return kHandlers[static_cast<std::size_t>(number)];
+}
+
+void Game::ShowTurnScreen() {
+  world.LoadRoom(worldFile);
+  world.ShowRoom();
+  trio.console->SetAttribute(kBlackOnRed);
+  clock.ShowWatch();
+  UpdateTimeFlags(*this);
+  ShowRoomStatus(*this);
+  ShowWallet(trio, money);
+}
+
+void Game::RememberTurn(const DayState& beforeCommand) {
+  if (lastCommand == command::kUndo || CaptureDay(*this) == beforeCommand) return;
+  if (history_.size() == kMostTurnsKept) history_.erase(history_.begin());
+  history_.emplace_back(turnStart_, line);
+  dayTouched_ = true;
+}
+
+void Game::InvalidCommand() { ShowShortAnswer(trio, "That is not a valid command!\n"); }
+
+void Game::MoveCommand() {
+  world.Move(worldFile, lastCommand, flags);
+  world.ShowEntry(lastCommand);
+  clock.AddMinutes(world.Moved() ? 5 : 0);
+}
+
+void Game::TakeCommand() {
+  if (!trio.TryPlaceAt(0, layout::kAnswerRow)) return;
+  if (inventory.TakeItem(object, world.CurrentRoom(), flags)) {
+    clock.AddMinutes(5);
+  } else {
+    trio.console->Write("What would that accomplish????\n");
+  }
+}
+
+void Game::WaitCommand() {
+  ShowShortAnswer(trio, "5 minutes have passed.");
+  clock.AddMinutes(5);
+}
+
+void Game::QuitCommand() { end_ = End::kQuit; }
+
+void Game::LookCommand() { world.Look(worldFile, object); }
+
+void Game::RestartCommand() {
+  RestartDay(*this);
+  ShowUseAnswer(trio, "You just restarted the game!!!");
+}
+
+void Game::HelpCommand() { ShowHelp(*trio.console); }
+
 bool Game::RepeatLastLine() {
   if (againLine_.empty()) {
-    trio.MoveTo(0, 25);
-    trio.console->Write("There is no command to do again.");
+    ShowShortAnswer(trio, "There is no command to do again.");
     return false;
   }
   line = againLine_;
@@ -294,15 +301,13 @@ bool Game::KeepDay(std::string& message) {
 }
 
 void Game::SaveCommand() {
-  Console& console = *trio.console;
-  trio.MoveTo(0, kAnswerRow);
   const std::string_view slot = object.empty() ? kDefaultSlot : std::string_view(object);
   if (!saveFolder) {
-    console.Write("Saving is off: start the game with --save-dir DIR to keep days.");
+    ShowAnswer(trio, kSavingIsOff);
     return;
   }
   if (!IsSlotName(slot)) {
-    console.Write("A save name is letters, digits, - and _ only.");
+    ShowAnswer(trio, kNotASlotName);
     return;
   }
   const std::filesystem::path file = SlotFile(slot);
@@ -310,62 +315,45 @@ void Game::SaveCommand() {
   if (save_file::WriteAtomically(*saveFolder, file.filename().string(),
                                  FormatDay(turnStart_, DataFilesChecksum(), TARROW_VERSION),
                                  error)) {
-    console.Write("Saved in " + file.string());
+    ShowAnswer(trio, "Saved in " + file.string());
   } else {
-    console.Write("Could not save in " + file.string() + ": " + error);
+    ShowAnswer(trio, "Could not save in " + file.string() + ": " + error);
   }
 }
 
 void Game::RestoreCommand() {
-  Console& console = *trio.console;
   const std::string_view slot = object.empty() ? kDefaultSlot : std::string_view(object);
   std::string message;
   DayState day;
   if (!saveFolder) {
-    message = "Saving is off: start the game with --save-dir DIR to keep days.";
+    message = kSavingIsOff;
   } else if (!IsSlotName(slot)) {
-    message = "A save name is letters, digits, - and _ only.";
+    message = kNotASlotName;
   } else if (ReadSavedDay(SlotFile(slot), slot, day, message) && !ApplyDay(*this, day)) {
     message = "The saved day " + std::string(slot) +
               " was played with other data files; it was not restored.";
   }
   if (!message.empty()) {
-    trio.MoveTo(0, kAnswerRow);
-    console.Write(message);
+    ShowAnswer(trio, message);
     return;
   }
-  trio.MoveTo(0, kRestoredRow);
-  console.Write("Restored " + std::string(slot) + ": " + DayLabel(day) + ".");
+  ShowEntryLine(trio, "Restored " + std::string(slot) + ": " + DayLabel(day) + ".");
 }
 
 void Game::UndoCommand() {
-  Console& console = *trio.console;
-  trio.MoveTo(0, kAnswerRow);
   if (history_.empty() || !ApplyDay(*this, history_.back().first)) {
-    console.Write("Nothing to take back.");
+    ShowAnswer(trio, "Nothing to take back.");
     return;
   }
-  console.Write("Taken back: " + history_.back().second);
+  ShowAnswer(trio, "Taken back: " + history_.back().second);
   history_.pop_back();
-}
-
-void Game::HoldLastAnswer() {
-  Console& console = *trio.console;
-  short row = kDayOverPromptRow;
-  Coord at = console.GetScreen().Cursor();
-  if (at.row >= row) row = static_cast<short>(at.col > 0 ? at.row + 1 : at.row);
-  if (row >= kScreenHeight) row = kScreenHeight - 1;
-  trio.MoveTo(0, row);
-  console.SetAttribute(kBrightWhite);
-  console.Write("Press <ENTER>...");
-  console.SkipLine();
 }
 
 // The telephone while it rings, the car where it stands, a carried item or
 // one lying here, and last the fixed things of the room.
 void Game::UseCommand() {
   const std::string room = world.CurrentRoom();
-  trio.MoveTo(0, 42);
+  trio.MoveTo(0, layout::kUseAnswerRow);
   std::uint8_t& restaurantKnown = flags[flag::restaurantKnown];
   if (flags.IsSet(flag::phoneRinging) && object.starts_with("phone") &&
       flags.IsClear(flag::phoneAnswered) && room == kPhoneRoom) {
@@ -400,8 +388,9 @@ void Game::ShowBackpack() {
   Console& console = *trio.console;
   console.ClearScreen();
   inventory.Show();
-  trio.MoveTo(trio.cursor.col, 40);
-  console.Write("\nPress <ENTER>...");
+  trio.MoveTo(trio.cursor.col, layout::kBackpackEnterRow);
+  console.Write("\n");
+  console.Write(layout::kPressEnter);
   console.ReadChar();
   console.DiscardTypeAhead();
   console.ClearScreen();

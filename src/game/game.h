@@ -88,17 +88,33 @@ class Game {
   float money = kStartingMoney;
 
  private:
+  // What the turn does for a command number; none for a number that names
+  // no command.
+  using CommandHandler = void (Game::*)();
+  static CommandHandler HandlerFor(int command);
+  void InvalidCommand();
+  void MoveCommand();
+  void TakeCommand();
+  void UseCommand();
+  void WaitCommand();
+  void QuitCommand();
+  void LookCommand();
+  void ShowBackpack();
+  void RestartCommand();
+  void TalkCommand();
+  void HelpCommand();
   void SaveCommand();
   void RestoreCommand();
   void UndoCommand();
+
+  // The screen of the turn before its prompt: the room, the watch, who is
+  // here (which may be a killer: the day then starts again) and the wallet.
+  void ShowTurnScreen();
   // The command that `again` repeats, read from the line it repeats.
   bool RepeatLastLine();
+  // Keeps the day as it was before a command that changed it, for undo.
+  void RememberTurn(const DayState& beforeCommand);
   std::uint32_t DataFilesChecksum();
-  void UseCommand();
-  void TalkCommand();
-  void ShowBackpack();
-  // Keeps the screen, with "Press <ENTER>...", until the player has read it.
-  void HoldLastAnswer();
 
   End end_ = End::kNotYet;
   // The day as this turn found it, before anything of the turn ran: what

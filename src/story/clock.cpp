@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "console/screen_layout.h"
+
 namespace tarrow {
 
 void Clock::AddHours(int hours) {
@@ -30,8 +32,8 @@ void Clock::AddMinutes(int minutes) {
 void Clock::ShowWatch() {
   Console& console = *trio_.console;
   if (!console.QueryScreenInfo(trio_.screenInfo)) return;
-  console.SetTitle("Tarrow");
-  trio_.MoveTo(0, 21);
+  console.SetTitle(layout::kWindowTitle);
+  trio_.MoveTo(0, layout::kWatchRow);
   console.Write(" Your watch says: " + Text(hour_, minute_) + " ");
 }
 

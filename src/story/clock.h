@@ -30,8 +30,9 @@ class Clock {
   // The working day is over: 5:00 pm or later, or past midnight.
   bool DayIsOver() const { return hour_ >= 17 || hour_ < 9; }
 
-  // " Your watch says: 9:00 am " at column 0, row 21, in the colours the
-  // caller has set.
+  // " Your watch says: 9:00 am " at the start of the watch's row, in the
+  // colours the caller has set. Every watch line also sets the console
+  // window's title, as the prompt does.
   void ShowWatch();
 
  private:

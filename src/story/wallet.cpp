@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "console/screen_layout.h"
+
 namespace tarrow {
 
 std::string FormatMoney(float money) {
@@ -15,8 +17,11 @@ std::string FormatMoney(float money) {
 }
 
 void ShowWallet(ConsoleTrio& trio, float money) {
-  trio.cursor = Coord{63, 21};
-  if (!trio.TryPlaceAt(63, 21)) return;
+  // The cursor field takes the wallet's place even when the screen query
+  // fails and nothing is shown.
+  constexpr Coord kWallet{layout::kWalletColumn, layout::kWatchRow};
+  trio.cursor = kWallet;
+  if (!trio.TryPlaceAt(kWallet.col, kWallet.row)) return;
   Console& console = *trio.console;
   console.SetAttribute(kBlackOnRed);
   console.Write(" Wallet: $" + FormatMoney(money) + " ");

@@ -6,7 +6,7 @@
 
 namespace tarrow {
 
-// The wallet beside the watch: " Wallet: $500.00 " at column 63, row 21.
+// The wallet beside the watch: " Wallet: $500.00 ", on the watch's row.
 void ShowWallet(ConsoleTrio& trio, float money);
 
 // Dollars with two decimals, as every amount is shown.

@@ -67,7 +67,7 @@ std::string World::DisplayName(std::string_view identifier) {
 void World::ShowRoom() {
   Console& console = *trio_.console;
   if (room_.identifier == room::kStartofGame) room_.identifier = room::kPorch;
-  trio_.MoveTo(0, 0);
+  trio_.MoveTo(0, layout::kRoomHeaderRow);
   console.SetAttribute(kYellow);
   std::string header = "[";
   for (char ch : room_.identifier) {
@@ -75,7 +75,7 @@ void World::ShowRoom() {
     header += ch;
   }
   console.Write(header + " ]\n");
-  console.Write(kRule + "\n");
+  console.Write(layout::kRule + "\n");
   console.SetAttribute(kBrightCyan);
   console.Write("\n");
 
@@ -118,8 +118,8 @@ void World::ShowRoom() {
   console.Write("\n");
 
   console.SetAttribute(kYellow);
-  trio_.MoveTo(0, 49);
-  console.Write(kRule);
+  trio_.MoveTo(0, layout::kClosingRuleRow);
+  console.Write(layout::kRule);
   console.SetAttribute(kBrightWhite);
 }
 

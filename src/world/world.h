@@ -10,17 +10,13 @@
 #include <vector>
 
 #include "console/console_trio.h"
+#include "console/screen_layout.h"
 #include "world/rooms.h"
 
 namespace tarrow {
 
 struct StoryFlags;
 class Clock;
-
-// The rule of stars above and below the room and around the prompt; a room
-// description stays within its width.
-inline constexpr int kRuleWidth = 80;
-inline const std::string kRule(kRuleWidth, '*');
 
 // The current room's record, as the world file holds it.
 struct Room {

@@ -1,0 +1,33 @@
+#pragma once
+
+// The presenter: draws what the turn's rules decided, each kind of result
+// at its place on the turn's screen. The rules never write to the console.
+
+#include <string_view>
+
+#include "console/console_trio.h"
+
+namespace tarrow {
+
+// A short answer under the prompt frame (a wrong command, waiting).
+void ShowShortAnswer(ConsoleTrio& trio, std::string_view text);
+
+// The answer of a command that keeps the screen (save, restore, undo).
+void ShowAnswer(ConsoleTrio& trio, std::string_view text);
+
+// The answer of restart, where use answers; nothing when the screen query
+// fails.
+void ShowUseAnswer(ConsoleTrio& trio, std::string_view text);
+
+// What a restored day is told, where a move tells the room entered.
+void ShowEntryLine(ConsoleTrio& trio, std::string_view text);
+
+// The prompt frame, rules of "*" around ">> ", with the window's title; the
+// cursor is left where the typed line is echoed, in bright white.
+void ShowPromptFrame(ConsoleTrio& trio);
+
+// Keeps the screen until the player has read it: "Press <ENTER>..." under
+// the last answer (at the ending's row when that is free), then a wait.
+void HoldLastAnswer(ConsoleTrio& trio);
+
+}  // namespace tarrow
