@@ -225,16 +225,19 @@ class ConversationCheck {
 
   const NpcNode& NodeAt(int index) const { return nodes_[static_cast<std::size_t>(index)].node; }
 
-  // After the answer: `reply` decides whether the conversation goes on at
-  // `current`, at an auction lot, or ends. `lastChoice` is 0 when unknown.
+  // After the answer: `reply` decides, as in the talk loop, whether the
+  // conversation goes on at `current`, at an auction lot, or ends.
+  // `lastChoice` is 0 when unknown.
   int AfterReply(std::string_view reply, int current, int entry, int lastChoice) const {
-    if (reply == kQuit) return kEnd;
-    if (IsAuctionLot(reply)) {
-      int lot = IndexOf(reply);
-      if (lot >= 0) {
+    switch (MoveOfReply(reply)) {
+      case ReplyMove::kEnd:
+        return kEnd;
+      case ReplyMove::kLoadLot:
         // The lot was loaded from the node whose answer named it.
-        return State(lot, lastChoice != 0 ? lastChoice : 0);
-      }
+        if (int lot = IndexOf(reply); lot >= 0) return State(lot, lastChoice);
+        break;
+      case ReplyMove::kStay:
+        break;
     }
     return State(current, entry);
   }
@@ -245,8 +248,9 @@ class ConversationCheck {
   int Follow(int at, int position, std::string_view chosen, const AnswerStep& step) const {
     int loaded = IndexOf(step.next);
     int current = loaded >= 0 ? loaded : at;
-    if (!step.reply.empty()) return AfterReply(step.reply, current, 0, 0);
-    const std::string& reply = NodeAt(current).answers[static_cast<std::size_t>(position - 1)];
+    std::string_view reply = ReplyOfAnswer(step, NodeAt(current).answers, position);
+    // A step with a reply of its own leaves the choice unknown.
+    if (!step.reply.empty()) return AfterReply(reply, current, 0, 0);
     bool enteredThrough = nodes_[static_cast<std::size_t>(current)].section.tag->tag == chosen;
     return AfterReply(reply, current, enteredThrough ? position : 0, position);
   }
@@ -268,25 +272,31 @@ class ConversationCheck {
     }
   }
 
-  void CheckEndings() {
+  // The first state of every conversation that asks for an answer.
+  std::vector<int> StartStates() const {
     std::vector<int> starts;
     for (const TalkRow& row : kTalkTable) {
       int index = IndexOf(row.node);
       if (index >= 0 && !row.closesAtOnce) starts.push_back(State(index, 0));
     }
-    // Every state reachable from a start, and every way between them.
-    std::size_t stateCount = nodes_.size() * kEntries;
-    std::vector<char> reached(stateCount, 0);
-    std::vector<std::pair<int, int>> ways;
+    return starts;
+  }
+
+  // Every state reachable from a start (into reached_), every way between
+  // them as (to, from), sorted, and the states where a choice closes the
+  // conversation.
+  void WalkForward(const std::vector<int>& starts, std::vector<std::pair<int, int>>& ways,
+                   std::vector<char>& endsHere) {
+    reached_.assign(nodes_.size() * kEntries, 0);
+    endsHere.assign(reached_.size(), 0);
     std::vector<int> todo;
-    for (int start : starts) {
-      if (!reached[static_cast<std::size_t>(start)]) {
-        reached[static_cast<std::size_t>(start)] = 1;
-        todo.push_back(start);
-      }
-    }
+    auto reach = [&](int state) {
+      if (reached_[static_cast<std::size_t>(state)]) return;
+      reached_[static_cast<std::size_t>(state)] = 1;
+      todo.push_back(state);
+    };
+    for (int start : starts) reach(start);
     std::vector<int> next;
-    std::vector<char> endsHere(stateCount, 0);
     while (!todo.empty()) {
       int state = todo.back();
       todo.pop_back();
@@ -294,24 +304,23 @@ class ConversationCheck {
       for (int to : next) {
         if (to == kEnd) {
           endsHere[static_cast<std::size_t>(state)] = 1;
-          continue;
-        }
-        ways.emplace_back(to, state);
-        if (!reached[static_cast<std::size_t>(to)]) {
-          reached[static_cast<std::size_t>(to)] = 1;
-          todo.push_back(to);
+        } else {
+          ways.emplace_back(to, state);
+          reach(to);
         }
       }
     }
-    reached_ = reached;
-    // Backwards from the states where a choice closes the conversation.
     std::sort(ways.begin(), ways.end());
-    std::vector<char> canEnd(stateCount, 0);
-    for (std::size_t s = 0; s < stateCount; ++s) {
-      if (endsHere[s]) {
-        canEnd[s] = 1;
-        todo.push_back(static_cast<int>(s));
-      }
+  }
+
+  // Backwards from the states where a choice closes the conversation: the
+  // states from which some choice of answers gets there.
+  static std::vector<char> StatesThatCanEnd(const std::vector<std::pair<int, int>>& ways,
+                                            const std::vector<char>& endsHere) {
+    std::vector<char> canEnd = endsHere;
+    std::vector<int> todo;
+    for (std::size_t s = 0; s < canEnd.size(); ++s) {
+      if (canEnd[s]) todo.push_back(static_cast<int>(s));
     }
     while (!todo.empty()) {
       int state = todo.back();
@@ -324,21 +333,33 @@ class ConversationCheck {
         }
       }
     }
+    return canEnd;
+  }
+
+  const TagLine& TagOfState(int state) const {
+    return *nodes_[static_cast<std::size_t>(state / kEntries)].section.tag;
+  }
+
+  void CheckEndings() {
+    const std::vector<int> starts = StartStates();
+    std::vector<std::pair<int, int>> ways;
+    std::vector<char> endsHere;
+    WalkForward(starts, ways, endsHere);
+    const std::vector<char> canEnd = StatesThatCanEnd(ways, endsHere);
     std::set<int> told;
     for (int start : starts) {
       if (canEnd[static_cast<std::size_t>(start)]) continue;
-      const TagLine& tag = *nodes_[static_cast<std::size_t>(start / kEntries)].section.tag;
       told.insert(start / kEntries);
-      faults_.Add(tag.line, "the conversation " + tag.tag +
-                                " can never end: no choice of answers reaches <quit>");
+      faults_.Add(TagOfState(start).line, "the conversation " + TagOfState(start).tag +
+                                              " can never end: no choice of answers reaches <quit>");
     }
     std::set<int> stuck;
-    for (std::size_t s = 0; s < stateCount; ++s) {
+    for (std::size_t s = 0; s < canEnd.size(); ++s) {
       int node = static_cast<int>(s / kEntries);
-      if (reached[s] && !canEnd[s] && !told.contains(node)) stuck.insert(node);
+      if (reached_[s] && !canEnd[s] && !told.contains(node)) stuck.insert(node);
     }
     for (int node : stuck) {
-      const TagLine& tag = *nodes_[static_cast<std::size_t>(node)].section.tag;
+      const TagLine& tag = TagOfState(node * kEntries);
       faults_.Add(tag.line, "once a conversation reaches " + tag.tag +
                                 ", no choice of answers reaches <quit>: it can never end");
     }

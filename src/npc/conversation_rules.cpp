@@ -1,5 +1,7 @@
 #include "npc/conversation_rules.h"
 
+#include <algorithm>
+
 namespace tarrow {
 
 const TalkRow* FindTalkRow(std::string_view room, const StoryFlags& flags) {
@@ -23,11 +25,11 @@ const PawnOffer* FindPawnOffer(std::string_view node) {
   return nullptr;
 }
 
-AnswerStep StepOfAnswer(int position, std::string_view chosen, bool offerMatched, bool paid) {
-  if (IsPawnSale(position, chosen)) {
-    return {.next = offerMatched && !paid ? npc_tag::kPoor : chosen};
-  }
-  const OutcomeRule* rule = FindOutcomeRule(position, chosen);
+namespace {
+
+// The step of an answer whose rule (nullptr: none) names `chosen`, once its
+// price is settled.
+AnswerStep StepOfRule(const OutcomeRule* rule, std::string_view chosen, bool paid) {
   if (rule == nullptr) return {.next = chosen};
   switch (rule->outcome) {
     case Outcome::kEffect:
@@ -45,6 +47,119 @@ AnswerStep StepOfAnswer(int position, std::string_view chosen, bool offerMatched
       return {.next = chosen, .reply = npc_tag::kQuit};
   }
   return {.next = chosen};
+}
+
+// The player can pay a price when the money held at the start of the
+// conversation covers it; what was bought since does not count.
+bool CanPay(const AnswerContext& at, float price) { return at.moneyAtStart >= price; }
+
+// Owes `price` for `item` (NoItem: nothing handed over) when the player can
+// pay it; otherwise says `refusal`. Whether it was paid.
+bool Pay(const AnswerContext& at, float price, ItemId item, std::string_view refusal,
+         AnswerOutcome& out) {
+  if (!CanPay(at, price)) {
+    out.said = refusal;
+    return false;
+  }
+  out.charge += price;
+  out.given = item;
+  return true;
+}
+
+// Whether the player reached the current node by answer `k` of a node
+// whose answer `k` led to `tag`.
+bool EnteredAs(const AnswerContext& at, std::string_view tag, int k) {
+  return at.lastChoice == std::string(1, static_cast<char>('0' + k)) &&
+         at.previousAnswers[static_cast<std::size_t>(k - 1)] == tag;
+}
+
+// The pawn broker sells what the current node offers, if it was entered
+// through the offer's own answer number.
+AnswerOutcome DecidePawnSale(std::string_view chosen, const AnswerContext& at) {
+  AnswerOutcome out{.charge = at.charge};
+  const auto offer = std::find_if(std::begin(kPawnOffers), std::end(kPawnOffers),
+                                  [&](const PawnOffer& o) { return EnteredAs(at, o.node, o.enteredThrough); });
+  const bool matched = offer != std::end(kPawnOffers);
+  const bool paid = !matched || Pay(at, offer->price, offer->item, npc_say::kBrokerScoffs, out);
+  out.step = StepOfAnswer(1, chosen, matched, paid);
+  return out;
+}
+
+// What the rule does besides its price.
+void ApplyEffect(const OutcomeRule& rule, const AnswerContext& at, AnswerOutcome& out) {
+  // What the player has to give: a debt is not money, and a charge never
+  // makes the money rise.
+  const float scalperCut = std::max(at.moneyAtStart, 0.0f) * kScalperShare;
+  switch (rule.effect) {
+    case AnswerEffect::kNone:
+      break;
+    case AnswerEffect::kGiveItem:
+      out.given = rule.item;
+      break;
+    case AnswerEffect::kRestaurantKnown:
+      out.setsFlag = flag::restaurantKnown;
+      break;
+    case AnswerEffect::kScalperGone:
+      out.setsFlag = flag::scalperGone;
+      break;
+    case AnswerEffect::kScalperLeavesWithATenth:
+      out.setsFlag = flag::scalperGone;
+      out.charge = scalperCut;
+      break;
+    case AnswerEffect::kScalperLeavesAddingATenth:
+      out.setsFlag = flag::scalperGone;
+      out.charge = out.charge + scalperCut;
+      break;
+  }
+}
+
+// The rule's price, if it has one: whether it was paid.
+bool ApplyPrice(const OutcomeRule& rule, const AnswerContext& at, AnswerOutcome& out) {
+  switch (rule.outcome) {
+    case Outcome::kPurchase:
+    case Outcome::kBid:  // won or lost: a lost lot goes to someone else
+    case Outcome::kFee:  // a fee's rule names no item
+      return Pay(at, rule.price, rule.item, rule.refusal, out);
+    case Outcome::kFeeOrAllMoney:
+      if (Pay(at, rule.price, NoItem, rule.refusal, out)) return true;
+      out.charge = std::max(at.moneyAtStart, 0.0f);
+      return false;
+    case Outcome::kEffect:
+    case Outcome::kPass:
+    case Outcome::kShowAndEnd:
+      break;
+  }
+  return true;
+}
+
+}  // namespace
+
+AnswerStep StepOfAnswer(int position, std::string_view chosen, bool offerMatched, bool paid) {
+  if (IsPawnSale(position, chosen)) {
+    return {.next = offerMatched && !paid ? npc_tag::kPoor : chosen};
+  }
+  return StepOfRule(FindOutcomeRule(position, chosen), chosen, paid);
+}
+
+std::string_view ReplyOfAnswer(const AnswerStep& step, const std::array<std::string, 6>& answers,
+                               int position) {
+  if (!step.reply.empty()) return step.reply;
+  return answers[static_cast<std::size_t>(position - 1)];
+}
+
+ReplyMove MoveOfReply(std::string_view reply) {
+  if (reply == npc_tag::kQuit) return ReplyMove::kEnd;
+  return IsAuctionLot(reply) ? ReplyMove::kLoadLot : ReplyMove::kStay;
+}
+
+AnswerOutcome DecideAnswer(int position, std::string_view chosen, const AnswerContext& at) {
+  if (IsPawnSale(position, chosen)) return DecidePawnSale(chosen, at);
+  const OutcomeRule* rule = FindOutcomeRule(position, chosen);
+  AnswerOutcome out{.charge = at.charge};
+  if (rule != nullptr) ApplyEffect(*rule, at, out);
+  const bool paid = rule == nullptr || ApplyPrice(*rule, at, out);
+  out.step = StepOfRule(rule, chosen, paid);
+  return out;
 }
 
 }  // namespace tarrow

@@ -1,5 +1,9 @@
 #pragma once
 
+// The conversation rules: who is talked to where, and what an answer does.
+
+#include <array>
+#include <string>
 #include <string_view>
 
 #include "items/catalogue.h"
@@ -119,7 +123,7 @@ enum class Outcome {
 };
 
 // What an answer does besides the walk and the price.
-enum class Effect {
+enum class AnswerEffect {
   kNone,
   kGiveItem,         // the rule's item is handed over
   kRestaurantKnown,  // the player learns of the restaurant
@@ -137,7 +141,7 @@ struct OutcomeRule {
   int position;  // the answer's number, 1 to 6
   std::string_view target;
   Outcome outcome = Outcome::kEffect;
-  Effect effect = Effect::kNone;
+  AnswerEffect effect = AnswerEffect::kNone;
   float price = 0.0f;
   ItemId item = NoItem;
   std::string_view refusal = {};    // said when the player cannot pay
@@ -176,9 +180,9 @@ inline constexpr OutcomeRule kOutcomeRules[] = {
      .price = 5.0f,
      .refusal = npc_say::kAsPoorAsTheBum,
      .otherwise = npc_tag::kPoor},
-    {.position = 1, .target = "<phonefriend5>", .effect = Effect::kRestaurantKnown},
-    {.position = 1, .target = "<scalper2>", .effect = Effect::kScalperLeavesWithATenth},
-    {.position = 1, .target = "<Rfriend4>", .effect = Effect::kGiveItem, .item = item::kFairPass},
+    {.position = 1, .target = "<phonefriend5>", .effect = AnswerEffect::kRestaurantKnown},
+    {.position = 1, .target = "<scalper2>", .effect = AnswerEffect::kScalperLeavesWithATenth},
+    {.position = 1, .target = "<Rfriend4>", .effect = AnswerEffect::kGiveItem, .item = item::kFairPass},
     {.position = 1,
      .target = "<Rfriend6>",
      .outcome = Outcome::kFee,
@@ -220,7 +224,7 @@ inline constexpr OutcomeRule kOutcomeRules[] = {
      .price = 5.0f,
      .refusal = npc_say::kAsPoorAsTheBum,
      .otherwise = npc_tag::kPoor},
-    {.position = 2, .target = "<scalper2>", .effect = Effect::kScalperLeavesWithATenth},
+    {.position = 2, .target = "<scalper2>", .effect = AnswerEffect::kScalperLeavesWithATenth},
     {.position = 2,
      .target = "<scalper5>",
      .outcome = Outcome::kPurchase,
@@ -249,7 +253,7 @@ inline constexpr OutcomeRule kOutcomeRules[] = {
      .item = item::kShowerhead,
      .refusal = npc_say::kNoShowerheadMoney,
      .otherwise = npc_tag::kPoor},
-    {.position = 2, .target = "<JShow2>", .effect = Effect::kGiveItem, .item = item::kBowlingPin},
+    {.position = 2, .target = "<JShow2>", .effect = AnswerEffect::kGiveItem, .item = item::kBowlingPin},
     {.position = 3,
      .target = "<db3>",
      .outcome = Outcome::kPurchase,
@@ -271,8 +275,8 @@ inline constexpr OutcomeRule kOutcomeRules[] = {
      .target = "<AAShowVase3>",
      .outcome = Outcome::kPass,
      .otherwise = npc_tag::kAuctionLot3},
-    {.position = 3, .target = "<scalper2>", .effect = Effect::kScalperLeavesAddingATenth},
-    {.position = 3, .target = "<scalper3>", .effect = Effect::kScalperGone},
+    {.position = 3, .target = "<scalper2>", .effect = AnswerEffect::kScalperLeavesAddingATenth},
+    {.position = 3, .target = "<scalper3>", .effect = AnswerEffect::kScalperGone},
     {.position = 3,
      .target = "<scalper5>",
      .outcome = Outcome::kPurchase,
@@ -354,5 +358,44 @@ inline bool IsPawnSale(int position, std::string_view chosen) {
 inline bool IsAuctionLot(std::string_view reply) {
   return reply == npc_tag::kAuctionLot2 || reply == npc_tag::kAuctionLot3;
 }
+
+// The reply of an answer once its step is taken: the step's own, or else
+// the answer at the same position of the node now current (`answers`).
+std::string_view ReplyOfAnswer(const AnswerStep& step, const std::array<std::string, 6>& answers,
+                               int position);
+
+// What the talk loop does with a reply.
+enum class ReplyMove {
+  kEnd,      // the conversation is over
+  kLoadLot,  // the auction's next lot is loaded and shown
+  kStay,     // the current node is shown again
+};
+ReplyMove MoveOfReply(std::string_view reply);
+
+// ---------------------------------------------------------------------------
+// What an answer does, decided from the rules alone; the talk loop carries
+// it out.
+
+// What the conversation knows when an answer is chosen: how the current node
+// was entered (the digit of the answer that led here, and the answers of the
+// node before) and its money.
+struct AnswerContext {
+  std::string_view lastChoice;
+  const std::array<std::string, 6>& previousAnswers;
+  float moneyAtStart;
+  float charge;
+};
+
+// What choosing an answer does.
+struct AnswerOutcome {
+  AnswerStep step = {};
+  float charge = 0.0f;           // what the conversation owes from now on
+  ItemId given = NoItem;         // handed to the player
+  int setsFlag = -1;             // the story flag set to 1, or -1
+  std::string_view said = {};    // said because the player could not pay
+};
+
+// The outcome of answer `position`, which names `chosen`.
+AnswerOutcome DecideAnswer(int position, std::string_view chosen, const AnswerContext& at);
 
 }  // namespace tarrow

@@ -1,7 +1,5 @@
 #include "npc/npc_dialog.h"
 
-#include <algorithm>
-
 #include "data/data_file.h"
 #include "items/inventory.h"
 #include "story/story_flags.h"
@@ -52,25 +50,11 @@ void NpcDialog::ShowNode() {
   console.Write("\n" + node_.text + "\n");
 }
 
-bool NpcDialog::EnteredAs(std::string_view tag, int k) const {
-  return lastChoice_ == std::string(1, static_cast<char>('0' + k)) &&
-         previousAnswers_[static_cast<std::size_t>(k - 1)] == tag;
-}
-
 void NpcDialog::Say(std::string_view message) {
   Console& console = *trio_.console;
   console.Write("\n");
   console.Write(message);
   console.Write("\n");
-}
-
-bool NpcDialog::Pay(float price, std::string_view refusal) {
-  if (CanPay(price)) {
-    charge_ += price;
-    return true;
-  }
-  Say(refusal);
-  return false;
 }
 
 std::string NpcDialog::ChooseAnswer(StoryFlags& flags, std::uint8_t& restaurantKnown,
@@ -98,77 +82,30 @@ std::string NpcDialog::ChooseAnswer(StoryFlags& flags, std::uint8_t& restaurantK
   const AnswerStep step = ApplyOutcome(position, chosen, flags, restaurantKnown, inventory);
   LoadNode(std::string(step.next));
   if (step.shownAtOnce) ShowNode();
-  if (!step.reply.empty()) return std::string(step.reply);
-  lastChoice_ = std::string(1, static_cast<char>('0' + position));
-  return node_.answers[static_cast<std::size_t>(position - 1)];
+  // A step with a reply of its own leaves the choice as it was.
+  if (step.reply.empty()) lastChoice_ = std::string(1, static_cast<char>('0' + position));
+  return std::string(ReplyOfAnswer(step, node_.answers, position));
 }
 
-// The pawn broker's sale, or else the rule of the answer's position and
-// target: its effect and its price. At most one rule acts on an answer.
+// The rules decide; here the outcome is carried out: the charge owed, the
+// flag, the item handed over and what is said when the player cannot pay.
 AnswerStep NpcDialog::ApplyOutcome(int position, const std::string& chosen, StoryFlags& flags,
                                    std::uint8_t& restaurantKnown, Inventory& inventory) {
-  if (IsPawnSale(position, chosen)) {
-    const PawnOffer* matched = nullptr;
-    for (const PawnOffer& offer : kPawnOffers) {
-      if (EnteredAs(offer.node, offer.enteredThrough)) {
-        matched = &offer;
-        break;
-      }
-    }
-    bool paid = matched == nullptr || Pay(matched->price, npc_say::kBrokerScoffs);
-    if (matched != nullptr && paid) inventory.NPCResult(kNpcGive, matched->item, flags);
-    return StepOfAnswer(position, chosen, matched != nullptr, paid);
+  const AnswerOutcome out =
+      DecideAnswer(position, chosen, {lastChoice_, previousAnswers_, moneyAtStart_, charge_});
+  charge_ = out.charge;
+  // The restaurant is known through the reference the talk was given.
+  if (out.setsFlag == flag::restaurantKnown) {
+    restaurantKnown = 1;
+  } else if (out.setsFlag >= 0) {
+    flags[out.setsFlag] = 1;
   }
-  const OutcomeRule* rule = FindOutcomeRule(position, chosen);
-  if (rule == nullptr) return StepOfAnswer(position, chosen, false, true);
-
-  // What the player has to give: a debt is not money, and a charge never
-  // makes the money rise.
-  const float moneyToTake = std::max(moneyAtStart_, 0.0f);
-  const float scalperCut = moneyToTake * kScalperShare;
-  switch (rule->effect) {
-    case Effect::kNone:
-      break;
-    case Effect::kGiveItem:
-      inventory.NPCResult(kNpcGive, rule->item, flags);
-      break;
-    case Effect::kRestaurantKnown:
-      restaurantKnown = 1;
-      break;
-    case Effect::kScalperGone:
-      flags[flag::scalperGone] = 1;
-      break;
-    case Effect::kScalperLeavesWithATenth:
-      flags[flag::scalperGone] = 1;
-      charge_ = scalperCut;
-      break;
-    case Effect::kScalperLeavesAddingATenth:
-      flags[flag::scalperGone] = 1;
-      charge_ = charge_ + scalperCut;
-      break;
-  }
-
-  bool paid = true;
-  switch (rule->outcome) {
-    case Outcome::kPurchase:
-    case Outcome::kBid:  // won or lost: a lost lot goes to someone else
-      paid = Pay(rule->price, rule->refusal);
-      if (paid) inventory.NPCResult(kNpcGive, rule->item, flags);
-      break;
-    case Outcome::kFee:
-      paid = Pay(rule->price, rule->refusal);
-      break;
-    case Outcome::kFeeOrAllMoney:
-      paid = Pay(rule->price, rule->refusal);
-      if (!paid) charge_ = moneyToTake;
-      break;
-    case Outcome::kEffect:
-    case Outcome::kPass:
-    case Outcome::kShowAndEnd:
-      break;
-  }
-  return StepOfAnswer(position, chosen, false, paid);
+  if (out.given != NoItem) inventory.NPCResult(kNpcGive, out.given, flags);
+  if (!out.said.empty()) Say(out.said);
+  return out.step;
 }
+
+void NpcDialog::ApplyCharge(float& money) const { money = money - charge_; }
 
 bool NpcDialog::Talk(std::string roomId, StoryFlags& flags, float& money,
                      std::uint8_t& restaurantKnown, Inventory& inventory) {
@@ -197,10 +134,10 @@ bool NpcDialog::Talk(std::string roomId, StoryFlags& flags, float& money,
   // conversation is over before it begins; LoadNode has said why.
   if (!file_.is_open()) reply = npc_tag::kQuit;
 
-  while (reply != npc_tag::kQuit) {
+  while (MoveOfReply(reply) != ReplyMove::kEnd) {
     ShowNode();
     reply = ChooseAnswer(flags, restaurantKnown, inventory);
-    if (IsAuctionLot(reply)) LoadNode(reply);
+    if (MoveOfReply(reply) == ReplyMove::kLoadLot) LoadNode(reply);
     console.DiscardTypeAhead();
     // Once the keyboard has nothing more to give, every answer would be
     // refused for ever: the conversation ends as if the player had left it.
@@ -214,8 +151,7 @@ bool NpcDialog::Talk(std::string roomId, StoryFlags& flags, float& money,
   console.SkipLine();
   console.DiscardTypeAhead();
   console.ClearScreen();
-  ApplyCharge();
-  money = moneyAtStart_;
+  ApplyCharge(money);
   return true;
 }
 

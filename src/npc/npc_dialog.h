@@ -1,6 +1,6 @@
 #pragma once
 
-// Conversations: the nodes of the conversation file and the talk loop.
+// The conversation engine: the conversation file's nodes and the talk loop.
 
 #include <array>
 #include <cstdint>
@@ -58,8 +58,8 @@ class NpcDialog {
   bool Talk(std::string roomId, StoryFlags& flags, float& money, std::uint8_t& restaurantKnown,
             Inventory& inventory);
 
-  // Takes what the conversation cost off the money it started with.
-  void ApplyCharge() { moneyAtStart_ = moneyAtStart_ - charge_; }
+  // Takes what the conversation cost off the player's money.
+  void ApplyCharge(float& money) const;
 
   const NpcNode& Current() const { return node_; }
   const std::array<std::string, 6>& PreviousAnswers() const { return previousAnswers_; }
@@ -76,20 +76,11 @@ class NpcDialog {
   float Charge() const { return charge_; }
 
  private:
-  // The player can pay a price when the money held at the start of the
-  // conversation covers it; what was bought since does not count.
-  bool CanPay(float price) const { return moneyAtStart_ >= price; }
-  // Whether the player reached the current node by answer `k` of a node
-  // whose answer `k` led to `tag`.
-  bool EnteredAs(std::string_view tag, int k) const;
   // A line break, the message and a line break.
   void Say(std::string_view message);
-  // Owes the price when the player can pay it; otherwise says the refusal.
-  // Whether it was paid.
-  bool Pay(float price, std::string_view refusal);
 
   // Carries out what choosing answer `position`, which names `chosen`, does
-  // with the money, the items and the flags; returns where it leads.
+  // with the money owed, the items and the flags; returns where it leads.
   AnswerStep ApplyOutcome(int position, const std::string& chosen, StoryFlags& flags,
                           std::uint8_t& restaurantKnown, Inventory& inventory);
 
