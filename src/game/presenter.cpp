@@ -1,8 +1,78 @@
 #include "game/presenter.h"
 
 #include "console/screen_layout.h"
+#include "story/credits.h"
+#include "story/passages.h"
 
 namespace tarrow {
+
+namespace {
+
+constexpr int kBeatMs = 400;
+constexpr int kLastBreathMs = 2000;
+
+constexpr std::string_view kGameOver = "Press <ENTER> Your Game is now over...";
+
+// Status lines: plain parts in bright green, highlighted words in bright
+// white. Each line blanks the rest of its row, so that nothing left there
+// by an earlier answer runs on after it.
+class StatusWriter {
+ public:
+  explicit StatusWriter(Console& console) : console_(console) {}
+
+  void Text(std::string_view text) { Put(text); }
+  void Highlight(std::string_view word) {
+    console_.SetAttribute(kBrightWhite);
+    Put(word);
+    console_.SetAttribute(kBrightGreen);
+  }
+  // Writes a row's text, its {braced} parts highlighted.
+  void Say(std::string_view text) {
+    while (!text.empty()) {
+      std::size_t open = text.find('{');
+      Text(text.substr(0, open));
+      if (open == std::string_view::npos) return;
+      std::size_t close = text.find('}', open);
+      Highlight(text.substr(open + 1, close - open - 1));
+      text = close == std::string_view::npos ? std::string_view{} : text.substr(close + 1);
+    }
+  }
+  // Ends a line left open by the last text.
+  void Finish() {
+    if (open_) BlankRestOfRow();
+    open_ = false;
+  }
+
+ private:
+  void Put(std::string_view text) {
+    for (std::size_t nl = text.find('\n'); nl != std::string_view::npos; nl = text.find('\n')) {
+      console_.Write(text.substr(0, nl));
+      BlankRestOfRow();
+      console_.Write("\n");
+      open_ = false;
+      text.remove_prefix(nl + 1);
+    }
+    if (text.empty()) return;
+    console_.Write(text);
+    open_ = true;
+  }
+  // In the plain colour, also after a highlighted word.
+  void BlankRestOfRow() {
+    Attribute attr = console_.CurrentAttribute();
+    console_.SetAttribute(kBrightGreen);
+    console_.ClearToEndOfRow();
+    console_.SetAttribute(attr);
+  }
+
+  Console& console_;
+  bool open_ = false;
+};
+
+// Waiting for Enter takes one typed line, whatever it holds; once the input
+// has ended it returns at once.
+void WaitForEnter(Console& console) { console.SkipLine(); }
+
+}  // namespace
 
 void ShowShortAnswer(ConsoleTrio& trio, std::string_view text) {
   trio.MoveTo(0, layout::kShortAnswerRow);
@@ -40,6 +110,63 @@ void ShowPromptFrame(ConsoleTrio& trio) {
   console.Write(layout::kRule);
   console.SetAttribute(kBrightWhite);
   trio.MoveTo(layout::kInputColumn, layout::kPromptRow);
+}
+
+void ShowStatusLines(ConsoleTrio& trio, const RoomStatus& status) {
+  Console& console = *trio.console;
+  StatusWriter out(console);
+  trio.MoveTo(0, layout::kStatusRow);
+  console.SetAttribute(kBrightGreen);
+  for (const StatusRow* row : status.rows) out.Say(row->text);
+  if (status.killer) {
+    for (int beat = 0; beat < 3; ++beat) {
+      console.Pause(kBeatMs);
+      out.Text(status.killer->deathSound);
+    }
+    console.Pause(kLastBreathMs);
+  }
+  out.Finish();
+}
+
+void ShowDeathPassage(ConsoleTrio& trio, std::string_view passage) {
+  Console& console = *trio.console;
+  console.Write(passage);
+  trio.MoveTo(0, layout::kUseAnswerRow);
+  console.Write("You DIED!!!!\n");
+  console.Write(layout::kPressEnter);
+  console.DiscardTypeAhead();
+  WaitForEnter(console);
+}
+
+void TellEnding(ConsoleTrio& trio, const Ending& ending) {
+  Console& console = *trio.console;
+  console.SetAttribute(kYellow);
+  console.Write(ending.passage);
+  switch (ending.then) {
+    case Aftermath::kRestart:
+      trio.MoveTo(trio.cursor.col, layout::kEndingEnterRow);
+      console.Write(layout::kPressEnter);
+      WaitForEnter(console);
+      return;
+    case Aftermath::kCredits:
+      console.Write(kGameOver);
+      WaitForEnter(console);
+      RollCredits(console);
+      return;
+    case Aftermath::kNoCredits:
+      console.Write(kGameOver);
+      WaitForEnter(console);
+      return;
+    case Aftermath::kEpilogue:
+      console.Write(layout::kPressEnter);
+      WaitForEnter(console);
+      console.ClearScreen();
+      console.Write(passages::kEpilogue);
+      console.Write(kGameOver);
+      WaitForEnter(console);
+      RollCredits(console);
+      return;
+  }
 }
 
 void HoldLastAnswer(ConsoleTrio& trio) {

@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "console/console_trio.h"
+#include "game/day_events.h"
+#include "game/endings.h"
 
 namespace tarrow {
 
@@ -25,6 +27,20 @@ void ShowEntryLine(ConsoleTrio& trio, std::string_view text);
 // The prompt frame, rules of "*" around ">> ", with the window's title; the
 // cursor is left where the typed line is echoed, in bright white.
 void ShowPromptFrame(ConsoleTrio& trio);
+
+// Who and what is in the room, from the status row down in bright green,
+// highlighted words in bright white; each line blanks the rest of its row.
+// A killer's lines come last, then the three beats of his weapon and a
+// last pause.
+void ShowStatusLines(ConsoleTrio& trio, const RoomStatus& status);
+
+// A death's last moments, in the colours in force, then "You DIED!!!!" and
+// a wait for Enter (keys pressed while the killer struck do not answer it).
+void ShowDeathPassage(ConsoleTrio& trio, std::string_view passage);
+
+// An ending's passage in yellow and what follows it: a wait for Enter (at
+// the ending's row before the day starts again), the epilogue, the credits.
+void TellEnding(ConsoleTrio& trio, const Ending& ending);
 
 // Keeps the screen until the player has read it: "Press <ENTER>..." under
 // the last answer (at the ending's row when that is free), then a wait.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 
 #include "game/game.h"
 #include "items/catalogue.h"
+#include "story/clock.h"
 #include "story/day.h"
 #include "story/passages.h"
 #include "support/fixtures.h"
@@ -635,6 +637,69 @@ TEST_F(DayTest, TurnShowsStatusBetweenWatchAndWallet) {
   EXPECT_EQ(prompt.Text(0, 21, 26), " Your watch says: 9:30 am ");
   EXPECT_EQ(prompt.Text(63, 21, 17), " Wallet: $500.00 ");
   EXPECT_EQ(game.flags[flag::phoneRinging], 1);
+}
+
+// ---------------------------------------------------------------------------
+// The rules alone, without a console: who is in the room, who killed the
+// player, whether the day has ended.
+
+StoryFlags FlagsAt(int h, int m, std::initializer_list<int> set = {}) {
+  StoryFlags flags;
+  for (int number : set) flags[number] = 1;
+  UpdateTimeFlags(h, m, flags);
+  return flags;
+}
+
+std::vector<std::string_view> Texts(const RoomStatus& status) {
+  std::vector<std::string_view> texts;
+  for (const StatusRow* row : status.rows) texts.push_back(row->text);
+  return texts;
+}
+
+TEST(RoomStatusRule, RowsInTheirOrderAndAKillerLast) {
+  const RoomStatus bus = RoomStatusAt("Busstop", FlagsAt(14, 0));
+  ASSERT_EQ(bus.rows.size(), 2u);
+  EXPECT_EQ(bus.rows[0]->text, "A bus is there.");
+  EXPECT_NE(bus.rows[1]->text.find("police {officer }"), std::string_view::npos);
+  EXPECT_EQ(bus.killer, nullptr);
+
+  // At 16:30 the keys lie on the table, but the knife comes first.
+  const RoomStatus knife = RoomStatusAt("Hideout", FlagsAt(16, 30));
+  ASSERT_NE(knife.killer, nullptr);
+  EXPECT_EQ(Texts(knife), std::vector<std::string_view>{knife.killer->text});
+  EXPECT_EQ(knife.killer->deathSound, "STAB!\n");
+  EXPECT_EQ(knife.killer->deathPassage, passages::kDeathKnife);
+
+  EXPECT_TRUE(RoomStatusAt("Hideout", FlagsAt(16, 41)).rows.empty());
+  EXPECT_EQ(RoomStatusAt("BackOfAlley", FlagsAt(16, 50, {flag::gunTaken})).killer, nullptr);
+  EXPECT_EQ(RoomStatusAt("BackOfAlley", FlagsAt(16, 50)).killer->deathPassage,
+            passages::kDeathBackOfAlley);
+  EXPECT_EQ(RoomStatusAt("Hideout", FlagsAt(15, 40)).killer->deathPassage,
+            passages::kDeathShotgun);
+}
+
+TEST(RoomStatusRule, TheKillerIsKnownOnlyOnceThePlayerHasDied) {
+  StoryFlags flags = FlagsAt(15, 45);
+  EXPECT_EQ(KillerOf("Hideout", flags), nullptr);
+  flags[flag::playerDied] = 1;
+  ASSERT_NE(KillerOf("Hideout", flags), nullptr);
+  EXPECT_EQ(KillerOf("Hideout", flags)->deathPassage, passages::kDeathShotgun);
+  EXPECT_EQ(KillerOf("Porch", flags), nullptr);
+  flags = FlagsAt(12, 0, {flag::playerDied});
+  EXPECT_EQ(KillerOf("Hideout", flags), nullptr);  // nobody there at noon
+}
+
+TEST(DayHasEndedRule, FivePmPastMidnightOrADeath) {
+  MemoryConsole mc;
+  Clock clock(mc.console);
+  EXPECT_FALSE(DayHasEnded(clock, StoryFlags{}));
+  EXPECT_TRUE(DayHasEnded(clock, FlagsAt(9, 0, {flag::playerDied})));
+  ASSERT_TRUE(SetClock(clock, 16, 55));
+  EXPECT_FALSE(DayHasEnded(clock, StoryFlags{}));
+  clock.AddMinutes(5);
+  EXPECT_TRUE(DayHasEnded(clock, StoryFlags{}));
+  ASSERT_TRUE(SetClock(clock, 1, 0));
+  EXPECT_TRUE(DayHasEnded(clock, StoryFlags{}));
 }
 
 }  // namespace

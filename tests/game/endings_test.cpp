@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -424,6 +425,26 @@ TEST_F(EndOfTheDayTest, RestartCommandWithoutTheScreenQueryRestartsSilently) {
   EXPECT_EQ(game.clock.Hour(), 9);
   EXPECT_EQ(game.money, 500.0f);
   EXPECT_EQ(game.world.CurrentRoom(), "StartofGame");
+}
+
+// ---------------------------------------------------------------------------
+// EndingFor, the rule alone
+
+TEST(EndingRule, EveryRowPicksItsPassageAndWhatFollows) {
+  const Aftermath kThen[] = {Aftermath::kRestart, Aftermath::kCredits, Aftermath::kNoCredits,
+                             Aftermath::kEpilogue};
+  for (const EndingCase& c : kEndingCases) {
+    SCOPED_TRACE(::testing::PrintToString(c));
+    StoryFlags flags;
+    flags[flag::gunTaken] = c.gun ? 1 : 0;
+    flags[flag::pillsTaken] = c.pills ? 1 : 0;
+    const std::optional<Ending> ending = EndingFor(c.room, flags);
+    ASSERT_TRUE(ending.has_value());
+    EXPECT_EQ(ending->passage, passages::kEndings[c.row - 1]);
+    EXPECT_EQ(ending->then, kThen[static_cast<int>(c.then)]);
+    flags[flag::playerDied] = 1;
+    EXPECT_FALSE(EndingFor(c.room, flags).has_value()) << "no ending while dying";
+  }
 }
 
 }  // namespace

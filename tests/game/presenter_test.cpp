@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "support/fixtures.h"
 
@@ -104,6 +105,78 @@ TEST(PresenterTest, LastAnswerHeldAtTheEndingsRowOrUnderTheAnswer) {
     EXPECT_EQ(shown.At(0, c.pressRow).attr, kBrightWhite);
     EXPECT_EQ(mc.io().UnreadBursts(), 0);
   }
+}
+
+TEST(PresenterTest, StatusLinesGreenWithHighlightsBlankingTheirRows) {
+  MemoryConsole mc;
+  ConsoleTrio trio{mc.console};
+  mc.console.SetCursor(Coord{0, 36});
+  mc.console.Write(std::string(90, 'x'));  // left over from an earlier answer
+  const StatusRow seen{.text = "A shady looking {man} is here.\n"};
+  const StatusRow open{.text = "Your {buddy }sits."};
+  ShowStatusLines(trio, RoomStatus{.rows = {&seen, &open}});
+  const Screen& screen = mc.screen();
+  EXPECT_EQ(screen.RowText(35), "A shady looking man is here.");
+  EXPECT_EQ(screen.RowText(36), "Your buddy sits.");
+  EXPECT_EQ(screen.At(0, 35).attr, kBrightGreen);
+  EXPECT_EQ(screen.At(16, 35).attr, kBrightWhite);
+  EXPECT_EQ(screen.At(19, 35).attr, kBrightGreen);
+  EXPECT_EQ(screen.At(5, 36).attr, kBrightWhite);
+  EXPECT_EQ(screen.At(11, 36).attr, kBrightGreen);
+  EXPECT_EQ(screen.At(60, 36).attr, kBrightGreen);  // the rest of the row blanked
+  EXPECT_TRUE(mc.io().Pauses().empty());
+}
+
+TEST(PresenterTest, KillerStrikesWithThreeBeatsAndALastPause) {
+  MemoryConsole mc;
+  ConsoleTrio trio{mc.console};
+  const StatusRow killer{.text = "A man.\nDIE!!\n", .deathSound = "BANG!\n"};
+  ShowStatusLines(trio, RoomStatus{.rows = {&killer}, .killer = &killer});
+  const Screen& screen = mc.screen();
+  EXPECT_EQ(screen.RowText(35), "A man.");
+  EXPECT_EQ(screen.RowText(36), "DIE!!");
+  for (int row = 37; row < 40; ++row) EXPECT_EQ(screen.RowText(row), "BANG!") << row;
+  EXPECT_EQ(screen.RowText(40), "");
+  EXPECT_EQ(mc.io().Pauses(), (std::vector<int>{400, 400, 400, 2000}));
+}
+
+TEST(PresenterTest, DeathPassageThenYouDiedAndAFreshEnter) {
+  MemoryConsole mc;
+  ConsoleTrio trio{mc.console};
+  mc.io().Type("\n");
+  mc.console.SetAttribute(kBrightGreen);
+  ShowDeathPassage(trio, "Darkness.\n");
+  ASSERT_EQ(mc.io().Prompts().size(), 1u);
+  const Screen& shown = mc.io().Prompts()[0];
+  EXPECT_EQ(shown.RowText(0), "Darkness.");
+  EXPECT_EQ(shown.At(0, 0).attr, kBrightGreen);
+  EXPECT_EQ(shown.RowText(42), "You DIED!!!!");
+  EXPECT_EQ(shown.RowText(43), "Press <ENTER>...");
+}
+
+TEST(PresenterTest, EndingThatRestartsAsksAtItsRowUnderTheLastColumn) {
+  MemoryConsole mc;
+  ConsoleTrio trio{mc.console};
+  trio.MoveTo(4, 22);
+  mc.console.ClearScreen();
+  mc.io().Type("\n");
+  TellEnding(trio, Ending{"The news.\n", Aftermath::kRestart});
+  ASSERT_EQ(mc.io().Prompts().size(), 1u);
+  const Screen& shown = mc.io().Prompts()[0];
+  EXPECT_EQ(shown.RowText(0), "The news.");
+  EXPECT_EQ(shown.At(0, 0).attr, kYellow);
+  EXPECT_EQ(shown.RowText(45), "    Press <ENTER>...");
+  EXPECT_TRUE(mc.io().Pauses().empty());
+}
+
+TEST(PresenterTest, EndingWithoutCreditsSaysTheGameIsOver) {
+  MemoryConsole mc;
+  ConsoleTrio trio{mc.console};
+  mc.io().Type("\n");
+  TellEnding(trio, Ending{"Rest now.\n", Aftermath::kNoCredits});
+  ASSERT_EQ(mc.io().Prompts().size(), 1u);
+  EXPECT_EQ(mc.io().Prompts()[0].RowText(1), "Press <ENTER> Your Game is now over...");
+  EXPECT_TRUE(mc.io().Pauses().empty());
 }
 
 }  // namespace
