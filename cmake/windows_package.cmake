@@ -2,7 +2,7 @@
 # tarrow-VERSION-win64.zip with tarrow.exe, tarrow-check.exe, the gamefiles
 # folder beside them, where both look first, and a short README.txt.
 install(TARGETS tarrow tarrow-check RUNTIME DESTINATION .)
-install(FILES ${TARROW_DATA_SOURCES} DESTINATION gamefiles)
+install(FILES ${TARROW_DATA_SOURCES} DESTINATION ${TARROW_DATA_FOLDER})
 install(FILES ${CMAKE_SOURCE_DIR}/docs/windows-readme.txt DESTINATION . RENAME README.txt)
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_FILE_NAME tarrow-${PROJECT_VERSION}-win64)

@@ -20,7 +20,7 @@ if [ ! -x "$root/build/tarrow" ]; then
   echo "Building Tarrow (the first time takes a few minutes)..."
   progress=/dev/stdout
 fi
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARROW_TESTS=OFF >"$progress"
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$progress"
 cmake --build "$root/build" -j"$(getconf _NPROCESSORS_ONLN 2>/dev/null || echo 2)" \
   --target tarrow tarrow-check >"$progress"
 exec "$root/build/tarrow" "$@"

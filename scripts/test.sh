@@ -29,7 +29,8 @@ export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 
 jobs="$(getconf _NPROCESSORS_ONLN 2>/dev/null || echo 2)"
 # Line tables only: enough for the sanitizers' reports, much cheaper to build.
-debug_flags=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DTARROW_WERROR=ON)
+debug_flags=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DTARROW_WERROR=ON
+             -DBUILD_TESTING=ON)
 
 build() {  # build DIR CMAKE-ARGS...
   local dir="$1"

@@ -30,7 +30,7 @@ echo "== windows build (MinGW-w64)"
 # No debug information: nothing here reads it, and it is most of the
 # cross build's time.
 cmake -S "$root" -B "$win" --toolchain "$root/cmake/mingw-w64.cmake" \
-  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g0 -DTARROW_WERROR=ON >/dev/null
+  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g0 -DTARROW_WERROR=ON -DBUILD_TESTING=ON >/dev/null
 cmake --build "$win" -j"$jobs"
 
 # A Wine prefix of its own for this run, made once, removed at the end.

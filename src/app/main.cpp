@@ -14,12 +14,9 @@
 #include "app/program.h"
 #include "console/console.h"
 #include "console/fd_io.h"
+#include "data/build_info.h"
 #include "data/data_folder.h"
 #include "data/save_file.h"
-
-#ifndef TARROW_VERSION
-#define TARROW_VERSION "unknown"
-#endif
 
 namespace {
 
@@ -74,7 +71,7 @@ int main(int argc, char** argv) {
                                    data_folder::Installed(exeFolder)}),
                  "help text");
     case tarrow::Options::Action::kVersion:
-      return Say("tarrow " TARROW_VERSION "\n", "version");
+      return Say("tarrow " + std::string(tarrow::build_info::kVersion) + "\n", "version");
     case tarrow::Options::Action::kUsageError:
       std::cerr << "tarrow: " << options.error << '\n';
       return 2;

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "data/data_folder.h"
+
 namespace tarrow {
 
 namespace {
@@ -64,7 +66,9 @@ std::string HelpText(const std::vector<std::filesystem::path>& places) {
       "and live the same day again until you get it right.\n"
       "\n"
       "Options:\n"
-      "  --data DIR      read the data files (GameWorld.txt, Cmds.txt, npc.txt)\n"
+      "  --data DIR      read the data files (" +
+      data_folder::FileNames() +
+      ")\n"
       "                  from DIR\n"
       "  --plain         write a plain-text transcript even at a terminal (for\n"
       "                  screen readers and for logging a game)\n"

@@ -7,20 +7,22 @@
 #include <string_view>
 #include <vector>
 
+#include "data/build_info.h"
+
 // The data file checker: reads the world, command and conversation files
 // with the game's own readers and reports, by file and line, whatever would
 // make the game misbehave or the day impossible to play through.
 namespace tarrow::check {
 
-inline constexpr std::string_view kWorldFileName = "GameWorld.txt";
-inline constexpr std::string_view kCommandFileName = "Cmds.txt";
-inline constexpr std::string_view kConversationFileName = "npc.txt";
+inline constexpr std::string_view kWorldFileName = build_info::kWorldFile;
+inline constexpr std::string_view kCommandFileName = build_info::kCommandFile;
+inline constexpr std::string_view kConversationFileName = build_info::kConversationFile;
 
 // A file bigger than this is no game file; it is not read.
 inline constexpr std::size_t kLargestFile = 4 * 1024 * 1024;
 
 struct Fault {
-  std::string file;  // the file's name, e.g. "GameWorld.txt"
+  std::string file;  // the file's name, e.g. kWorldFileName
   int line = 0;      // 1 for the first line; 0 for the file as a whole
   std::string message;
 
@@ -50,7 +52,7 @@ struct CheckReport {
 // Checks the three files' contents.
 CheckReport CheckGameTexts(const GameTexts& texts);
 
-// Reads GameWorld.txt, Cmds.txt and npc.txt from `folder` and checks them;
+// Reads the three files from `folder` and checks them;
 // a file that cannot be read is a fault of its own.
 CheckReport CheckGameFolder(const std::filesystem::path& folder);
 

@@ -5,21 +5,31 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "check/checker.h"
+#include "data/build_info.h"
 #include "data/data_folder.h"
 
 namespace {
 
-constexpr std::string_view kUsage =
-    "Usage: tarrow-check [FOLDER]\n"
-    "Checks the game's data files (GameWorld.txt, Cmds.txt, npc.txt) in FOLDER and\n"
-    "prints every fault as 'file:line: message'. Without FOLDER it checks the data\n"
-    "the game would read: the gamefiles folder beside this program, else the\n"
-    "installed data (../share/tarrow/gamefiles from this program's folder).\n"
-    "Exit status: 0 when the files are sound, 1 when faults were found, 2 for a\n"
-    "usage error.\n";
+std::string Usage() {
+  namespace build_info = tarrow::build_info;
+  return "Usage: tarrow-check [FOLDER]\n"
+         "Checks the game's data files (" +
+         tarrow::data_folder::FileNames() +
+         ") in FOLDER and\n"
+         "prints every fault as 'file:line: message'. Without FOLDER it checks the data\n"
+         "the game would read: the " +
+         std::string(build_info::kDataFolder) +
+         " folder beside this program, else the\n"
+         "installed data (" +
+         std::string(build_info::kInstalledDataFolder) +
+         " from this program's folder).\n"
+         "Exit status: 0 when the files are sound, 1 when faults were found, 2 for a\n"
+         "usage error.\n";
+}
 
 }  // namespace
 
@@ -28,7 +38,7 @@ int main(int argc, char** argv) {
   if (argc == 2) {
     std::string_view arg = argv[1];
     if (arg == "-h" || arg == "--help") {
-      std::cout << kUsage;
+      std::cout << Usage();
       return 0;
     }
     if (arg.starts_with("-")) {

@@ -2,14 +2,21 @@
 
 #include <system_error>
 
+#include "data/build_info.h"
+
 namespace tarrow::data_folder {
 
+std::string FileNames() {
+  return std::string(build_info::kWorldFile) + ", " + std::string(build_info::kCommandFile) + ", " +
+         std::string(build_info::kConversationFile);
+}
+
 std::filesystem::path BesideExecutable(const std::filesystem::path& executableFolder) {
-  return executableFolder / "gamefiles";
+  return executableFolder / build_info::kDataFolder;
 }
 
 std::filesystem::path Installed(const std::filesystem::path& executableFolder) {
-  return (executableFolder / ".." / "share" / "tarrow" / "gamefiles").lexically_normal();
+  return (executableFolder / build_info::kInstalledDataFolder).lexically_normal();
 }
 
 std::filesystem::path Find(const std::optional<std::filesystem::path>& given,

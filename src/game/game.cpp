@@ -3,6 +3,7 @@
 #include <array>
 
 #include "console/screen_layout.h"
+#include "data/build_info.h"
 #include "data/data_file.h"
 #include "data/save_file.h"
 #include "game/command_table.h"
@@ -13,10 +14,6 @@
 #include "story/wallet.h"
 #include "world/rooms.h"
 
-#ifndef TARROW_VERSION
-#define TARROW_VERSION "unknown"
-#endif
-
 namespace tarrow {
 
 Game::Game(Console& console, std::filesystem::path files)
@@ -26,7 +23,7 @@ Game::Game(Console& console, std::filesystem::path files)
       world(console),
       inventory(console),
       scenery(console),
-      npcDialog(console, gameFiles / "npc.txt") {}
+      npcDialog(console, gameFiles / build_info::kConversationFile) {}
 
 namespace {
 
@@ -58,8 +55,8 @@ std::string FileText(const std::filesystem::path& path) {
 
 void Game::LoadFiles() {
   clock.Reset();
-  data_file::Open(worldFile, gameFiles / "GameWorld.txt");
-  data_file::Open(commandFile, gameFiles / "Cmds.txt");
+  data_file::Open(worldFile, gameFiles / build_info::kWorldFile);
+  data_file::Open(commandFile, gameFiles / build_info::kCommandFile);
   Console& console = *trio.console;
   if (!worldFile) console.Write("The Game File did not Open!!!!\n");
   if (!commandFile) console.Write("The CMDS File did not Open!!!!\n");
@@ -228,8 +225,9 @@ std::filesystem::path Game::AutosaveFile() const { return *saveFolder / std::str
 
 std::uint32_t Game::DataFilesChecksum() {
   if (!dataChecksum_) {
-    dataChecksum_ = DataChecksum(FileText(gameFiles / "GameWorld.txt"),
-                                 FileText(gameFiles / "Cmds.txt"), FileText(gameFiles / "npc.txt"));
+    dataChecksum_ = DataChecksum(FileText(gameFiles / build_info::kWorldFile),
+                                 FileText(gameFiles / build_info::kCommandFile),
+                                 FileText(gameFiles / build_info::kConversationFile));
   }
   return *dataChecksum_;
 }
@@ -292,7 +290,7 @@ bool Game::KeepDay(std::string& message) {
   std::string error;
   const std::filesystem::path file = AutosaveFile();
   if (save_file::WriteAtomically(*saveFolder, kAutosaveName,
-                                 FormatDay(turnStart_, DataFilesChecksum(), TARROW_VERSION),
+                                 FormatDay(turnStart_, DataFilesChecksum(), build_info::kVersion),
                                  error)) {
     return true;
   }
@@ -313,7 +311,7 @@ void Game::SaveCommand() {
   const std::filesystem::path file = SlotFile(slot);
   std::string error;
   if (save_file::WriteAtomically(*saveFolder, file.filename().string(),
-                                 FormatDay(turnStart_, DataFilesChecksum(), TARROW_VERSION),
+                                 FormatDay(turnStart_, DataFilesChecksum(), build_info::kVersion),
                                  error)) {
     ShowAnswer(trio, "Saved in " + file.string());
   } else {

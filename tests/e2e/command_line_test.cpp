@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "data/build_info.h"
 #include "e2e/pty_session.h"
 #include "support/paths.h"
 
@@ -94,7 +95,7 @@ TEST(CommandLine, HelpShowsUsageKeysAndDataPlacesAndExits) {
 TEST(CommandLine, VersionIsTheProjectVersion) {
   GameRun run = RunGame({"--version"});
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out, "tarrow " TARROW_VERSION "\n");
+  EXPECT_EQ(run.out, "tarrow " + std::string(tarrow::build_info::kVersion) + "\n");
   EXPECT_EQ(run.err, "");
 }
 
