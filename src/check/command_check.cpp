@@ -14,23 +14,6 @@ namespace tarrow::check {
 
 namespace {
 
-// The verbs of the command file and the numbers they must give. Typed
-// single letters are looked up in upper case.
-struct Verb {
-  std::string_view word;
-  int number;
-};
-constexpr Verb kVerbs[] = {
-    {"north", command::kNorth},     {"N", command::kNorth},       {"south", command::kSouth},
-    {"S", command::kSouth},         {"east", command::kEast},     {"E", command::kEast},
-    {"west", command::kWest},       {"W", command::kWest},        {"take", command::kTake},
-    {"use", command::kUse},         {"wait", command::kWait},     {"quit", command::kQuit},
-    {"Q", command::kQuit},          {"look", command::kLook},     {"inv", command::kInventory},
-    {"restart", command::kRestart}, {"sleep", command::kRestart}, {"talk", command::kTalk},
-    {"?", command::kHelp},          {"help", command::kHelp},     {"save", command::kSave},
-    {"restore", command::kRestore}, {"undo", command::kUndo},     {"again", command::kAgain},
-    {"G", command::kAgain},         {"examine", command::kLook},  {"X", command::kLook},
-    {"I", command::kInventory}};
 constexpr int kHighestCommand = command::kHighest;
 
 class CommandCheck {
@@ -59,7 +42,7 @@ class CommandCheck {
       }
     }
     std::istringstream file{std::string(text_)};
-    for (const Verb& verb : kVerbs) {
+    for (const command::Word& verb : command::kWords) {
       int number = CommandTable::Lookup(file, verb.word);
       if (number == verb.number) continue;
       auto found = std::find_if(entries_.begin(), entries_.end(),

@@ -32,6 +32,24 @@ inline constexpr int kRestore = 17;
 inline constexpr int kUndo = 18;
 inline constexpr int kAgain = 19;
 inline constexpr int kHighest = kAgain;
+
+// The command words and the commands they give, in the order of the
+// game's command file, which holds exactly these entries (the checker
+// requires each word to find its command; the help pages, --help, the
+// README and the manual are checked against this list by the tests).
+// A typed single letter is looked up in upper case.
+struct Word {
+  std::string_view word;
+  int number;
+};
+inline constexpr Word kWords[] = {
+    {"north", kNorth},     {"N", kNorth},       {"south", kSouth},     {"S", kSouth},
+    {"east", kEast},       {"E", kEast},        {"west", kWest},       {"W", kWest},
+    {"take", kTake},       {"use", kUse},       {"wait", kWait},       {"quit", kQuit},
+    {"Q", kQuit},          {"look", kLook},     {"inv", kInventory},   {"restart", kRestart},
+    {"sleep", kRestart},   {"talk", kTalk},     {"?", kHelp},          {"help", kHelp},
+    {"save", kSave},       {"restore", kRestore}, {"undo", kUndo},     {"again", kAgain},
+    {"G", kAgain},         {"examine", kLook},  {"X", kLook},          {"I", kInventory}};
 }  // namespace command
 
 // The longest command line: one more character empties the line.
