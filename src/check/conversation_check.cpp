@@ -3,6 +3,7 @@
 // can end.
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -60,7 +61,10 @@ class ConversationCheck {
   void Run(CheckReport& report) {
     tags_ = ListTagLines(text_, lines_);
     ReadNodes();
-    for (const NodeSection& node : nodes_) CheckNode(node);
+    for (const NodeSection& node : nodes_) {
+      CheckNode(node);
+      CheckStatedPrices(node);
+    }
     for (std::string_view tag : RequiredNodes()) RequireNode(tag);
     CheckOutcomePositions();
     CheckEndings();
@@ -139,6 +143,40 @@ class ConversationCheck {
         }
       } else if (target != kQuit && !Has(target)) {
         faults_.Add(line, answer + " leads to " + target + ", which heads no block");
+      }
+    }
+  }
+
+  // The answer a line of a node's text words: its number, after blanks, a
+  // digit and a full stop ("  1. ..."); 0 for any other line.
+  static int AnswerWorded(std::string_view line) {
+    std::size_t at = line.find_first_not_of(' ');
+    if (at == std::string_view::npos || at + 1 >= line.size() || line[at + 1] != '.') return 0;
+    return line[at] >= '1' && line[at] <= '6' ? line[at] - '0' : 0;
+  }
+
+  // Every "$" amount stated on a numbered answer line of the node's text
+  // must be what the rules charge for that answer. (The rules hold the
+  // prices; the text can only repeat them.)
+  void CheckStatedPrices(const NodeSection& node) {
+    const TagLine& tag = *node.section.tag;
+    const std::vector<std::string_view> lines = ShownLines(node.node.text);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const int p = AnswerWorded(lines[i]);
+      if (p == 0) continue;
+      const std::optional<float> price =
+          PriceOfAnswer(tag.tag, p, node.node.answers[static_cast<std::size_t>(p - 1)]);
+      if (!price) continue;
+      // The prices are whole dollars, and the text states them so.
+      const std::string costs = std::to_string(static_cast<int>(*price));
+      for (std::size_t at = lines[i].find('$'); at != std::string_view::npos;
+           at = lines[i].find('$', at + 1)) {
+        std::string_view amount = lines[i].substr(at + 1);
+        amount = amount.substr(0, amount.find_first_not_of("0123456789"));
+        if (amount.empty() || amount == costs) continue;
+        faults_.Add(tag.line + 1 + static_cast<int>(i),
+                    "node " + tag.tag + ": answer " + std::to_string(p) + " states $" +
+                        std::string(amount) + ", but it costs $" + costs);
       }
     }
   }

@@ -141,6 +141,17 @@ AnswerStep StepOfAnswer(int position, std::string_view chosen, bool offerMatched
   return StepOfRule(FindOutcomeRule(position, chosen), chosen, paid);
 }
 
+std::optional<float> PriceOfAnswer(std::string_view node, int position, std::string_view target) {
+  if (IsPawnSale(position, target)) {
+    const PawnOffer* offer = FindPawnOffer(node);
+    if (offer != nullptr) return offer->price;
+    return std::nullopt;
+  }
+  const OutcomeRule* rule = FindOutcomeRule(position, target);
+  if (rule != nullptr && rule->price > 0.0f) return rule->price;
+  return std::nullopt;
+}
+
 std::string_view ReplyOfAnswer(const AnswerStep& step, const std::array<std::string, 6>& answers,
                                int position) {
   if (!step.reply.empty()) return step.reply;

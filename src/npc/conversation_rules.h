@@ -3,6 +3,7 @@
 // The conversation rules: who is talked to where, and what an answer does.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -358,6 +359,10 @@ inline bool IsPawnSale(int position, std::string_view chosen) {
 inline bool IsAuctionLot(std::string_view reply) {
   return reply == npc_tag::kAuctionLot2 || reply == npc_tag::kAuctionLot3;
 }
+
+// What answer `position` of the node tagged `node`, leading to `target`,
+// costs when the player can pay it; nothing for an answer without a price.
+std::optional<float> PriceOfAnswer(std::string_view node, int position, std::string_view target);
 
 // The reply of an answer once its step is taken: the step's own, or else
 // the answer at the same position of the node now current (`answers`).
