@@ -184,7 +184,10 @@ class ConversationCheck {
   static std::vector<int> RulePositions(std::string_view target) {
     std::vector<int> positions;
     for (const OutcomeRule& rule : kOutcomeRules) {
-      if (rule.target == target) positions.push_back(rule.position);
+      if (rule.target != target) continue;
+      for (int p = 1; p <= 6; ++p) {
+        if (rule.positions.Has(p)) positions.push_back(p);
+      }
     }
     return positions;
   }

@@ -13,7 +13,7 @@ const TalkRow* FindTalkRow(std::string_view room, const StoryFlags& flags) {
 
 const OutcomeRule* FindOutcomeRule(int position, std::string_view target) {
   for (const OutcomeRule& rule : kOutcomeRules) {
-    if (rule.position == position && rule.target == target) return &rule;
+    if (rule.positions.Has(position) && rule.target == target) return &rule;
   }
   return nullptr;
 }
