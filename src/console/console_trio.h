@@ -1,11 +1,14 @@
 #pragma once
 
+// The console and cursor that each object printing at fixed places carries.
+
 #include "console/console.h"
 
 namespace tarrow {
 
-// The console handle, screen-information record and cursor that every
-// object printing at fixed places carries for itself.
+// The console handle and cursor that every object printing at fixed places
+// carries for itself. What a screen query reports is never needed, only
+// whether it succeeded, so no screen record is kept.
 struct ConsoleTrio {
   explicit ConsoleTrio(Console& c) : console(&c) {}
 
@@ -13,6 +16,7 @@ struct ConsoleTrio {
   // (the cursor field keeps its value) and false is returned; otherwise the
   // position is stored and the console's cursor moved there.
   bool TryPlaceAt(short col, short row) {
+    ScreenInfo screenInfo;
     if (!console->QueryScreenInfo(screenInfo)) return false;
     MoveTo(col, row);
     return true;
@@ -25,7 +29,6 @@ struct ConsoleTrio {
   }
 
   Console* console;
-  ScreenInfo screenInfo{};
   Coord cursor{};
 };
 

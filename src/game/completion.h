@@ -1,5 +1,7 @@
 #pragma once
 
+// Tab completion of the command line: command words and what the room answers to.
+
 #include <string_view>
 
 #include "console/line_editor.h"

@@ -97,6 +97,76 @@ class LineReader {
   std::size_t at_ = 0;
 };
 
+// The text before the last line, when the last line is the checksum of it.
+bool CheckedBody(std::string_view text, std::string_view& body) {
+  constexpr std::string_view kChecksumKey = "checksum ";
+  constexpr std::size_t kChecksumLine = kChecksumKey.size() + 8 + 1;
+  if (text.size() < kChecksumLine || text.back() != '\n') return false;
+  body = text.substr(0, text.size() - kChecksumLine);
+  std::string_view last = text.substr(body.size());
+  std::uint32_t stated = 0;
+  return (body.empty() || body.back() == '\n') &&
+         last.substr(0, kChecksumKey.size()) == kChecksumKey &&
+         ParseHex(last.substr(kChecksumKey.size(), 8), stated) && stated == Crc32(body);
+}
+
+bool ParseWord(std::string_view text, std::string& word) {
+  if (!IsWord(text)) return false;
+  word = text;
+  return true;
+}
+
+// "h:mm", the hour 0 to 24.
+bool ParseClock(std::string_view text, int& hour, int& minute) {
+  std::size_t colon = text.find(':');
+  return colon != std::string_view::npos && text.size() - colon == 3 &&
+         ParseNumber(text.substr(0, colon), 0, 24, hour) &&
+         ParseNumber(text.substr(colon + 1), 0, 59, minute);
+}
+
+// Money exactly as MoneyText writes it.
+bool ParseMoney(std::string_view text, float& money) {
+  if (text.empty()) return false;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), money);
+  return error == std::errc() && end == text.data() + text.size() && std::isfinite(money) &&
+         MoneyText(money) == text;
+}
+
+// One '0' or '1' for every flag.
+bool ParseFlags(std::string_view text, StoryFlags& flags) {
+  if (text.size() != StoryFlags::kCount) return false;
+  for (int i = 0; i < StoryFlags::kCount; ++i) {
+    char ch = text[static_cast<std::size_t>(i)];
+    if (ch != '0' && ch != '1') return false;
+    flags[i] = static_cast<std::uint8_t>(ch - '0');
+  }
+  return true;
+}
+
+// Item numbers, one blank between them.
+bool ParseBackpack(std::string_view text, std::vector<ItemId>& backpack) {
+  while (!text.empty()) {
+    std::size_t blank = text.find(' ');
+    int item = 0;
+    if (!ParseNumber(text.substr(0, blank), 0, kItemCount - 1, item)) return false;
+    if (backpack.size() == kMostItems) return false;
+    backpack.push_back(item);
+    if (blank == std::string_view::npos) break;
+    text.remove_prefix(blank + 1);
+    if (text.empty()) return false;
+  }
+  return true;
+}
+
+// The node and the answer, each a word or "-"; an answer is 1 to 6.
+bool ParseConversation(std::string_view text, std::string& node, std::string& choice) {
+  std::size_t blank = text.find(' ');
+  int number = 0;
+  return blank != std::string_view::npos && ParseWordOrNone(text.substr(0, blank), node) &&
+         ParseWordOrNone(text.substr(blank + 1), choice) &&
+         (choice.empty() || ParseNumber(choice, 1, 6, number));
+}
+
 }  // namespace
 
 DayState CaptureDay(const Game& game) {
@@ -174,78 +244,23 @@ DayParse ParseDay(std::string_view text, DayState& day, std::uint32_t& dataCheck
       text.substr(0, kFormatLine.size() + 1) != std::string(kFormatLine) + "\n") {
     return DayParse::kOtherFormat;
   }
-  // The last line is the checksum of all the others.
-  constexpr std::string_view kChecksumKey = "checksum ";
-  constexpr std::size_t kChecksumLine = kChecksumKey.size() + 8 + 1;
-  if (text.size() < kChecksumLine || text.back() != '\n') return DayParse::kDamaged;
-  std::string_view body = text.substr(0, text.size() - kChecksumLine);
-  std::string_view last = text.substr(body.size());
-  std::uint32_t stated = 0;
-  if ((!body.empty() && body.back() != '\n') || last.substr(0, kChecksumKey.size()) != kChecksumKey ||
-      !ParseHex(last.substr(kChecksumKey.size(), 8), stated) || stated != Crc32(body)) {
-    return DayParse::kDamaged;
-  }
+  std::string_view body;
+  if (!CheckedBody(text, body)) return DayParse::kDamaged;
 
   LineReader lines(body);
-  std::string_view value;
+  std::string_view v;
   DayState read;
   std::uint32_t data = 0;
-  if (!lines.Next("tarrow", value) || value != kFormatLine.substr(7)) return DayParse::kDamaged;
-  if (!lines.Next("game", value) || !IsWord(value)) return DayParse::kDamaged;
-  if (!lines.Next("data", value) || !ParseHex(value, data)) return DayParse::kDamaged;
-
-  if (!lines.Next("clock", value)) return DayParse::kDamaged;
-  std::size_t colon = value.find(':');
-  if (colon == std::string_view::npos || value.size() - colon != 3 ||
-      !ParseNumber(value.substr(0, colon), 0, 24, read.hour) ||
-      !ParseNumber(value.substr(colon + 1), 0, 59, read.minute)) {
-    return DayParse::kDamaged;
-  }
-  if (!lines.Next("room", value) || !IsWord(value)) return DayParse::kDamaged;
-  read.room = value;
-  if (!lines.Next("record", value) || !ParseWordOrNone(value, read.recordRoom)) {
-    return DayParse::kDamaged;
-  }
-
-  if (!lines.Next("money", value) || value.empty()) return DayParse::kDamaged;
-  auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), read.money);
-  if (error != std::errc() || end != value.data() + value.size() || !std::isfinite(read.money) ||
-      MoneyText(read.money) != value) {
-    return DayParse::kDamaged;
-  }
-
-  if (!lines.Next("flags", value) || value.size() != StoryFlags::kCount) return DayParse::kDamaged;
-  for (int i = 0; i < StoryFlags::kCount; ++i) {
-    char ch = value[static_cast<std::size_t>(i)];
-    if (ch != '0' && ch != '1') return DayParse::kDamaged;
-    read.flags[i] = static_cast<std::uint8_t>(ch - '0');
-  }
-
-  if (!lines.Next("backpack", value, true)) return DayParse::kDamaged;
-  while (!value.empty()) {
-    std::size_t blank = value.find(' ');
-    int item = 0;
-    if (!ParseNumber(value.substr(0, blank), 0, kItemCount - 1, item)) return DayParse::kDamaged;
-    if (read.backpack.size() == kMostItems) return DayParse::kDamaged;
-    read.backpack.push_back(item);
-    if (blank == std::string_view::npos) break;
-    value.remove_prefix(blank + 1);
-    if (value.empty()) return DayParse::kDamaged;
-  }
-
-  if (!lines.Next("conversation", value)) return DayParse::kDamaged;
-  std::size_t blank = value.find(' ');
-  if (blank == std::string_view::npos ||
-      !ParseWordOrNone(value.substr(0, blank), read.talkNode) ||
-      !ParseWordOrNone(value.substr(blank + 1), read.talkChoice)) {
-    return DayParse::kDamaged;
-  }
-  int choice = 0;
-  if (!read.talkChoice.empty() && !ParseNumber(read.talkChoice, 1, 6, choice)) {
-    return DayParse::kDamaged;
-  }
-  if (!lines.AtEnd()) return DayParse::kDamaged;
-
+  const bool whole =
+      lines.Next("tarrow", v) && v == kFormatLine.substr(kFormatLine.find(' ') + 1) &&
+      lines.Next("game", v) && IsWord(v) && lines.Next("data", v) && ParseHex(v, data) &&
+      lines.Next("clock", v) && ParseClock(v, read.hour, read.minute) &&
+      lines.Next("room", v) && ParseWord(v, read.room) && lines.Next("record", v) &&
+      ParseWordOrNone(v, read.recordRoom) && lines.Next("money", v) && ParseMoney(v, read.money) &&
+      lines.Next("flags", v) && ParseFlags(v, read.flags) && lines.Next("backpack", v, true) &&
+      ParseBackpack(v, read.backpack) && lines.Next("conversation", v) &&
+      ParseConversation(v, read.talkNode, read.talkChoice) && lines.AtEnd();
+  if (!whole) return DayParse::kDamaged;
   day = std::move(read);
   dataChecksum = data;
   return DayParse::kRead;

@@ -1,5 +1,7 @@
 #pragma once
 
+// A day in progress as a value: taken from the game, put back, saved and read.
+
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -31,7 +31,8 @@ void Clock::AddMinutes(int minutes) {
 
 void Clock::ShowWatch() {
   Console& console = *trio_.console;
-  if (!console.QueryScreenInfo(trio_.screenInfo)) return;
+  ScreenInfo screenInfo;
+  if (!console.QueryScreenInfo(screenInfo)) return;
   console.SetTitle(layout::kWindowTitle);
   trio_.MoveTo(0, layout::kWatchRow);
   console.Write(" Your watch says: " + Text(hour_, minute_) + " ");

@@ -1,5 +1,7 @@
 #pragma once
 
+// The game's time of day and the watch line that shows it.
+
 #include <string>
 
 #include "console/console_trio.h"

@@ -1,13 +1,14 @@
 #pragma once
 
+// The credits: the names, the pages that show them, and the slide-in that
+// brings a page down from the top of the screen.
+
 #include <array>
 #include <string>
 #include <string_view>
 
 #include "console/console.h"
 
-// The credits: the names, the pages that show them, and the slide-in that
-// brings a page down from the top of the screen.
 namespace tarrow {
 
 struct CreditNames {

@@ -1,5 +1,7 @@
 #pragma once
 
+// The day's schedule: the time-window flags worked out from the time of day.
+
 #include "story/story_flags.h"
 
 namespace tarrow {

@@ -1,5 +1,7 @@
 #pragma once
 
+// Conditions on story flags, as the program's tables state them.
+
 #include <array>
 #include <cstdint>
 

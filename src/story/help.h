@@ -1,5 +1,7 @@
 #pragma once
 
+// The help boxes of the title menu and of the game.
+
 #include <string>
 
 #include "console/console.h"

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <array>
-#include <string_view>
-
 // The prose of the end of the day: what is told at 5:00 pm, the deaths and
 // the last page of the credits. Every line ends with "\n" and fits the
 // 100-column screen.
+
+#include <array>
+#include <string_view>
+
 namespace tarrow::passages {
 
 // The eight endings, in the order they are chosen (index 0 is the first

@@ -1,5 +1,7 @@
 #pragma once
 
+// The story flags: everything the story remembers, each flag by its number and name.
+
 #include <array>
 #include <cstdint>
 

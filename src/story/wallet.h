@@ -1,5 +1,7 @@
 #pragma once
 
+// The money as the player sees it: the wallet line and the two-decimal amount.
+
 #include <string>
 
 #include "console/console_trio.h"
