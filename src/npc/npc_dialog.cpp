@@ -1,5 +1,6 @@
 #include "npc/npc_dialog.h"
 
+#include "console/screen_layout.h"
 #include "data/data_file.h"
 #include "items/inventory.h"
 #include "story/story_flags.h"
@@ -114,7 +115,7 @@ bool NpcDialog::Talk(std::string roomId, StoryFlags& flags, float& money,
   std::string reply;
 
   auto refuse = [&](std::string_view message) {
-    trio_.MoveTo(0, 26);
+    trio_.MoveTo(0, layout::kAnswerRow);
     trio_.console->Write(message);
     return false;
   };
@@ -147,7 +148,8 @@ bool NpcDialog::Talk(std::string roomId, StoryFlags& flags, float& money,
   }
 
   ShowNode();
-  console.Write("\nPress <ENTER>...");
+  console.Write("\n");
+  console.Write(layout::kPressEnter);
   console.SkipLine();
   console.DiscardTypeAhead();
   console.ClearScreen();

@@ -1,5 +1,7 @@
 #include "scenery/scenery.h"
 
+#include "console/screen_layout.h"
+
 #include "story/clock.h"
 #include "story/story_flags.h"
 #include "world/rooms.h"
@@ -9,8 +11,8 @@ namespace tarrow {
 
 namespace {
 
-constexpr short kAnswerRow = 26;
-constexpr short kRefusalRow = 25;
+constexpr short kAnswerRow = layout::kAnswerRow;
+constexpr short kRefusalRow = layout::kShortAnswerRow;
 constexpr short kParkingRow = 30;
 
 template <std::size_t N>

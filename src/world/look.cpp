@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/screen_layout.h"
 #include "data/data_file.h"
 #include "world/world.h"
 
@@ -11,7 +12,7 @@ namespace tarrow {
 
 namespace {
 
-constexpr short kAnswerRow = 26;
+constexpr short kAnswerRow = layout::kAnswerRow;
 
 // Markers among a room's look words.
 constexpr std::string_view kEndOfList = "end";

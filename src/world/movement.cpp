@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/screen_layout.h"
 #include "story/flag_condition.h"
 #include "story/story_flags.h"
 #include "world/gates.h"
@@ -23,8 +24,8 @@ using exit_word::kNoWay;
 using exit_word::kPawnDoor;
 using exit_word::kTicketGate;
 
-constexpr short kMessageRow = 25;
-constexpr short kEntryRow = 23;
+constexpr short kMessageRow = layout::kShortAnswerRow;
+constexpr short kEntryRow = layout::kEntryRow;
 
 // Where the player came from, by the direction he went (north, south,
 // east, west).
