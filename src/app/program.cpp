@@ -66,13 +66,7 @@ int TitleMenu(Console& console, TitleMotion motion, std::string_view continueWit
   return choice - '0';
 }
 
-void HelpScreen(Console& console) {
-  console.SetAttribute(kBrightRed);
-  console.Write(HelpBox(HelpBoxKind::kTitleMenu));
-  console.SetAttribute(kBlackOnBlack);
-  console.SkipLine();
-  console.SetAttribute(kBrightWhite);
-}
+void HelpScreen(Console& console) { ShowHelpBox(console, HelpBoxKind::kTitleMenu); }
 
 void CreditsScreen(Console& console) {
   console.SetAttribute(kBrightBlue);

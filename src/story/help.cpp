@@ -46,12 +46,16 @@ std::string HelpBox(HelpBoxKind kind) {
   return box;
 }
 
-void ShowHelp(Console& console) {
+void ShowHelpBox(Console& console, HelpBoxKind kind) {
   console.SetAttribute(kBrightRed);
-  console.Write(HelpBox(HelpBoxKind::kInGame));
+  console.Write(HelpBox(kind));
   console.SetAttribute(kBlackOnBlack);
   console.SkipLine();
   console.SetAttribute(kBrightWhite);
+}
+
+void ShowHelp(Console& console) {
+  ShowHelpBox(console, HelpBoxKind::kInGame);
   console.ClearScreen();
 }
 

@@ -13,6 +13,10 @@ namespace tarrow {
 enum class HelpBoxKind { kTitleMenu, kInGame };
 std::string HelpBox(HelpBoxKind kind);
 
+// A help box in bright red at the cursor, then a wait for Enter with the
+// typing unseen (black on black); leaves the attribute bright white.
+void ShowHelpBox(Console& console, HelpBoxKind kind);
+
 // The in-game help box; waits for Enter, then clears the screen.
 void ShowHelp(Console& console);
 
