@@ -378,7 +378,9 @@ void Game::TalkCommand() {
   bool officer =
       flags.IsSet(flag::officerAtBusstop) && object.starts_with("officer") && room == room::kBusstop;
   if (officer || (world.HasCharacter() && object == world.CharacterName())) {
-    npcDialog.Talk(room, flags, money, flags[flag::restaurantKnown], inventory);
+    const TalkResult talk =
+        npcDialog.Talk(room, flags, money, flags[flag::restaurantKnown], inventory);
+    if (!talk.refusal.empty()) ShowAnswer(trio, talk.refusal);
   }
 }
 

@@ -108,24 +108,15 @@ AnswerStep NpcDialog::ApplyOutcome(int position, const std::string& chosen, Stor
 
 void NpcDialog::ApplyCharge(float& money) const { money = money - charge_; }
 
-bool NpcDialog::Talk(std::string roomId, StoryFlags& flags, float& money,
-                     std::uint8_t& restaurantKnown, Inventory& inventory) {
+TalkResult NpcDialog::Talk(std::string roomId, StoryFlags& flags, float& money,
+                           std::uint8_t& restaurantKnown, Inventory& inventory) {
   charge_ = 0.0f;
   moneyAtStart_ = money;
   std::string reply;
 
-  auto refuse = [&](std::string_view message) {
-    trio_.MoveTo(0, layout::kAnswerRow);
-    trio_.console->Write(message);
-    return false;
-  };
-
   const TalkRow* row = FindTalkRow(roomId, flags);
-  if (row == nullptr) return false;
-  if (row->node.empty()) {
-    if (row->refusal.empty()) return false;
-    return refuse(row->refusal);
-  }
+  if (row == nullptr) return {};
+  if (row->node.empty()) return {.refusal = row->refusal};
   LoadNode(std::string(row->node));
   if (row->closesAtOnce) reply = npc_tag::kQuit;
   if (row->marks >= 0) flags[row->marks] = 1;
@@ -154,7 +145,7 @@ bool NpcDialog::Talk(std::string roomId, StoryFlags& flags, float& money,
   console.DiscardTypeAhead();
   console.ClearScreen();
   ApplyCharge(money);
-  return true;
+  return {.held = true};
 }
 
 }  // namespace tarrow

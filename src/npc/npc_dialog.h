@@ -32,6 +32,16 @@ struct NpcNode {
 bool ReadNpcNode(std::istream& file, const std::string& tag, NpcNode& node,
                  bool* complete = nullptr);
 
+// What a talk came to: a conversation held, or not, and then perhaps a
+// refusal for the turn to show below the room.
+struct TalkResult {
+  bool held = false;
+  std::string_view refusal = {};
+
+  // Whether a conversation was held.
+  explicit operator bool() const { return held; }
+};
+
 // The conversation engine: the conversation file, open for the whole run,
 // the node the player stands at, and the money side of the conversation
 // under way.
@@ -52,10 +62,10 @@ class NpcDialog {
   // reply tells the talk loop how to go on: "<quit>" ends the conversation.
   std::string ChooseAnswer(StoryFlags& flags, std::uint8_t& restaurantKnown, Inventory& inventory);
 
-  // Holds the conversation of whoever is in `roomId` now. False when there
-  // is nobody to talk to; true after a conversation, which settles the money
-  // only once the player has left it.
-  bool Talk(std::string roomId, StoryFlags& flags, float& money, std::uint8_t& restaurantKnown,
+  // Holds the conversation of whoever is in `roomId` now, which settles the
+  // money only once the player has left it. Not held when there is nobody to
+  // talk to, or when he refuses (his words are the caller's to show).
+  TalkResult Talk(std::string roomId, StoryFlags& flags, float& money, std::uint8_t& restaurantKnown,
             Inventory& inventory);
 
   // Takes what the conversation cost off the player's money.

@@ -85,6 +85,9 @@ std::vector<UseTalkCase> Cases() {
        kNoRowChecked, ""},
       {"OfficerWordStartsTheTalk", "Busstop", 12, 0, {}, {"talk officers", ""}, true, 0,
        "Busstop", kNoRowChecked, ""},
+      // Once talked to, he refuses below the room, at no cost.
+      {"OfficerOnlyOnce", "Busstop", 11, 0, {flag::officerTalked}, {"talk officer"}, false, 0,
+       "Busstop", 26, "You have no reason to talk to him again."},
       {"NoOfficerBeforeEleven", "Busstop", 10, 55, {}, {"talk officer"}, false, 0, "Busstop",
        kWholeScreenBlank, ""},
       {"NoOfficerElsewhere", "DowntownMain", 12, 0, {}, {"talk officer"}, false, 0,

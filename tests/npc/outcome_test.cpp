@@ -35,7 +35,7 @@ struct Conversation {
   bool Talk(const std::string& room, std::initializer_list<const char*> answers) {
     for (const char* answer : answers) mc.io().Type(std::string(answer) + "\n");
     mc.io().Type("\n");
-    return dialog.Talk(room, flags, money, flags[flag::restaurantKnown], inventory);
+    return dialog.Talk(room, flags, money, flags[flag::restaurantKnown], inventory).held;
   }
 
   std::vector<ItemId> Items() const {

@@ -42,7 +42,7 @@ class TalkTest : public ::testing::Test {
     mc.console.ClearScreen();
   }
 
-  bool Talk(const std::string& room) {
+  TalkResult Talk(const std::string& room) {
     return dialog.Talk(room, flags, money, flags[flag::restaurantKnown], inventory);
   }
   void Set(std::initializer_list<int> numbers) {
@@ -80,9 +80,10 @@ TEST_P(TalkTableTest, ChoosesTheConversationByRoomAndFlags) {
   mc.io().Type("1\n");
   mc.io().Type("\n");
 
-  bool held = Talk(c.room);
+  const TalkResult talk = Talk(c.room);
 
-  EXPECT_EQ(held, c.startTag != nullptr);
+  EXPECT_EQ(talk.held, c.startTag != nullptr);
+  EXPECT_EQ(talk.refusal, c.refusal != nullptr ? std::string(c.refusal) + "\n" : "");
   EXPECT_EQ(flags.bytes, expectedFlags.bytes);
   EXPECT_EQ(money, 500.0f);
   if (c.startTag != nullptr) {
@@ -93,17 +94,9 @@ TEST_P(TalkTableTest, ChoosesTheConversationByRoomAndFlags) {
   } else {
     EXPECT_TRUE(mc.io().Prompts().empty());
     EXPECT_EQ(mc.io().UnreadBursts(), 2);
-    if (c.refusal != nullptr) {
-      EXPECT_EQ(mc.screen().RowText(26), c.refusal);
-      EXPECT_EQ(mc.screen().Cursor(), (Coord{0, 27}));
-      for (int row = 0; row < kScreenHeight; ++row) {
-        if (row != 26) {
-          EXPECT_EQ(mc.screen().RowText(row), "") << row;
-        }
-      }
-    } else {
-      EXPECT_TRUE(ScreenBlank(mc.screen()));
-    }
+    // A refusal is the turn's to show (below the room): the talk itself
+    // draws nothing.
+    EXPECT_TRUE(ScreenBlank(mc.screen()));
   }
 }
 
