@@ -17,10 +17,10 @@ namespace {
 // In the order they are shown.
 const StatusRow kStatusRows[] = {
     {.rooms = {room::kLivingRoom},
-     .when = {On(flag::phoneRinging), Off(flag::phoneAnswered)},
+     .when = kPhoneUnanswered,
      .text = "The phone is ringing."},
     {.rooms = {room::kTheAttic, room::kKitchen, room::kBedroom},
-     .when = {On(flag::phoneRinging), Off(flag::phoneAnswered)},
+     .when = kPhoneUnanswered,
      .text = "You here your phone ringing in the Living Room."},
     {.rooms = {room::kBusstop},
      .when = {On(flag::scalperAtBusstop)},

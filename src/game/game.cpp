@@ -353,8 +353,7 @@ void Game::UseCommand() {
   const std::string room = world.CurrentRoom();
   trio.MoveTo(0, layout::kUseAnswerRow);
   std::uint8_t& restaurantKnown = flags[flag::restaurantKnown];
-  if (flags.IsSet(flag::phoneRinging) && object.starts_with("phone") &&
-      flags.IsClear(flag::phoneAnswered) && room == kPhoneRoom) {
+  if (AllHeldBy(kPhoneUnanswered, flags) && object.starts_with(kPhoneWord) && room == kPhoneRoom) {
     trio.MoveTo(0, 0);
     npcDialog.Talk(room, flags, money, restaurantKnown, inventory);
     clock.AddMinutes(5);
@@ -375,8 +374,8 @@ void Game::UseCommand() {
 
 void Game::TalkCommand() {
   const std::string room = world.CurrentRoom();
-  bool officer =
-      flags.IsSet(flag::officerAtBusstop) && object.starts_with("officer") && room == room::kBusstop;
+  bool officer = flags.IsSet(flag::officerAtBusstop) && object.starts_with(kOfficerWord) &&
+                 room == room::kBusstop;
   if (officer || (world.HasCharacter() && object == world.CharacterName())) {
     const TalkResult talk =
         npcDialog.Talk(room, flags, money, flags[flag::restaurantKnown], inventory);

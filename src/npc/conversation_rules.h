@@ -48,49 +48,56 @@ struct TalkRow {
   std::string_view refusal = {};
 };
 
+// The officer answers to his title, a word the talk command's object
+// begins with, while he walks the bus stop.
+inline constexpr std::string_view kOfficerWord = "officer";
+// Using a thing whose word begins with this answers the telephone while it
+// rings unanswered in the phone room.
+inline constexpr std::string_view kPhoneWord = "phone";
+
 // Tried in order; the first row whose room and flags hold decides.
 inline constexpr TalkRow kTalkTable[] = {
-    {.room = kPhoneRoom, .when = {{flag::phoneRinging, 1}}, .node = "<phonefriend>"},
+    {.room = kPhoneRoom, .when = {On(flag::phoneRinging)}, .node = "<phonefriend>"},
     {.room = room::kBusstop,
-     .when = {{flag::scalperAtBusstop, 1}, {flag::scalperTalked, 0}},
+     .when = {On(flag::scalperAtBusstop), Off(flag::scalperTalked)},
      .node = "<Scalper>",
      .marks = flag::scalperTalked},
     {.room = room::kBusstop,
-     .when = {{flag::scalperAtBusstop, 1}, {flag::scalperTalked, 1}, {flag::busTourPassOwned, 1}},
+     .when = {On(flag::scalperAtBusstop), On(flag::scalperTalked), On(flag::busTourPassOwned)},
      .refusal = "No need to talk to him anymore.\n"},
     {.room = room::kBusstop,
-     .when = {{flag::officerAtBusstop, 1}, {flag::officerTalked, 0}},
+     .when = {On(flag::officerAtBusstop), Off(flag::officerTalked)},
      .node = "<BusOfficer>",
      .marks = flag::officerTalked,
      .closesAtOnce = true},
     {.room = room::kBusstop,
-     .when = {{flag::officerAtBusstop, 1}, {flag::officerTalked, 1}},
+     .when = {On(flag::officerAtBusstop), On(flag::officerTalked)},
      .refusal = "You have no reason to talk to him again.\n"},
     {.room = room::kPawnShop, .node = "<pawnbrokerfirst>"},
     {.room = room::kBlackMarket, .node = "<dirtybroker>"},
     {.room = room::kFairgroundsFront,
-     .when = {{flag::auctionOn, 1}, {flag::auctionAttended, 0}},
+     .when = {On(flag::auctionOn), Off(flag::auctionAttended)},
      .node = "<AuctionAntique1>",
      .marks = flag::auctionAttended},
-    {.room = room::kFairgroundsFront, .when = {{flag::juggleShowOn, 1}}, .node = "<JuggleShow>"},
+    {.room = room::kFairgroundsFront, .when = {On(flag::juggleShowOn)}, .node = "<JuggleShow>"},
     {.room = room::kPolicestation, .node = "<Tour>"},
     {.room = room::kRestaurant,
-     .when = {{flag::friendAtRestaurant, 1}, {flag::restaurantFriendTalked, 0}},
+     .when = {On(flag::friendAtRestaurant), Off(flag::restaurantFriendTalked)},
      .node = "<RestaurantFriend>",
      .marks = flag::restaurantFriendTalked},
     // The buddy has said all he had to say.
     {.room = room::kRestaurant,
-     .when = {{flag::friendAtRestaurant, 1}, {flag::restaurantFriendTalked, 1}}},
+     .when = {On(flag::friendAtRestaurant), On(flag::restaurantFriendTalked)}},
     {.room = room::kDowntownEast,
-     .when = {{flag::drunkInDowntownEast, 1}},
+     .when = {On(flag::drunkInDowntownEast)},
      .node = "<drunk>",
      .marks = flag::drunkTalked},
     {.room = room::kDowntownWest,
-     .when = {{flag::drunkInDowntownWest, 1}},
+     .when = {On(flag::drunkInDowntownWest)},
      .node = "<drunk>",
      .marks = flag::drunkTalked},
     {.room = room::kDowntownMain,
-     .when = {{flag::drunkInDowntownMain, 1}},
+     .when = {On(flag::drunkInDowntownMain)},
      .node = "<drunk>",
      .marks = flag::drunkTalked},
 };

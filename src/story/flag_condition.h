@@ -30,6 +30,11 @@ bool AllHeldBy(const Conditions& conditions, const StoryFlags& flags) {
   return true;
 }
 
+// The telephone rings and nobody has answered it yet: it is heard, and
+// using it answers it.
+inline constexpr std::array<FlagIs, 3> kPhoneUnanswered = {On(flag::phoneRinging),
+                                                            Off(flag::phoneAnswered)};
+
 // The pawn broker opens the gate to the back of his shop once Frogger, the
 // vase and the idol have all reached him: the way south and the line that
 // tells of it.
