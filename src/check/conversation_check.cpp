@@ -42,8 +42,8 @@ std::vector<std::string_view> RequiredNodes() {
   };
   for (const TalkRow& row : kTalkTable) add(row.node);
   for (std::string_view tag : {kSecondLot, kThirdLot, npc_tag::kPoor, kSale}) add(tag);
-  for (const OutcomeRule& rule : kOutcomeRules) add(rule.target);
-  for (const PawnOffer& offer : kPawnOffers) add(offer.node);
+  for (const OutcomeRule& rule : OutcomeRules()) add(rule.target);
+  for (const PawnOffer& offer : PawnOffers()) add(offer.node);
   return tags;
 }
 
@@ -183,7 +183,7 @@ class ConversationCheck {
 
   static std::vector<int> RulePositions(std::string_view target) {
     std::vector<int> positions;
-    for (const OutcomeRule& rule : kOutcomeRules) {
+    for (const OutcomeRule& rule : OutcomeRules()) {
       if (rule.target != target) continue;
       for (int p = 1; p <= 6; ++p) {
         if (rule.positions.Has(p)) positions.push_back(p);
@@ -228,14 +228,14 @@ class ConversationCheck {
       }
     }
     std::set<std::string_view> told;
-    for (const OutcomeRule& rule : kOutcomeRules) {
+    for (const OutcomeRule& rule : OutcomeRules()) {
       if (triggered.contains(rule.target) || !told.insert(rule.target).second) continue;
       const NodeSection* node = Find(rule.target);
       faults_.Add(node != nullptr ? node->section.tag->line : 0,
                   "no answer leads to " + std::string(rule.target) + " at answer " +
                       PositionList(RulePositions(rule.target)) + ", so its outcome never happens");
     }
-    for (const PawnOffer& offer : kPawnOffers) {
+    for (const PawnOffer& offer : PawnOffers()) {
       const NodeSection* node = Find(offer.node);
       if (!entered.contains(offer.node)) {
         faults_.Add(node != nullptr ? node->section.tag->line : 0,
@@ -433,7 +433,7 @@ class ConversationCheck {
   // CheckOutcomePositions.)
   void CheckOutcomesReached() {
     std::set<std::string_view> told;
-    for (const OutcomeRule& rule : kOutcomeRules) {
+    for (const OutcomeRule& rule : OutcomeRules()) {
       if (!told.insert(rule.target).second) continue;
       std::vector<int> positions = RulePositions(rule.target);
       if (!AnyAnswerLeadsTo(rule.target, positions) || ReachedAnswer(rule.target, positions)) {
@@ -446,7 +446,7 @@ class ConversationCheck {
                       " can be reached from the first node of a conversation, so its outcome "
                       "never happens");
     }
-    for (const PawnOffer& offer : kPawnOffers) {
+    for (const PawnOffer& offer : PawnOffers()) {
       int index = IndexOf(offer.node);
       if (index < 0 || !AnyAnswerLeadsTo(offer.node, {offer.enteredThrough})) continue;
       if (reached_[static_cast<std::size_t>(State(index, offer.enteredThrough))]) continue;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -181,136 +182,10 @@ inline constexpr std::string_view kScalperWalksAway =
     "The scalper walks away because you have no money!!!!!";
 }  // namespace npc_say
 
-// At most one rule acts on an answer: the one of its position and target.
-// A target that a rule replaces is never tested again.
-inline constexpr OutcomeRule kOutcomeRules[] = {
-    // The black-market broker's gadgets, one at each of the answers 1 to 5.
-    {.positions = At(1),
-     .target = "<db1>",
-     .outcome = Outcome::kPurchase,
-     .price = 650.0f,
-     .item = item::kSr520,
-     .refusal = npc_say::kBrokerScoffs,
-     .otherwise = npc_tag::kPoor},
-    // The drunk takes his five dollars at any of the first three answers.
-    {.positions = At(1, 2, 3),
-     .target = "<drunk6>",
-     .outcome = Outcome::kFee,
-     .price = 5.0f,
-     .refusal = npc_say::kAsPoorAsTheBum,
-     .otherwise = npc_tag::kPoor},
-    {.positions = At(1), .target = "<phonefriend5>", .effect = AnswerEffect::kRestaurantKnown},
-    {.positions = At(1, 2), .target = "<scalper2>", .effect = AnswerEffect::kScalperLeavesWithATenth},
-    {.positions = At(1), .target = "<Rfriend4>", .effect = AnswerEffect::kGiveItem, .item = item::kFairPass},
-    {.positions = At(1),
-     .target = "<Rfriend6>",
-     .outcome = Outcome::kFee,
-     .price = 12.0f,
-     .refusal = npc_say::kThrownOut,
-     .otherwise = npc_tag::kQuit},
-    {.positions = At(1),
-     .target = "<AAShowRug1>",
-     .outcome = Outcome::kBid,
-     .price = 100.0f,
-     .item = item::kMinkRug,
-     .refusal = npc_say::kNoRugMoney,
-     .otherwise = npc_tag::kAuctionLot2},
-    {.positions = At(1),
-     .target = "<AAShowVase1>",
-     .outcome = Outcome::kBid,
-     .price = 50.0f,
-     .item = item::kVase,
-     .refusal = npc_say::kNoVaseMoney,
-     .otherwise = npc_tag::kAuctionLot3},
-    {.positions = At(1),
-     .target = "<AAShower1>",
-     .outcome = Outcome::kPurchase,
-     .price = 150.0f,
-     .item = item::kShowerhead,
-     .refusal = npc_say::kNoShowerheadMoney,
-     .otherwise = npc_tag::kPoor},
-    {.positions = At(1), .target = "<pbfirst24>", .outcome = Outcome::kShowAndEnd},
-    {.positions = At(2),
-     .target = "<db2>",
-     .outcome = Outcome::kPurchase,
-     .price = 300.0f,
-     .item = item::kZx9000,
-     .refusal = npc_say::kBrokerScoffs,
-     .otherwise = npc_tag::kPoor},
-    {.positions = At(2),
-     .target = "<scalper5>",
-     .outcome = Outcome::kPurchase,
-     .price = 25.0f,
-     .item = item::kBusPass,
-     .refusal = npc_say::kScalperLeaves,
-     .otherwise = npc_tag::kPoor},
-    {.positions = At(2),
-     .target = "<AAShowRug5>",
-     .outcome = Outcome::kBid,
-     .price = 50.0f,
-     .item = item::kMinkRug,
-     .refusal = npc_say::kNoRugMoney,
-     .otherwise = npc_tag::kAuctionLot2},
-    {.positions = At(2),
-     .target = "<AAShowVase5>",
-     .outcome = Outcome::kBid,
-     .price = 25.0f,
-     .item = item::kVase,
-     .refusal = npc_say::kNoVaseMoney,
-     .otherwise = npc_tag::kAuctionLot3},
-    {.positions = At(2),
-     .target = "<AAShower5>",
-     .outcome = Outcome::kPurchase,
-     .price = 110.0f,
-     .item = item::kShowerhead,
-     .refusal = npc_say::kNoShowerheadMoney,
-     .otherwise = npc_tag::kPoor},
-    {.positions = At(2), .target = "<JShow2>", .effect = AnswerEffect::kGiveItem, .item = item::kBowlingPin},
-    {.positions = At(3),
-     .target = "<db3>",
-     .outcome = Outcome::kPurchase,
-     .price = 200.0f,
-     .item = item::kGyroid,
-     .refusal = npc_say::kBrokerScoffs,
-     .otherwise = npc_tag::kPoor},
-    {.positions = At(3),
-     .target = "<AAShowRug3>",
-     .outcome = Outcome::kPass,
-     .otherwise = npc_tag::kAuctionLot2},
-    {.positions = At(3),
-     .target = "<AAShowVase3>",
-     .outcome = Outcome::kPass,
-     .otherwise = npc_tag::kAuctionLot3},
-    {.positions = At(3), .target = "<scalper2>", .effect = AnswerEffect::kScalperLeavesAddingATenth},
-    {.positions = At(3), .target = "<scalper3>", .effect = AnswerEffect::kScalperGone},
-    {.positions = At(3),
-     .target = "<scalper5>",
-     .outcome = Outcome::kPurchase,
-     .price = 25.0f,
-     .item = item::kBusPass,
-     .refusal = npc_say::kScalperWalksAway,
-     .otherwise = npc_tag::kPoor},
-    {.positions = At(3),
-     .target = "<Rfriend6>",
-     .outcome = Outcome::kFeeOrAllMoney,
-     .price = 12.0f,
-     .refusal = npc_say::kMoneyTaken,
-     .otherwise = npc_tag::kPoor},
-    {.positions = At(4),
-     .target = "<db4>",
-     .outcome = Outcome::kPurchase,
-     .price = 400.0f,
-     .item = item::kRyvModel65,
-     .refusal = npc_say::kBrokerScoffs,
-     .otherwise = npc_tag::kPoor},
-    {.positions = At(5),
-     .target = "<db5>",
-     .outcome = Outcome::kPurchase,
-     .price = 75.0f,
-     .item = item::kElectriphone,
-     .refusal = npc_say::kBrokerScoffs,
-     .otherwise = npc_tag::kPoor},
-};  // answer 6 has no rule
+// The rules, each at the answers it names; at most one rule acts on an
+// answer: the one of its position and target. A target that a rule replaces
+// is never tested again. Answer 6 has no rule.
+std::span<const OutcomeRule> OutcomeRules();
 
 // The rule of answer `position` leading to `target`; nullptr if none.
 const OutcomeRule* FindOutcomeRule(int position, std::string_view target);
@@ -325,13 +200,8 @@ struct PawnOffer {
   ItemId item;
 };
 
-inline constexpr PawnOffer kPawnOffers[] = {
-    {"<pbfirst9>", 1, 50.0f, item::kGoldWatch},    {"<pbfirst10>", 2, 150.0f, item::kDiamondRing},
-    {"<pbfirst11>", 3, 100.0f, item::kBracelet},   {"<pbfirst13>", 1, 60.0f, item::kSnes},
-    {"<pbfirst14>", 2, 40.0f, item::kTonyHawk4},   {"<pbfirst16>", 1, 45.0f, item::kClarinet},
-    {"<pbfirst17>", 2, 75.0f, item::kTuba},        {"<pbfirst18>", 3, 200.0f, item::kGuitar},
-    {"<pbfirst19>", 1, 35.0f, item::kCuckooClock},
-};
+// The nine offers, one per offer node.
+std::span<const PawnOffer> PawnOffers();
 
 // The offer made at `node`; nullptr if none.
 const PawnOffer* FindPawnOffer(std::string_view node);
