@@ -23,7 +23,7 @@ namespace {
 
 // A conversation node: text, "*", then 12 words.
 constexpr std::size_t kNodeWords = 12;
-// A conversation page keeps to the 80 columns of every other screen's text.
+// A conversation page keeps to the width of every other screen's text.
 constexpr int kNodeWidth = layout::kRuleWidth;
 
 constexpr std::string_view kQuit = npc_tag::kQuit;

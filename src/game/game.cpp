@@ -36,6 +36,9 @@ constexpr std::string_view kAutosaveName = "autosave";
 constexpr std::size_t kLongestSlotName = 32;
 // Turns of one day that undo can take back; more than a day has.
 constexpr std::size_t kMostTurnsKept = 2000;
+// What a step of the day costs: a move to another room, taking an item,
+// waiting, answering the telephone.
+constexpr int kStepMinutes = 5;
 
 // The whole of a data file as the game opens it (a regular file only), up
 // to far more than any data file holds; "-" when it cannot be opened.
@@ -156,13 +159,13 @@ void Game::InvalidCommand() { ShowShortAnswer(trio, "That is not a valid command
 void Game::MoveCommand() {
   world.Move(worldFile, lastCommand, flags);
   world.ShowEntry(lastCommand);
-  clock.AddMinutes(world.Moved() ? 5 : 0);
+  clock.AddMinutes(world.Moved() ? kStepMinutes : 0);
 }
 
 void Game::TakeCommand() {
   if (!trio.TryPlaceAt(0, layout::kAnswerRow)) return;
   if (inventory.TakeItem(object, world.CurrentRoom(), flags)) {
-    clock.AddMinutes(5);
+    clock.AddMinutes(kStepMinutes);
   } else {
     trio.console->Write("What would that accomplish????\n");
   }
@@ -170,7 +173,7 @@ void Game::TakeCommand() {
 
 void Game::WaitCommand() {
   ShowShortAnswer(trio, "5 minutes have passed.");
-  clock.AddMinutes(5);
+  clock.AddMinutes(kStepMinutes);
 }
 
 void Game::QuitCommand() { end_ = End::kQuit; }
@@ -356,7 +359,7 @@ void Game::UseCommand() {
   if (AllHeldBy(kPhoneUnanswered, flags) && object.starts_with(kPhoneWord) && room == kPhoneRoom) {
     trio.MoveTo(0, 0);
     npcDialog.Talk(room, flags, money, restaurantKnown, inventory);
-    clock.AddMinutes(5);
+    clock.AddMinutes(kStepMinutes);
     flags[flag::phoneAnswered] = 1;
   } else if (object.starts_with("car") && World::CarIsHere(room)) {
     world.Drive(restaurantKnown, clock);

@@ -12,10 +12,14 @@ namespace tarrow {
 // player's actions cost time.
 class Clock {
  public:
+  // The working day: from 9:00 am to 5:00 pm.
+  static constexpr int kFirstHour = 9;
+  static constexpr int kClosingHour = 17;
+
   explicit Clock(Console& console) : trio_(console) {}
 
   void Reset() {
-    hour_ = 9;
+    hour_ = kFirstHour;
     minute_ = 0;
   }
   void AddMinutes(int minutes);
@@ -30,7 +34,7 @@ class Clock {
   static std::string Text(int hour, int minute);
   int Minute() const { return minute_; }
   // The working day is over: 5:00 pm or later, or past midnight.
-  bool DayIsOver() const { return hour_ >= 17 || hour_ < 9; }
+  bool DayIsOver() const { return hour_ >= kClosingHour || hour_ < kFirstHour; }
 
   // " Your watch says: 9:00 am " at the start of the watch's row, in the
   // colours the caller has set. Every watch line also sets the console
@@ -39,7 +43,7 @@ class Clock {
 
  private:
   ConsoleTrio trio_;
-  int hour_ = 9;
+  int hour_ = kFirstHour;
   int minute_ = 0;
 };
 
