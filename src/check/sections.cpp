@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "world/highlight.h"
+
 namespace tarrow::check {
 
 std::string Quoted(std::string_view word) {
@@ -41,22 +43,17 @@ void FaultList::Add(int line, std::string message) {
 
 std::string ShownDescription(std::string_view text) {
   std::string shown;
-  for (std::size_t i = 0; i < text.size() && text[i] != '*'; ++i) {
-    shown += text[i];
-    if (i + 1 < text.size() && text[i + 1] == '#') ++i;
-  }
+  highlight::ForEachDescriptionRun(text, [&](std::string_view run, bool, std::size_t) {
+    shown += run;
+  });
   return shown;
 }
 
 std::string ShownLookText(std::string_view text) {
   std::string shown;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '#') {
-      shown += text[i];
-    } else if (i + 1 < text.size()) {
-      shown += text[++i];
-    }
-  }
+  highlight::ForEachLookTextRun(text, [&](std::string_view run, bool, std::size_t) {
+    shown += run;
+  });
   return shown;
 }
 

@@ -44,12 +44,9 @@ class FaultList {
   std::string file_;
 };
 
-// The text a room description shows: a "#" after a shown character marks a
-// highlighted word and is not shown itself.
+// The text a room description shows, and a look text (world/highlight.h:
+// without the "#" marks that the screen does not show).
 std::string ShownDescription(std::string_view text);
-
-// The text a look section shows: a "#" is never shown, the character after
-// it always is.
 std::string ShownLookText(std::string_view text);
 
 // One section of a data file, read by the game's own reader from the part

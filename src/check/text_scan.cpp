@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "console/screen.h"
+#include "data/data_file.h"
+
 namespace tarrow::check {
 
 TextLines::TextLines(std::string_view text) : text_(text) {
@@ -37,7 +40,7 @@ std::vector<TagLine> ListTagLines(std::string_view text, const TextLines& lines)
   for (int number = 1; number <= lines.Count(); ++number) {
     std::string_view line = lines.Line(number);
     if (line.size() < 3 || line.front() != '<' || line.back() != '>') continue;
-    if (std::any_of(line.begin(), line.end(), IsBlank)) continue;
+    if (std::any_of(line.begin(), line.end(), data_file::IsWhiteSpace)) continue;
     TagLine tag;
     tag.tag = std::string(line);
     tag.line = number;
@@ -50,18 +53,14 @@ std::vector<TagLine> ListTagLines(std::string_view text, const TextLines& lines)
   return tags;
 }
 
-bool IsBlank(char ch) {
-  return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\v' || ch == '\f';
-}
-
 std::vector<WordAt> WordsFrom(std::string_view text, std::size_t from, std::size_t most) {
   std::vector<WordAt> words;
   std::size_t i = std::min(from, text.size());
   while (words.size() < most) {
-    while (i < text.size() && IsBlank(text[i])) ++i;
+    while (i < text.size() && data_file::IsWhiteSpace(text[i])) ++i;
     if (i == text.size()) break;
     std::size_t begin = i;
-    while (i < text.size() && !IsBlank(text[i])) ++i;
+    while (i < text.size() && !data_file::IsWhiteSpace(text[i])) ++i;
     words.push_back(WordAt{text.substr(begin, i - begin), begin});
   }
   return words;
@@ -71,22 +70,7 @@ int ShownWidth(std::string_view line) {
   int column = 0;
   int widest = 0;
   for (char ch : line) {
-    switch (ch) {
-      case '\t':
-        column = (column / 8 + 1) * 8;
-        break;
-      case '\r':
-        column = 0;
-        break;
-      case '\b':
-        if (column > 0) --column;
-        break;
-      case '\a':
-        break;
-      default:
-        ++column;
-        break;
-    }
+    column = ColumnAfter(column, ch);
     widest = std::max(widest, column);
   }
   return widest;

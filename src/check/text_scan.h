@@ -41,9 +41,6 @@ struct TagLine {
 // Every tag line of the text, in file order.
 std::vector<TagLine> ListTagLines(std::string_view text, const TextLines& lines);
 
-// True for the white space that separates the words of a data file.
-bool IsBlank(char ch);
-
 struct WordAt {
   std::string_view word;
   std::size_t offset = 0;  // in the text the words were taken from
@@ -52,8 +49,8 @@ struct WordAt {
 // The first `most` words of `text` from `from` on.
 std::vector<WordAt> WordsFrom(std::string_view text, std::size_t from, std::size_t most);
 
-// How many columns the line covers on the screen, one per byte, a tab
-// going on to the next multiple of eight.
+// How many columns the line covers on the screen, its characters moving the
+// cursor as the screen's do (console/screen.h).
 int ShownWidth(std::string_view line);
 
 // The lines of a shown text; lines after the last one that shows anything

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <deque>
+#include <span>
 #include <sstream>
 #include <string>
 #include <unordered_map>
@@ -21,7 +22,9 @@
 #include "scenery/scenery.h"
 #include "scenery/scenery_table.h"
 #include "world/gates.h"
+#include "world/highlight.h"
 #include "world/rooms.h"
+#include "world/word_lists.h"
 #include "world/world.h"
 
 namespace tarrow::check {
@@ -50,12 +53,7 @@ bool IsTalkRoom(std::string_view room) {
   return std::any_of(std::begin(kTalkTable), std::end(kTalkTable),
                      [&](const TalkRow& row) { return row.room == room && !row.node.empty(); });
 }
-// A room's character word that nobody types.
-constexpr std::string_view kNobody = "None";
-
-// List markers of the scenery and look words.
-constexpr std::string_view kListEnd = "end";
-constexpr std::string_view kNothingHere = "None";
+constexpr std::string_view kNobody = World::kNobody;
 
 constexpr std::string_view kLookPrefix = "look";
 
@@ -194,20 +192,18 @@ class WorldCheck {
 
   void CheckScenery(const RoomSection& room) {
     const Room& r = room.room;
-    if (r.scenery[0] == kNothingHere) return;
     bool carRoom = World::CarIsHere(r.identifier);
-    for (std::size_t i = 0; i < r.scenery.size(); ++i) {
-      const std::string& word = r.scenery[i];
-      if (word == kListEnd) break;
+    std::span<const std::string> words = word_list::Words(r.scenery);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      const std::string& word = words[i];
       int line = WordLine(room, kFirstSceneryWord + i);
       bool known = Contains(Scenery::kKnownWords, word) || ItemIdFromWord(word) != NoItem ||
                    (carRoom && word.starts_with("car"));
       if (!known) {
         faults_.Add(line,
                     "room <" + r.identifier + ">: nothing answers the use of " + Quoted(word));
-      } else if (TooLongToType("use", word)) {
-        faults_.Add(line, "room <" + r.identifier + ">: " + Quoted("use " + word) +
-                              " is longer than a command line of 19 characters");
+      } else {
+        CheckTypable(line, r.identifier, "use", word);
       }
       // Where using it can take the player, at some time of the day.
       for (const SceneryRow& row : kSceneryRows) {
@@ -226,50 +222,53 @@ class WorldCheck {
     if (character == kNobody) {
       if (talkRoom && name != kPhoneRoom) {
         faults_.Add(line,
-                    "room <" + name + "> holds a conversation, but its character word is None");
+                    "room <" + name + "> holds a conversation, but its character word is " +
+                        std::string(kNobody));
       }
       return;
     }
     if (!talkRoom) {
       faults_.Add(line, "room <" + name + ">: nobody holds a conversation here, so " +
                             Quoted("talk " + character) + " does nothing");
-    } else if (TooLongToType("talk", character)) {
-      faults_.Add(line, "room <" + name + ">: " + Quoted("talk " + character) +
-                            " is longer than a command line of 19 characters");
+    } else {
+      CheckTypable(line, name, "talk", character);
     }
   }
 
   void CheckLookWords(const RoomSection& room) {
     const Room& r = room.room;
-    for (std::size_t i = 0; i < r.look.size(); ++i) {
-      const std::string& word = r.look[i];
-      if (word == kListEnd || word == kNothingHere) break;
+    std::span<const std::string> words = word_list::Words(r.look);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      const std::string& word = words[i];
+      if (word == word_list::kNothing) break;  // the look command stops there
       int line = WordLine(room, kFirstLookWord + i);
       std::string section = Tag(std::string(kLookPrefix) + word);
       if (!lookSections_.contains(section)) {
         faults_.Add(line, "room <" + r.identifier + ">: the look word " + Quoted(word) +
                               " has no section " + section);
-      } else if (TooLongToType("look", word)) {
-        faults_.Add(line, "room <" + r.identifier + ">: " + Quoted("look " + word) +
-                              " is longer than a command line of 19 characters");
+      } else {
+        CheckTypable(line, r.identifier, "look", word);
       }
     }
   }
 
   // Calls `each(word, offset of its "#")` for the green words of a room's
-  // description. A "#" after a shown character starts a green word (the "#"
-  // is not shown); the word is the letters and digits that follow it.
+  // description, as the room screen shows them (world/highlight.h). The
+  // word is the letters and digits at the start of the green: a mark after
+  // it ("fridge's", "fridge!") is no part of it.
   template <class Each>
   void ForEachHighlightedWord(const RoomSection& room, Each each) const {
-    std::size_t end = room.section.star;
-    for (std::size_t i = room.section.tag->body; i + 1 < end; ++i) {
-      if (text_[i + 1] != '#') continue;
-      std::size_t marker = ++i;
-      std::size_t stop = marker + 1;
-      while (stop < end && std::isalnum(static_cast<unsigned char>(text_[stop]))) ++stop;
-      std::string_view word = text_.substr(marker + 1, stop - marker - 1);
-      if (!word.empty()) each(word, marker);
-    }
+    std::size_t body = room.section.tag->body;
+    std::string_view description = text_.substr(body, room.section.star - body);
+    highlight::ForEachDescriptionRun(
+        description, [&](std::string_view run, bool green, std::size_t offset) {
+          if (!green) return;
+          std::size_t letters = 0;
+          while (letters < run.size() && std::isalnum(static_cast<unsigned char>(run[letters]))) {
+            ++letters;
+          }
+          if (letters > 0) each(run.substr(0, letters), body + offset - 1);
+        });
   }
 
   // The bare look tells the player that the green words of a room can be
@@ -279,8 +278,8 @@ class WorldCheck {
     ForEachHighlightedWord(room, [&](std::string_view word, std::size_t marker) {
       const std::string* inOtherCase = nullptr;
       bool found = false;
-      for (const std::string& look : r.look) {
-        if (look == kListEnd || look == kNothingHere) break;
+      for (const std::string& look : word_list::Words(r.look)) {
+        if (look == word_list::kNothing) break;
         if (look == word) found = true;
         if (SameLetters(look, word)) inOtherCase = &look;
       }
@@ -364,8 +363,14 @@ class WorldCheck {
                 });
   }
 
-  static bool TooLongToType(std::string_view verb, std::string_view word) {
-    return verb.size() + 1 + word.size() > static_cast<std::size_t>(kLongestCommandLine);
+  // A fault when the command naming `word` would not fit a command line.
+  void CheckTypable(int line, const std::string& room, std::string_view verb,
+                    std::string_view word) {
+    std::string command = std::string(verb) + " " + std::string(word);
+    if (command.size() <= static_cast<std::size_t>(kLongestCommandLine)) return;
+    faults_.Add(line, "room <" + room + ">: " + Quoted(command) +
+                          " is longer than a command line of " +
+                          std::to_string(kLongestCommandLine) + " characters");
   }
 
   void AddWay(const std::string& from, std::string_view to) {

@@ -50,15 +50,12 @@ void Screen::Put(char ch) {
       NewLine();
       return;
     case '\r':
-      cursor_.col = 0;
-      return;
     case '\b':
-      if (cursor_.col > 0) --cursor_.col;
-      return;
     case '\a':
+      cursor_.col = static_cast<short>(ColumnAfter(cursor_.col, ch));
       return;
     case '\t': {
-      int next = (cursor_.col / 8 + 1) * 8;
+      int next = ColumnAfter(cursor_.col, ch);
       while (cursor_.col < next && cursor_.col < kScreenWidth) {
         Put(' ');
         if (cursor_.col == 0) return;  // wrapped

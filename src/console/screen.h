@@ -27,6 +27,26 @@ inline constexpr Attribute kBrightWhite = 15;
 inline constexpr Attribute kBlackOnLightGrey = 112;
 inline constexpr Attribute kBlackOnRed = 192;
 
+// The column that writing `ch` leaves the cursor at on its row, before any
+// wrap: a tab goes on to the next multiple of eight, a carriage return back
+// to column 0, a backspace one back (not before column 0), a bell nowhere;
+// any other character but a line feed, one on.
+constexpr int ColumnAfter(int column, char ch) {
+  constexpr int kTabWidth = 8;
+  switch (ch) {
+    case '\t':
+      return (column / kTabWidth + 1) * kTabWidth;
+    case '\r':
+      return 0;
+    case '\b':
+      return column > 0 ? column - 1 : 0;
+    case '\a':
+      return column;
+    default:
+      return column + 1;
+  }
+}
+
 // A position on the screen, counted from 0.
 struct Coord {
   short col = 0;

@@ -152,19 +152,13 @@ std::string ReadUntilStar(std::istream& file, bool* closed) {
 
 namespace {
 
-// White space as the streams see it in the classic locale.
-bool IsSpace(int ch) {
-  return ch <= ' ' &&
-         (ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r');
-}
-
 // Skips white space as a formatted read does; false (with the stream's
 // end and failure set) when the file ends first or the stream has failed.
 bool SkipSpace(std::istream& file) {
   return Guarded(file, false, [&] {
     std::streambuf& in = *file.rdbuf();
     int ch = in.sgetc();
-    while (ch != kEnd && IsSpace(ch)) ch = in.snextc();
+    while (ch != kEnd && IsWhiteSpace(ch)) ch = in.snextc();
     if (ch == kEnd) {
       file.setstate(std::ios::eofbit | std::ios::failbit);
       return false;
@@ -212,7 +206,7 @@ std::string ReadWord(std::istream& file) {
   Guarded(file, 0, [&] {
     std::streambuf& in = *file.rdbuf();
     int ch = in.sgetc();
-    while (ch != kEnd && !IsSpace(ch)) {
+    while (ch != kEnd && !IsWhiteSpace(ch)) {
       if (word.size() < kLongestWord) word.push_back(static_cast<char>(ch));
       ch = in.snextc();
     }

@@ -13,6 +13,14 @@
 // dropped, so files saved with Windows line ends read the same.
 namespace tarrow::data_file {
 
+// The white space that separates the words of a data file, as the streams
+// see it in the classic locale: blank, tab, line feed, vertical tab, form
+// feed and carriage return.
+constexpr bool IsWhiteSpace(int ch) {
+  return ch <= ' ' &&
+         (ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r');
+}
+
 // Opens a data file for reading. Only a regular file that can be read is
 // opened: a folder, a named pipe or a device (a link to /dev/zero, say) is
 // left closed, with the stream failed, like a missing file.

@@ -1,26 +1,22 @@
 #include "game/completion.h"
 
+#include <span>
 #include <string>
 
 #include "game/command_table.h"
 #include "game/game.h"
 #include "items/catalogue.h"
+#include "world/word_lists.h"
 
 namespace tarrow {
 
 namespace {
 
-// The markers of a room's word lists: "None" for an empty list, "end"
-// after the last word. Neither is a word anybody means to type.
-constexpr std::string_view kNothing = "None";
-constexpr std::string_view kEndOfList = "end";
+using word_list::IsMarker;
 
-bool IsMarker(std::string_view word) { return word == kNothing || word == kEndOfList; }
-
-template <class Words>
-void AddListed(const Words& list, std::vector<std::string>& words) {
-  for (const std::string& word : list) {
-    if (word == kEndOfList) break;
+// The words of a room's list; a "None" among them is no word either.
+void AddListed(std::span<const std::string> list, std::vector<std::string>& words) {
+  for (const std::string& word : word_list::Words(list)) {
     if (!IsMarker(word) && !word.empty()) words.push_back(word);
   }
 }

@@ -5,6 +5,7 @@
 #include "story/clock.h"
 #include "story/story_flags.h"
 #include "world/rooms.h"
+#include "world/word_lists.h"
 #include "world/world.h"
 
 namespace tarrow {
@@ -88,7 +89,7 @@ void Scenery::Use(const std::string& word, Clock& clock, StoryFlags& flags,
                   World& world, float& money) {
   Console& console = *trio_.console;
   if (!trio_.TryPlaceAt(0, kParkingRow)) return;
-  if (sceneryWords[0] == "None") {
+  if (word_list::HoldsNothing(sceneryWords)) {
     trio_.MoveTo(0, kRefusalRow);
     console.Write("Their isn't anything here to use.");
     return;
@@ -98,7 +99,7 @@ void Scenery::Use(const std::string& word, Clock& clock, StoryFlags& flags,
   int position = 0;
   while (position < static_cast<int>(sceneryWords.size()) &&
          sceneryWords[static_cast<std::size_t>(position)] != word &&
-         sceneryWords[static_cast<std::size_t>(position)] != "end") {
+         sceneryWords[static_cast<std::size_t>(position)] != word_list::kEnd) {
     ++position;
   }
   if (position < static_cast<int>(sceneryWords.size()) &&

@@ -6,6 +6,8 @@
 
 #include "console/screen_layout.h"
 #include "data/data_file.h"
+#include "world/highlight.h"
+#include "world/word_lists.h"
 #include "world/world.h"
 
 namespace tarrow {
@@ -14,21 +16,18 @@ namespace {
 
 constexpr short kAnswerRow = layout::kAnswerRow;
 
-// Markers among a room's look words.
-constexpr std::string_view kEndOfList = "end";
-constexpr std::string_view kNothingToSee = "None";
-
 }  // namespace
 
 void World::Look(std::istream& worldFile, const std::string& object) {
   Console& console = *trio_.console;
 
   // The object names a look word when it is the start of it (the whole
-  // word or its first letters); with no object the first word answers.
+  // word or its first letters); with no object the first word answers. A
+  // "None" among the words, first or later, refuses the look silently.
+  if (word_list::HoldsNothing(room_.look)) return;
   bool listed = false;
-  for (const std::string& word : room_.look) {
-    if (word == kEndOfList) break;
-    if (word == kNothingToSee) return;
+  for (const std::string& word : word_list::Words(room_.look)) {
+    if (word == word_list::kNothing) return;
     if (word.compare(0, object.size(), object) == 0 && word.size() >= object.size()) {
       listed = true;
       break;
@@ -52,19 +51,12 @@ void World::Look(std::istream& worldFile, const std::string& object) {
   const std::string text = data_file::ReadUntilStar(worldFile);
   if (!trio_.TryPlaceAt(0, kAnswerRow)) return;
 
-  // "#" shows the word after it in bright white, up to the next blank.
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char ch = text[i];
-    if (ch == '#') {
-      console.SetAttribute(kBrightWhite);
-      if (++i == text.size()) break;
-      ch = text[i];
-    } else if (ch == ' ') {
-      console.SetAttribute(kBrightBlue);
-    }
-    console.Write(std::string_view(&ch, 1));
-  }
-  // The colour is left as it is: the next room screen sets its own.
+  // The highlighted words in bright white. The colour is left as it is at
+  // the end: the next room screen sets its own.
+  highlight::ForEachLookTextRun(text, [&](std::string_view run, bool white, std::size_t) {
+    console.SetAttribute(white ? kBrightWhite : kBrightBlue);
+    if (!run.empty()) console.Write(run);
+  });
 }
 
 }  // namespace tarrow

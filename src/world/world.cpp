@@ -1,6 +1,7 @@
 #include "world/world.h"
 
 #include "data/data_file.h"
+#include "world/highlight.h"
 #include "world/rooms.h"
 
 namespace tarrow {
@@ -79,42 +80,13 @@ void World::ShowRoom() {
   console.SetAttribute(kBrightCyan);
   console.Write("\n");
 
-  // The description up to its closing "*". A "#" is not shown: what follows
-  // it is green until a blank, comma, hyphen or full stop, which is cyan
-  // again. The first character, and the one right after a "#", are shown
-  // as they are, whatever they are. Each run of one colour is written at
-  // once.
-  std::string_view text = room_.description;
-  text = text.substr(0, text.find('*'));
-  std::size_t runStart = 0;
-  auto writeRun = [&](std::size_t end) {
-    if (end > runStart) console.Write(text.substr(runStart, end - runStart));
-  };
-  bool green = false;
-  for (std::size_t at = 1; at < text.size();) {  // `at`: the character to look at
-    if (!green) {
-      std::size_t hash = text.find('#', at);
-      if (hash == std::string_view::npos) break;
-      at = hash;
-    }
-    char ch = text[at];
-    if (ch == '#') {
-      writeRun(at);
-      runStart = at + 1;
-      at += 2;
-      green = true;
-      console.SetAttribute(kBrightGreen);
-    } else if (ch == ' ' || ch == ',' || ch == '-' || ch == '.') {
-      writeRun(at);
-      runStart = at;
-      ++at;
-      green = false;
-      console.SetAttribute(kBrightCyan);
-    } else {
-      ++at;
-    }
-  }
-  writeRun(text.size());
+  // The description up to its closing "*", its highlighted words green,
+  // each run of one colour written at once.
+  highlight::ForEachDescriptionRun(room_.description, [&](std::string_view run, bool green,
+                                                          std::size_t) {
+    console.SetAttribute(green ? kBrightGreen : kBrightCyan);
+    if (!run.empty()) console.Write(run);
+  });
   console.Write("\n");
 
   console.SetAttribute(kYellow);
