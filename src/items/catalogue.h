@@ -1,7 +1,6 @@
 #pragma once
 
-// The item catalogue: the 31 items' numbers, names, words, prices, sale
-// texts and the story flags that record where they went.
+// The item catalogue: each item's number, name, words, price, sale text and record flags.
 
 #include <cstdint>
 #include <string>
