@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <ostream>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,8 @@ struct WordCase {
   const char* word;
   ItemId id;
 };
+
+void PrintTo(const WordCase& c, std::ostream* os) { *os << '"' << c.word << "\" -> " << c.id; }
 
 class ItemWordLookup : public ::testing::TestWithParam<WordCase> {};
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "items/inventory.h"
@@ -44,6 +45,10 @@ struct GiveCase {
   ItemId item;
   int ownedFlag;
 };
+
+void PrintTo(const GiveCase& c, std::ostream* os) {
+  *os << "item " << c.item << ", flag " << c.ownedFlag;
+}
 
 class GiveTest : public NpcResultTest, public ::testing::WithParamInterface<GiveCase> {};
 
@@ -100,6 +105,10 @@ struct NpcTakeCase {
   ItemId item;
   int givenFlag;
 };
+
+void PrintTo(const NpcTakeCase& c, std::ostream* os) {
+  *os << "item " << c.item << ", flag " << c.givenFlag;
+}
 
 class TakeTest : public NpcResultTest, public ::testing::WithParamInterface<NpcTakeCase> {};
 
