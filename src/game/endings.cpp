@@ -52,7 +52,7 @@ void RestartDayAfterDeath(Game& game) {
   game.world.LoadRoom(game.worldFile);
   game.world.ShowRoom();
   game.trio.console->SetAttribute(kBlackOnRed);
-  game.clock.ShowWatch();
+  ShowWatch(game.trio, game.clock);
 }
 
 void RestartDay(Game& game) {

@@ -19,7 +19,6 @@ namespace tarrow {
 Game::Game(Console& console, std::filesystem::path files)
     : gameFiles(std::move(files)),
       trio(console),
-      clock(console),
       world(console),
       inventory(console),
       scenery(console),
@@ -36,9 +35,6 @@ constexpr std::string_view kAutosaveName = "autosave";
 constexpr std::size_t kLongestSlotName = 32;
 // Turns of one day that undo can take back; more than a day has.
 constexpr std::size_t kMostTurnsKept = 2000;
-// What a step of the day costs: a move to another room, taking an item,
-// waiting, answering the telephone.
-constexpr int kStepMinutes = 5;
 
 // The whole of a data file as the game opens it (a regular file only), up
 // to far more than any data file holds; "-" when it cannot be opened.
@@ -141,7 +137,7 @@ void Game::ShowTurnScreen() {
   world.LoadRoom(worldFile);
   world.ShowRoom();
   trio.console->SetAttribute(kBlackOnRed);
-  clock.ShowWatch();
+  ShowWatch(trio, clock);
   UpdateTimeFlags(*this);
   ShowRoomStatus(*this);
   ShowWallet(trio, money);
@@ -157,28 +153,28 @@ void Game::RememberTurn(const DayState& beforeCommand) {
 void Game::InvalidCommand() { ShowShortAnswer(trio, "That is not a valid command!\n"); }
 
 void Game::MoveCommand() {
-  world.Move(worldFile, lastCommand, flags);
-  world.ShowEntry(lastCommand);
-  clock.AddMinutes(world.Moved() ? kStepMinutes : 0);
+  const MoveResult move = world.Move(lastCommand, flags);
+  if (move.entered) world.LoadRoom(worldFile);
+  ShowMove(trio, world, move, lastCommand);
+  clock.AddMinutes(move.entered ? Clock::kStepMinutes : 0);
 }
 
+// Nothing is taken when the answer cannot be placed.
 void Game::TakeCommand() {
   if (!trio.TryPlaceAt(0, layout::kAnswerRow)) return;
-  if (inventory.TakeItem(object, world.CurrentRoom(), flags)) {
-    clock.AddMinutes(kStepMinutes);
-  } else {
-    trio.console->Write("What would that accomplish????\n");
-  }
+  const ItemOutcome taken = inventory.TakeItem(object, world.CurrentRoom(), flags);
+  ShowTake(trio, taken);
+  clock.AddMinutes(taken.minutes);
 }
 
 void Game::WaitCommand() {
   ShowShortAnswer(trio, "5 minutes have passed.");
-  clock.AddMinutes(kStepMinutes);
+  clock.AddMinutes(Clock::kStepMinutes);
 }
 
 void Game::QuitCommand() { end_ = End::kQuit; }
 
-void Game::LookCommand() { world.Look(worldFile, object); }
+void Game::LookCommand() { ShowLook(trio, world.Look(worldFile, object)); }
 
 void Game::RestartCommand() {
   RestartDay(*this);
@@ -359,20 +355,40 @@ void Game::UseCommand() {
   if (AllHeldBy(kPhoneUnanswered, flags) && object.starts_with(kPhoneWord) && room == kPhoneRoom) {
     trio.MoveTo(0, 0);
     npcDialog.Talk(room, flags, money, restaurantKnown, inventory);
-    clock.AddMinutes(kStepMinutes);
+    clock.AddMinutes(Clock::kStepMinutes);
     flags[flag::phoneAnswered] = 1;
   } else if (object.starts_with("car") && World::CarIsHere(room)) {
-    world.Drive(restaurantKnown, clock);
+    DriveCar();
+  } else if (const ItemOutcome used = inventory.UseItem(object, room, flags, money); used.handled) {
+    ShowUse(trio, used);
+    clock.AddMinutes(used.minutes);
   } else {
-    int minutes = 0;
-    if (inventory.UseItem(object, room, flags, minutes, money)) {
-      clock.AddMinutes(minutes);
-    } else {
-      scenery.Use(object, clock, flags, world.SceneryWords(), room, world, money);
-    }
+    scenery.Use(object, clock, flags, world.SceneryWords(), room, world, money);
   }
   // A use may have taken the player somewhere else.
   world.LoadRoom(worldFile);
+}
+
+void Game::DriveCar() {
+  Console& console = *trio.console;
+  console.SetAttribute(kBrightGreen);
+  console.ClearScreen();
+  ShowWatch(trio, clock);
+  const bool restaurantKnown = flags.IsSet(flag::restaurantKnown);
+  std::optional<Trip> trip;
+  while (!trip) {
+    const std::optional<std::string> answer = AskDestination(trio, restaurantKnown);
+    if (answer) trip = World::PlanTrip(world.CurrentRoom(), *answer, restaurantKnown);
+    // Nobody is left to answer: the menu is left without driving, the car
+    // stays where it is and no time passes.
+    if (!trip && console.InputEnded()) break;
+  }
+  if (trip) {
+    world.SetRoom(trip->destination);
+    clock.AddMinutes(trip->minutes);
+    if (trip->hours != 0) clock.AddHours(trip->hours);
+  }
+  console.SetAttribute(kBrightWhite);
 }
 
 void Game::TalkCommand() {

@@ -68,6 +68,9 @@ class Game {
   void DayEnded();
   // Called by every start of the day again, the restart command included.
   void NoteDayStart();
+  // The car's menu at the stop street, asked until a place on offer is
+  // chosen, and the trip there.
+  void DriveCar();
   // How many turns of this day undo can still take back.
   std::size_t TurnsToTakeBack() const { return history_.size(); }
 

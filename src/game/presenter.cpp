@@ -1,6 +1,11 @@
 #include "game/presenter.h"
 
+#include <array>
+#include <cstddef>
+
 #include "console/screen_layout.h"
+#include "story/clock.h"
+#include "world/highlight.h"
 #include "story/credits.h"
 #include "story/passages.h"
 
@@ -12,6 +17,19 @@ constexpr int kBeatMs = 400;
 constexpr int kLastBreathMs = 2000;
 
 constexpr std::string_view kGameOver = "Press <ENTER> Your Game is now over...";
+
+// The longest line a wrapped message is printed in.
+constexpr std::size_t kWrapWidth = 75;
+// The car's menu, and where the cursor waits after it; the longest answer
+// to it that is kept.
+constexpr short kDriveMenuRow = 2;
+constexpr short kAfterDriveMenuRow = 16;
+constexpr std::size_t kDriveAnswerLength = 99;
+
+// Where the player came from, by the direction he went (north, south,
+// east, west).
+constexpr std::array<std::string_view, 4> kCameFrom = {" from the south.", " from the north.",
+                                                       " from the west.", " from the east."};
 
 // Status lines: plain parts in bright green, highlighted words in bright
 // white. Each line blanks the rest of its row, so that nothing left there
@@ -179,6 +197,96 @@ void HoldLastAnswer(ConsoleTrio& trio) {
   console.SetAttribute(kBrightWhite);
   console.Write(layout::kPressEnter);
   console.SkipLine();
+}
+
+void ShowWatch(ConsoleTrio& trio, const Clock& clock) {
+  Console& console = *trio.console;
+  ScreenInfo screenInfo;
+  if (!console.QueryScreenInfo(screenInfo)) return;
+  console.SetTitle(layout::kWindowTitle);
+  trio.MoveTo(0, layout::kWatchRow);
+  console.Write(" Your watch says: " + Clock::Text(clock.Hour(), clock.Minute()) + " ");
+}
+
+void PrintWrapped(Console& console, std::string_view message) {
+  while (message.size() > kWrapWidth) {
+    // Break at the right-most space that leaves at most 75 characters on
+    // the line, the space staying at the end of the line. A text without
+    // such a space is cut hard after 75 characters.
+    std::size_t space = message.find_last_of(' ', kWrapWidth - 1);
+    std::size_t cut = space == std::string_view::npos ? kWrapWidth : space + 1;
+    console.Write(message.substr(0, cut));
+    console.Write("\n");
+    message.remove_prefix(cut);
+  }
+  console.Write(message);
+}
+
+void ShowMove(ConsoleTrio& trio, World& world, const MoveResult& move, int command) {
+  Console& console = *trio.console;
+  if (move.entered) {
+    world.ShowRoom();
+  } else if (move.showsRoomAgain) {
+    console.ClearScreen();
+    world.ShowRoom();
+  }
+  // A refusal that cannot be placed is left out; it stands all the same.
+  if (!move.refusal.empty() && trio.TryPlaceAt(0, layout::kShortAnswerRow)) {
+    console.Write(move.refusal);
+  }
+  if (!trio.TryPlaceAt(0, layout::kEntryRow)) return;
+  if (!move.entered || command < 1 || command > 4) return;
+  console.Write("You just entered the " + move.room +
+                std::string(kCameFrom[static_cast<std::size_t>(command - 1)]) + "\n");
+}
+
+void ShowTake(ConsoleTrio& trio, const ItemOutcome& taken) {
+  if (taken.handled) {
+    PrintWrapped(*trio.console, taken.message);
+  } else {
+    trio.console->Write("What would that accomplish????\n");
+  }
+}
+
+void ShowUse(ConsoleTrio& trio, const ItemOutcome& used) {
+  PrintWrapped(*trio.console, used.message);
+}
+
+void ShowLook(ConsoleTrio& trio, const LookAnswer& answer) {
+  Console& console = *trio.console;
+  using Kind = LookAnswer::Kind;
+  switch (answer.kind) {
+    case Kind::kNothing:
+      return;
+    case Kind::kNotListed:
+      ShowAnswer(trio, "That isn't here to look at!\n");
+      return;
+    case Kind::kNoSection:
+      console.SetAttribute(kBrightBlue);
+      ShowAnswer(trio, "Is that even here to look at?");
+      return;
+    case Kind::kText:
+      break;
+  }
+  console.SetAttribute(kBrightBlue);
+  if (!trio.TryPlaceAt(0, layout::kAnswerRow)) return;
+  // The highlighted words in bright white. The colour is left as it is at
+  // the end: the next room screen sets its own.
+  highlight::ForEachLookTextRun(answer.text, [&](std::string_view run, bool white, std::size_t) {
+    console.SetAttribute(white ? kBrightWhite : kBrightBlue);
+    if (!run.empty()) console.Write(run);
+  });
+}
+
+std::optional<std::string> AskDestination(ConsoleTrio& trio, bool restaurantKnown) {
+  Console& console = *trio.console;
+  const bool menuShown = trio.TryPlaceAt(0, kDriveMenuRow);
+  if (menuShown) console.Write(World::DriveMenu(restaurantKnown));
+  std::string answer = console.ReadLine().substr(0, kDriveAnswerLength);
+  console.ClearScreen();
+  const bool placedAfter = trio.TryPlaceAt(0, kAfterDriveMenuRow);
+  if (!menuShown || !placedAfter) return std::nullopt;
+  return answer;
 }
 
 }  // namespace tarrow

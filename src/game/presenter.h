@@ -3,13 +3,19 @@
 // The presenter: draws what the turn's rules decided, each kind of result
 // at its place on the turn's screen. The rules never write to the console.
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "console/console_trio.h"
 #include "game/day_events.h"
 #include "game/endings.h"
+#include "items/inventory.h"
+#include "world/world.h"
 
 namespace tarrow {
+
+class Clock;
 
 // A short answer under the prompt frame (a wrong command, waiting).
 void ShowShortAnswer(ConsoleTrio& trio, std::string_view text);
@@ -45,5 +51,36 @@ void TellEnding(ConsoleTrio& trio, const Ending& ending);
 // Keeps the screen until the player has read it: "Press <ENTER>..." under
 // the last answer (at the ending's row when that is free), then a wait.
 void HoldLastAnswer(ConsoleTrio& trio);
+
+// " Your watch says: 9:00 am " at the start of the watch's row, in the
+// colours set; every watch line also sets the window's title, as the
+// prompt does.
+void ShowWatch(ConsoleTrio& trio, const Clock& clock);
+
+// Prints a message broken into lines of at most 75 characters, each line
+// ending with the blank it was broken at; no line feed after the last.
+void PrintWrapped(Console& console, std::string_view message);
+
+// A move through an exit (command 1 to 4): the room entered, or the
+// refusal under the frame (below the room drawn again when the refusal
+// says so), then "You just entered the ..." for a room entered.
+void ShowMove(ConsoleTrio& trio, World& world, const MoveResult& move, int command);
+
+// The take command's answer, from where the cursor was placed: what was
+// taken, or that nothing here answers to the word.
+void ShowTake(ConsoleTrio& trio, const ItemOutcome& taken);
+
+// A use of an item: its message, from where the use command placed the
+// cursor.
+void ShowUse(ConsoleTrio& trio, const ItemOutcome& used);
+
+// The look command's answer, in bright blue with the "#" words in bright
+// white.
+void ShowLook(ConsoleTrio& trio, const LookAnswer& answer);
+
+// The car's menu at the stop street, and the answer typed to it. No answer
+// when the menu could not be shown or the cursor not be placed after it:
+// the player may not have seen the menu.
+std::optional<std::string> AskDestination(ConsoleTrio& trio, bool restaurantKnown);
 
 }  // namespace tarrow

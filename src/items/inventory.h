@@ -21,10 +21,16 @@ enum NpcAction : std::int32_t { kNpcTake = 0, kNpcGive = 1 };
 
 // Whether an item lies in the room (not carried) where it can be taken or
 // used in place.
-bool ItemIsHere(ItemId id, const std::string& roomId, const StoryFlags& flags);
+bool ItemIsHere(ItemId id, std::string_view roomId, const StoryFlags& flags);
 
-// Prints a message broken into lines of at most 75 characters.
-void PrintWrapped(Console& console, std::string_view message);
+// What a take or a use of an item came to: whether the word was handled
+// here, the message that tells what happened and the minutes it took. The
+// backpack, the story flags and the money are changed by the rule itself.
+struct ItemOutcome {
+  bool handled = false;
+  std::string message = {};
+  int minutes = 0;
+};
 
 // One carried item; the name is copied in when the item is packed.
 struct InventoryNode {
@@ -50,21 +56,21 @@ class Inventory {
   // Lists the backpack from the top of a cleared screen.
   void Show();
 
-  // The take command: true when something was taken (or searched).
-  bool TakeItem(std::string word, std::string roomId, StoryFlags& flags);
-  // The use command for items: true when the word was handled here; the
-  // time it took is added to `minutes`.
-  bool UseItem(std::string word, std::string roomId, StoryFlags& flags, int& minutes,
-               float& money);
+  // The take command: handled when something was taken (or searched).
+  ItemOutcome TakeItem(std::string_view word, std::string_view roomId, StoryFlags& flags);
+  // The use command for items: handled when the word names an item carried
+  // or lying here; a sale puts its price into `money`.
+  ItemOutcome UseItem(std::string_view word, std::string_view roomId, StoryFlags& flags,
+                      float& money);
   // A conversation hands an item over (kNpcGive) or takes it (kNpcTake).
   void NPCResult(NpcAction action, ItemId item, StoryFlags& flags);
 
   const InventoryNode* First() const { return first_.get(); }
 
  private:
-  // The carried item sold to the pawn broker: the sale told, the item out
-  // of the backpack and its price into `money`.
-  void SellItem(ItemId id, StoryFlags& flags, float& money);
+  // The carried item sold to the pawn broker: the item out of the backpack
+  // and its price into `money`; the outcome tells the sale.
+  ItemOutcome SellItem(ItemId id, StoryFlags& flags, float& money);
 
   ConsoleTrio trio_;
   std::unique_ptr<InventoryNode> first_;

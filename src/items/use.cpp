@@ -253,7 +253,7 @@ constexpr UseRow kInPlace[] = {
 };
 
 template <std::size_t N>
-const UseRow* FindRow(const UseRow (&table)[N], ItemId id, const std::string& roomId,
+const UseRow* FindRow(const UseRow (&table)[N], ItemId id, std::string_view roomId,
                       const StoryFlags& flags) {
   for (const UseRow& row : table) {
     if (row.item != id) continue;
@@ -271,31 +271,25 @@ constexpr int kMinutesToSell = 5;
 
 // The pawn broker buys whatever is offered him, at the catalogue's price;
 // for a few items that he was waiting for the delivery is recorded.
-void Inventory::SellItem(ItemId id, StoryFlags& flags, float& money) {
-  PrintWrapped(*trio_.console, SaleMessage(id));
+ItemOutcome Inventory::SellItem(ItemId id, StoryFlags& flags, float& money) {
   RemoveItem(id);
   money += static_cast<float>(SalePrice(id));
   if (BrokerFlag(id) != kNoItemFlag) flags[BrokerFlag(id)] = 1;
+  return {.handled = true, .message = SaleMessage(id), .minutes = kMinutesToSell};
 }
 
-bool Inventory::UseItem(std::string word, std::string roomId, StoryFlags& flags, int& minutes,
-                        float& money) {
+ItemOutcome Inventory::UseItem(std::string_view word, std::string_view roomId,
+                               StoryFlags& flags, float& money) {
   ItemId id = ItemIdFromWord(word);
-  if (id == NoItem) return false;
-  Console& console = *trio_.console;
+  if (id == NoItem) return {};
 
-  if (HasItem(id) && roomId == room::kPawnShop) {
-    SellItem(id, flags, money);
-    minutes += kMinutesToSell;
-    return true;
-  }
+  if (HasItem(id) && roomId == room::kPawnShop) return SellItem(id, flags, money);
   if (HasItem(id)) {
     const UseRow* row = FindRow(kCarried, id, roomId, flags);
     if (row == nullptr) {
-      PrintWrapped(console, "You gave UseItem a totally bogus Item ID!  But you have it!");
-      return true;
+      return {.handled = true,
+              .message = "You gave UseItem a totally bogus Item ID!  But you have it!"};
     }
-    PrintWrapped(console, row->message);
     switch (row->effect) {
       case UseEffect::kNone:
         break;
@@ -310,23 +304,20 @@ bool Inventory::UseItem(std::string word, std::string roomId, StoryFlags& flags,
         RemoveItem(id);
         break;
     }
-    minutes += row->minutes;
-    return true;
+    return {.handled = true, .message = std::string(row->message), .minutes = row->minutes};
   }
 
   if (ItemIsHere(id, roomId, flags)) {
     const UseRow* row = FindRow(kInPlace, id, roomId, flags);
     if (row == nullptr) {
-      PrintWrapped(console,
-                   "You gave UseItem a totally bogus Item ID!  You don't even have that item!");
-      return true;
+      return {.handled = true,
+              .message =
+                  "You gave UseItem a totally bogus Item ID!  You don't even have that item!"};
     }
-    PrintWrapped(console, row->message);
-    minutes += row->minutes;
-    return true;
+    return {.handled = true, .message = std::string(row->message), .minutes = row->minutes};
   }
 
-  return false;
+  return {};
 }
 
 }  // namespace tarrow

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "console/screen_layout.h"
-
 namespace tarrow {
 
 void Clock::AddHours(int hours) {
@@ -27,15 +25,6 @@ void Clock::AddMinutes(int minutes) {
     minute_ -= 60;
     AddHours(1);
   }
-}
-
-void Clock::ShowWatch() {
-  Console& console = *trio_.console;
-  ScreenInfo screenInfo;
-  if (!console.QueryScreenInfo(screenInfo)) return;
-  console.SetTitle(layout::kWindowTitle);
-  trio_.MoveTo(0, layout::kWatchRow);
-  console.Write(" Your watch says: " + Text(hour_, minute_) + " ");
 }
 
 std::string Clock::Text(int hour, int minute) {

@@ -1,10 +1,8 @@
 #pragma once
 
-// The game's time of day and the watch line that shows it.
+// The game's time of day and how it moves.
 
 #include <string>
-
-#include "console/console_trio.h"
 
 namespace tarrow {
 
@@ -15,8 +13,9 @@ class Clock {
   // The working day: from 9:00 am to 5:00 pm.
   static constexpr int kFirstHour = 9;
   static constexpr int kClosingHour = 17;
-
-  explicit Clock(Console& console) : trio_(console) {}
+  // What a step of the day costs: a move to another room, taking an item,
+  // waiting, answering the telephone.
+  static constexpr int kStepMinutes = 5;
 
   void Reset() {
     hour_ = kFirstHour;
@@ -36,13 +35,7 @@ class Clock {
   // The working day is over: 5:00 pm or later, or past midnight.
   bool DayIsOver() const { return hour_ >= kClosingHour || hour_ < kFirstHour; }
 
-  // " Your watch says: 9:00 am " at the start of the watch's row, in the
-  // colours the caller has set. Every watch line also sets the console
-  // window's title, as the prompt does.
-  void ShowWatch();
-
  private:
-  ConsoleTrio trio_;
   int hour_ = kFirstHour;
   int minute_ = 0;
 };

@@ -2,11 +2,10 @@
 // town. A trip costs the leg from where the car stands to the stop street
 // plus the leg from there to the destination.
 
-#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include "story/clock.h"
 #include "world/rooms.h"
 #include "world/world.h"
 
@@ -14,49 +13,43 @@ namespace tarrow {
 
 namespace {
 
-constexpr short kMenuRow = 2;
-constexpr short kAfterMenuRow = 16;
-// The longest answer kept; the rest of a longer line is dropped.
-constexpr std::size_t kAnswerLength = 99;
 constexpr int kHoursAtMom = 2;
 
-// A place the car reaches: its leg to the stop street (the same both ways)
-// and the menu letter that drives there (none for the evacuated lot, where
-// the car can only be started).
+// A place the car reaches: its leg to the stop street (the same both ways),
+// the menu letter that drives there and its line of the menu (none for the
+// evacuated lot, where the car can only be started).
 struct Place {
   std::string_view room;
   int leg;
   char choice;
+  std::string_view menuLine = {};
 };
 
 constexpr Place kPlaces[] = {
-    {room::kDriveway, 5, 'e'},
-    {room::kDowntownMain, 20, 'd'},
-    {room::kFairgroundsParkingLot, 10, 'a'},
-    {room::kCountryside, 25, 'c'},
-    {room::kMomHouse, 25, 'b'},
-    {room::kRestaurantParkingLot, 10, 'f'},
+    {room::kDriveway, 5, 'e', "(e) Drive back Home.\n"},
+    {room::kDowntownMain, 20, 'd', "(d) Drive into town.\n"},
+    {room::kFairgroundsParkingLot, 10, 'a', "(a) Drive to the fair grounds.\n"},
+    {room::kCountryside, 25, 'c', "(c) Drive to the country for a moment of clarity.\n"},
+    {room::kMomHouse, 25, 'b', "(b) Drive to your Mother's House\n"},
+    {room::kRestaurantParkingLot, 10, 'f', "(f) Drive to the restaurant.\n"},
     {room::kEvacuatedParkingLot, 0, '\0'},
 };
 
 constexpr char kRestaurantChoice = 'f';
 
 // The leg from a room to the stop street; 0 for a room the car is not at.
-int StartingLeg(const std::string& room) {
+int StartingLeg(std::string_view room) {
   for (const Place& place : kPlaces) {
     if (place.room == room) return place.leg;
   }
   return 0;
 }
 
-// The place an answer chooses: its first character, lower case only; the
-// restaurant only once the player has been invited there.
-const Place* Chosen(const std::string& answer, bool restaurantKnown) {
-  if (answer.empty() || answer[0] == '\0') return nullptr;
-  char ch = answer[0];
-  if (ch == kRestaurantChoice && !restaurantKnown) return nullptr;
+// The place a menu letter drives to, if it is on offer.
+const Place* Offered(char choice, bool restaurantKnown) {
+  if (choice == '\0' || (choice == kRestaurantChoice && !restaurantKnown)) return nullptr;
   for (const Place& place : kPlaces) {
-    if (place.choice == ch) return &place;
+    if (place.choice == choice) return &place;
   }
   return nullptr;
 }
@@ -84,47 +77,24 @@ std::vector<std::string_view> World::DriveDestinations() {
   return rooms;
 }
 
-void World::Drive(std::uint8_t& restaurantKnown, Clock& clock) {
-  Console& console = *trio_.console;
-  console.SetAttribute(kBrightGreen);
-  const int startingLeg = StartingLeg(room_.identifier);
-  const bool invited = restaurantKnown == 1;
-
-  console.ClearScreen();
-  clock.ShowWatch();
-
-  const Place* destination = nullptr;
-  while (destination == nullptr) {
-    const bool menuShown = trio_.TryPlaceAt(0, kMenuRow);
-    if (menuShown) {
-      console.Write("You drive down the road a ways, stopping at the\n");
-      console.Write("stop street with a few choices to make before proceeding.\n\n");
-      console.Write("(a) Drive to the fair grounds.\n");
-      console.Write("(b) Drive to your Mother's House\n");
-      console.Write("(c) Drive to the country for a moment of clarity.\n");
-      console.Write("(d) Drive into town.\n");
-      console.Write("(e) Drive back Home.\n");
-      if (invited) console.Write("(f) Drive to the restaurant.\n");
-      console.Write("\n>> ");
-    }
-    driveAnswer_ = console.ReadLine().substr(0, kAnswerLength);
-    console.ClearScreen();
-    const bool placedAfter = trio_.TryPlaceAt(0, kAfterMenuRow);
-    // An answer given while the screen could not be read is not taken:
-    // the player may not have seen the menu.
-    if (menuShown && placedAfter) destination = Chosen(driveAnswer_, invited);
-    if (destination == nullptr && console.InputEnded()) {
-      // Nobody is left to answer: the menu is left without driving, the
-      // car stays where it is and no time passes.
-      console.SetAttribute(kBrightWhite);
-      return;
-    }
+std::string World::DriveMenu(bool restaurantKnown) {
+  std::string menu =
+      "You drive down the road a ways, stopping at the\n"
+      "stop street with a few choices to make before proceeding.\n\n";
+  for (char choice = 'a'; choice <= kRestaurantChoice; ++choice) {
+    if (const Place* place = Offered(choice, restaurantKnown)) menu += place->menuLine;
   }
+  return menu + "\n>> ";
+}
 
-  SetRoom(std::string(destination->room));
-  clock.AddMinutes(startingLeg + destination->leg);
-  if (destination->room == room::kMomHouse) clock.AddHours(kHoursAtMom);
-  console.SetAttribute(kBrightWhite);
+// Only the first character of the answer counts, lower case only.
+std::optional<Trip> World::PlanTrip(std::string_view from, std::string_view answer,
+                                    bool restaurantKnown) {
+  const Place* place = answer.empty() ? nullptr : Offered(answer[0], restaurantKnown);
+  if (place == nullptr) return std::nullopt;
+  return Trip{.destination = place->room,
+              .minutes = StartingLeg(from) + place->leg,
+              .hours = place->room == room::kMomHouse ? kHoursAtMom : 0};
 }
 
 }  // namespace tarrow

@@ -4,59 +4,33 @@
 #include <string>
 #include <string_view>
 
-#include "console/screen_layout.h"
 #include "data/data_file.h"
-#include "world/highlight.h"
 #include "world/word_lists.h"
 #include "world/world.h"
 
 namespace tarrow {
 
-namespace {
-
-constexpr short kAnswerRow = layout::kAnswerRow;
-
-}  // namespace
-
-void World::Look(std::istream& worldFile, const std::string& object) {
-  Console& console = *trio_.console;
-
+LookAnswer World::Look(std::istream& worldFile, const std::string& object) const {
   // The object names a look word when it is the start of it (the whole
   // word or its first letters); with no object the first word answers. A
   // "None" among the words, first or later, refuses the look silently.
-  if (word_list::HoldsNothing(room_.look)) return;
+  if (word_list::HoldsNothing(room_.look)) return {.kind = LookAnswer::Kind::kNothing};
   bool listed = false;
   for (const std::string& word : word_list::Words(room_.look)) {
-    if (word == word_list::kNothing) return;
+    if (word == word_list::kNothing) return {.kind = LookAnswer::Kind::kNothing};
     if (word.compare(0, object.size(), object) == 0 && word.size() >= object.size()) {
       listed = true;
       break;
     }
   }
-  if (!listed) {
-    trio_.MoveTo(0, kAnswerRow);
-    console.Write("That isn't here to look at!\n");
-    return;
-  }
+  if (!listed) return {.kind = LookAnswer::Kind::kNotListed};
 
   // The section is named after what was typed, not after the word it
   // matched: a shortened word finds no section.
-  const std::string tag = "<look" + object + ">";
-  console.SetAttribute(kBrightBlue);
-  if (!data_file::FindTagLine(worldFile, tag)) {
-    trio_.MoveTo(0, kAnswerRow);
-    console.Write("Is that even here to look at?");
-    return;
+  if (!data_file::FindTagLine(worldFile, "<look" + object + ">")) {
+    return {.kind = LookAnswer::Kind::kNoSection};
   }
-  const std::string text = data_file::ReadUntilStar(worldFile);
-  if (!trio_.TryPlaceAt(0, kAnswerRow)) return;
-
-  // The highlighted words in bright white. The colour is left as it is at
-  // the end: the next room screen sets its own.
-  highlight::ForEachLookTextRun(text, [&](std::string_view run, bool white, std::size_t) {
-    console.SetAttribute(white ? kBrightWhite : kBrightBlue);
-    if (!run.empty()) console.Write(run);
-  });
+  return {.kind = LookAnswer::Kind::kText, .text = data_file::ReadUntilStar(worldFile)};
 }
 
 }  // namespace tarrow

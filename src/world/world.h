@@ -1,10 +1,12 @@
 #pragma once
 
-// The current room, read from the world file, and walking, driving, look.
+// The current room, read from the world file, and the rules of walking,
+// driving and looking.
 
 #include <array>
 #include <cstdint>
 #include <istream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +28,41 @@ struct Room {
   std::array<std::string, 10> scenery;
   std::string character;
   std::array<std::string, 6> look;
+};
+
+// What a move through an exit came to: where the player stands afterwards,
+// whether he walked into that room, and the refusal told when he did not.
+struct MoveResult {
+  std::string room = {};
+  bool entered = false;
+  // Told below the room; empty when there is nothing to tell.
+  std::string_view refusal = {};
+  // The room is drawn again above the refusal.
+  bool showsRoomAgain = false;
+};
+
+// The exit of `direction` (1 north, 2 south, 3 east, 4 west) of `room`:
+// most exits name the next room; a few are gates, which the story flags
+// open or keep shut (see kGates).
+MoveResult DecideMove(const Room& room, int direction, const StoryFlags& flags);
+
+// A trip by car: where it ends and what it costs.
+struct Trip {
+  std::string_view destination;
+  int minutes = 0;
+  int hours = 0;
+};
+
+// What the look command finds.
+struct LookAnswer {
+  enum class Kind {
+    kNothing,     // the room has nothing to look at: nothing is said
+    kNotListed,   // the room lists no such thing
+    kNoSection,   // listed, but the world file has no text for it
+    kText,        // the text, "#" marking the highlighted words
+  };
+  Kind kind = Kind::kNothing;
+  std::string text = {};
 };
 
 // Reads the record tagged "<identifier>" from the world file into `room`
@@ -64,31 +101,31 @@ class World {
   static std::string DisplayName(std::string_view identifier);
 
   // Walks through the exit of `direction` (1 north, 2 south, 3 east,
-  // 4 west). Most exits name the next room; a few are gates that the story
-  // flags open or keep shut, and a refusal is told below the room. Entering
-  // a room loads and draws it from `worldFile`.
-  void Move(std::istream& worldFile, int direction, const StoryFlags& flags);
-  // After a move that entered a room, tells at row 23 where the player came
-  // from; after anything else, prints nothing.
-  void ShowEntry(int command);
+  // 4 west) as DecideMove says: the player stands where the result says
+  // afterwards. The record of a room entered is not read yet.
+  MoveResult Move(int direction, const StoryFlags& flags);
   // Whether the last Move entered a room.
   bool Moved() const;
 
-  // The car: the menu at the stop street, the trip to the chosen place and
-  // its time. The restaurant is offered once the player knows of it.
-  void Drive(std::uint8_t& restaurantKnown, Clock& clock);
-  // The rooms where the car stands and can be used.
+  // The car. The rooms where it stands and can be used.
   static std::vector<std::string_view> CarRooms();
   static bool CarIsHere(std::string_view room);
   // The rooms the car's menu drives to.
   static std::vector<std::string_view> DriveDestinations();
+  // The menu at the stop street; the restaurant is offered once the player
+  // knows of it.
+  static std::string DriveMenu(bool restaurantKnown);
+  // The trip an answer to the menu chooses, from the room `from`; none when
+  // the answer chooses no place on offer.
+  static std::optional<Trip> PlanTrip(std::string_view from, std::string_view answer,
+                                      bool restaurantKnown);
 
-  // Shows the look text of something in the room, from the world file.
-  void Look(std::istream& worldFile, const std::string& object);
+  // What the look command finds about `object` in this room, from the
+  // world file.
+  LookAnswer Look(std::istream& worldFile, const std::string& object) const;
 
  private:
   ConsoleTrio trio_;
-  std::string driveAnswer_;
   bool moved_ = false;
   Room room_;
   std::string recordRoom_;

@@ -690,8 +690,7 @@ TEST(RoomStatusRule, TheKillerIsKnownOnlyOnceThePlayerHasDied) {
 }
 
 TEST(DayHasEndedRule, FivePmPastMidnightOrADeath) {
-  MemoryConsole mc;
-  Clock clock(mc.console);
+  Clock clock;
   EXPECT_FALSE(DayHasEnded(clock, StoryFlags{}));
   EXPECT_TRUE(DayHasEnded(clock, FlagsAt(9, 0, {flag::playerDied})));
   ASSERT_TRUE(SetClock(clock, 16, 55));

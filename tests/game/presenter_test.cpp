@@ -2,16 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "console/screen_layout.h"
+#include "items/printed_text.h"
+#include "story/clock.h"
 #include "support/fixtures.h"
+#include "world/gates.h"
 
 namespace tarrow {
 namespace {
 
 using testing::MemoryConsole;
+using testing::PrintedLines;
 
 // The answers drawn at a fixed row, from column 0, in the attribute in force.
 struct RowAnswerCase {
@@ -177,6 +183,237 @@ TEST(PresenterTest, EndingWithoutCreditsSaysTheGameIsOver) {
   ASSERT_EQ(mc.io().Prompts().size(), 1u);
   EXPECT_EQ(mc.io().Prompts()[0].RowText(1), "Press <ENTER> Your Game is now over...");
   EXPECT_TRUE(mc.io().Pauses().empty());
+}
+
+// ------------------------------------------------- the rules' results
+
+constexpr Attribute kTakeInk = kBrightWhite;
+constexpr short kTakeRow = 26;
+
+class DrawnResultTest : public ::testing::Test {
+ protected:
+  void SetUp() override { testing::ClearForInk(mc.console, kTakeInk, kTakeRow); }
+
+  MemoryConsole mc;
+  ConsoleTrio trio{mc.console};
+};
+
+// ---------------------------------------------------------------- wrapping
+
+class PrintWrappedTest : public DrawnResultTest {};
+
+TEST_F(PrintWrappedTest, PillsMessageBreaksAfterYour) {
+  PrintWrapped(mc.console,
+               "You remove the pills from the mirror, wondering what consequences your actions "
+               "may have.");
+  EXPECT_EQ(PrintedLines(mc.screen(), kTakeRow, kTakeInk),
+            (std::vector<std::string>{
+                "You remove the pills from the mirror, wondering what consequences your ",
+                "actions may have."}));
+  EXPECT_EQ(mc.screen().At(70, kTakeRow), (Cell{' ', kTakeInk}));
+  EXPECT_EQ(mc.screen().At(71, kTakeRow).attr, kBlackOnBlack);
+  // No line break after the last line.
+  EXPECT_EQ(mc.screen().Cursor(), (Coord{17, kTakeRow + 1}));
+}
+
+TEST_F(PrintWrappedTest, SeventyFiveCharactersStayOnOneLine) {
+  const std::string message = std::string(40, 'a') + " " + std::string(34, 'b');
+  ASSERT_EQ(message.size(), 75u);
+  PrintWrapped(mc.console, message);
+  EXPECT_EQ(PrintedLines(mc.screen(), kTakeRow, kTakeInk), std::vector<std::string>{message});
+  EXPECT_EQ(mc.screen().Cursor(), (Coord{75, kTakeRow}));
+}
+
+TEST_F(PrintWrappedTest, SeventySixCharactersBreakAtTheLastSpaceInReach) {
+  // The space at index 75 is out of reach; the one at 40 is taken.
+  const std::string message = std::string(40, 'a') + " " + std::string(34, 'b') + " c";
+  ASSERT_EQ(message.size(), 77u);
+  PrintWrapped(mc.console, message);
+  EXPECT_EQ(PrintedLines(mc.screen(), kTakeRow, kTakeInk),
+            (std::vector<std::string>{std::string(40, 'a') + " ", std::string(34, 'b') + " c"}));
+}
+
+TEST_F(PrintWrappedTest, SpaceAtIndex74EndsAFullLine) {
+  PrintWrapped(mc.console,
+               "Feeling inspired, you try to juggle the bowling pin.  Unsurprisingly, it flies out "
+               "of your hands.  You try to find where it landed, but it seems to have completely "
+               "disappeared.  Your juggling show has become a magic show!");
+  EXPECT_EQ(
+      PrintedLines(mc.screen(), kTakeRow, kTakeInk),
+      (std::vector<std::string>{
+          "Feeling inspired, you try to juggle the bowling pin.  Unsurprisingly, it ",
+          "flies out of your hands.  You try to find where it landed, but it seems to ",
+          "have completely disappeared.  Your juggling show has become a magic show!"}));
+  EXPECT_EQ(mc.screen().Cursor(), (Coord{73, kTakeRow + 2}));
+}
+
+TEST_F(PrintWrappedTest, BreakInADoubleSpaceKeepsBothBlanksOnTheLine) {
+  PrintWrapped(mc.console, std::string(72, 'x') + "  " + std::string(10, 'y'));
+  EXPECT_EQ(PrintedLines(mc.screen(), kTakeRow, kTakeInk),
+            (std::vector<std::string>{std::string(72, 'x') + "  ", std::string(10, 'y')}));
+}
+
+TEST_F(PrintWrappedTest, TextWithoutSpacesIsCutEvery75Characters) {
+  PrintWrapped(mc.console, std::string(200, 'z'));
+  EXPECT_EQ(PrintedLines(mc.screen(), kTakeRow, kTakeInk),
+            (std::vector<std::string>{std::string(75, 'z'), std::string(75, 'z'),
+                                      std::string(50, 'z')}));
+}
+
+TEST_F(PrintWrappedTest, EmptyMessagePrintsNothing) {
+  PrintWrapped(mc.console, "");
+  EXPECT_TRUE(PrintedLines(mc.screen(), kTakeRow, kTakeInk).empty());
+  EXPECT_EQ(mc.screen().Cursor(), (Coord{0, kTakeRow}));
+}
+
+
+// ------------------------------------------------------------- the watch
+
+struct WatchCase {
+  int hour, minute;
+  const char* text;
+};
+
+void PrintTo(const WatchCase& c, std::ostream* os) {
+  *os << c.hour << ":" << c.minute << " '" << c.text << "'";
+}
+
+class Watch : public ::testing::TestWithParam<WatchCase> {};
+
+TEST_P(Watch, ReadsInTwelveHourTime) {
+  MemoryConsole mc;
+  Clock clock;
+  clock.AddHours(GetParam().hour - 9);
+  clock.AddMinutes(GetParam().minute);
+  mc.console.SetAttribute(kBlackOnRed);
+  ConsoleTrio trio{mc.console};
+  ShowWatch(trio, clock);
+  std::string text = GetParam().text;
+  EXPECT_EQ(mc.screen().RowText(21), text.substr(0, text.size() - 1));
+  EXPECT_EQ(mc.screen().At(static_cast<int>(text.size()) - 1, 21).attr, kBlackOnRed);
+  EXPECT_EQ(mc.screen().Cursor(), (Coord{static_cast<short>(text.size()), 21}));
+  EXPECT_EQ(mc.screen().Title(), "Tarrow");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Times, Watch,
+    ::testing::Values(WatchCase{9, 0, " Your watch says: 9:00 am "},
+                      WatchCase{13, 5, " Your watch says: 1:05 pm "},
+                      WatchCase{12, 30, " Your watch says: 12:30 pm "},
+                      WatchCase{16, 7, " Your watch says: 4:07 pm "},
+                      WatchCase{10, 59, " Your watch says: 10:59 am "},
+                      WatchCase{11, 10, " Your watch says: 11:10 am "},
+                      WatchCase{24, 0, " Your watch says: 12:00 pm "}));
+
+TEST(Watch, FailedQueryPrintsNothing) {
+  MemoryConsole mc;
+  Clock clock;
+  mc.io().FailQueries(1);
+  ConsoleTrio trio{mc.console};
+  ShowWatch(trio, clock);
+  EXPECT_EQ(mc.screen().RowText(21), "");
+  EXPECT_EQ(mc.screen().Title(), "");
+}
+
+
+// ------------------------------------------------- one test per result
+
+// A room entered is drawn with the entry line; nothing is said at row 25.
+TEST_F(DrawnResultTest, MoveIntoARoom) {
+  World world(mc.console);
+  world.SetRoom("Hall");
+  const MoveResult move{.room = "Hall", .entered = true};
+  ShowMove(trio, world, move, 3);
+  EXPECT_EQ(mc.screen().RowText(0), "[ Hall ]");
+  EXPECT_EQ(mc.screen().RowText(23), "You just entered the Hall from the west.");
+  EXPECT_EQ(mc.screen().RowText(25), "");
+}
+
+// A refusal that shows the room again clears the screen first; the other
+// refusals are told on the screen as it is.
+TEST_F(DrawnResultTest, RefusalsBelowTheRoomOrAlone) {
+  World world(mc.console);
+  world.SetRoom("Alley");
+  mc.console.Write("left over");
+  ShowMove(trio, world,
+           {.room = "Alley", .refusal = gate_text::kLocked, .showsRoomAgain = true}, 1);
+  EXPECT_EQ(mc.screen().RowText(0), "[ Alley ]");
+  EXPECT_EQ(mc.screen().RowText(kTakeRow), "");
+  EXPECT_EQ(mc.screen().RowText(25), "The Door is locked");
+  EXPECT_EQ(mc.screen().RowText(23), "");
+
+  mc.console.ClearScreen();
+  ShowMove(trio, world, {.room = "Lobby", .refusal = gate_text::kGuard}, 1);
+  EXPECT_EQ(mc.screen().RowText(0), "");
+  EXPECT_EQ(mc.screen().RowText(25), "A big guard looms over you as you try to pass.");
+  EXPECT_EQ(mc.screen().RowText(26),
+            "He asks who you are, and before you can answer you back off,");
+  EXPECT_EQ(mc.screen().RowText(27),
+            "and turn around. The guard desists and continues to watch the door.");
+  EXPECT_EQ(mc.screen().RowText(23), "");
+}
+
+TEST_F(DrawnResultTest, TakeTellsWhatWasTakenOrThatNothingWas) {
+  ShowTake(trio, {.handled = true, .message = "You get Pong out of the box.", .minutes = 5});
+  EXPECT_EQ(PrintedLines(mc.screen(), kTakeRow, kTakeInk),
+            std::vector<std::string>{"You get Pong out of the box."});
+  mc.console.SetCursor(Coord{0, kTakeRow + 2});
+  ShowTake(trio, {});
+  EXPECT_EQ(mc.screen().RowText(kTakeRow + 2), "What would that accomplish????");
+  EXPECT_EQ(mc.screen().Cursor(), (Coord{0, kTakeRow + 3}));
+}
+
+TEST_F(DrawnResultTest, UseIsWrappedFromTheCursor) {
+  mc.console.SetCursor(Coord{0, layout::kUseAnswerRow});
+  ShowUse(trio,
+          {.handled = true,
+           .message = "You shake a pill out of the container and swallow it dry.  You feel a "
+                      "little woozy.  Later, you wake up.",
+           .minutes = 90});
+  EXPECT_EQ(PrintedLines(mc.screen(), layout::kUseAnswerRow, kTakeInk),
+            (std::vector<std::string>{
+                "You shake a pill out of the container and swallow it dry.  You feel a ",
+                "little woozy.  Later, you wake up."}));
+}
+
+struct LookShown {
+  LookAnswer answer;
+  const char* row26;
+  Attribute first;  // the attribute of the first cell of row 26
+};
+
+TEST_F(DrawnResultTest, LookAnswersOfEachKind) {
+  mc.console.SetAttribute(kYellow);
+  const std::vector<LookShown> cases = {
+      {{.kind = LookAnswer::Kind::kNotListed}, "That isn't here to look at!", kYellow},
+      {{.kind = LookAnswer::Kind::kNoSection}, "Is that even here to look at?", kBrightBlue},
+      {{.kind = LookAnswer::Kind::kText, .text = "A #red door."}, "A red door.", kBrightBlue},
+  };
+  for (const LookShown& c : cases) {
+    mc.console.ClearScreen();
+    ShowLook(trio, c.answer);
+    EXPECT_EQ(mc.screen().RowText(kTakeRow), c.row26);
+    EXPECT_EQ(mc.screen().At(0, kTakeRow).attr, c.first);
+  }
+  // The highlighted word in bright white up to the blank.
+  EXPECT_EQ(mc.screen().At(2, kTakeRow).attr, kBrightWhite);
+  EXPECT_EQ(mc.screen().At(5, kTakeRow).attr, kBrightBlue);
+  const Screen before = mc.screen();
+  ShowLook(trio, {.kind = LookAnswer::Kind::kNothing});
+  EXPECT_EQ(mc.screen(), before);
+}
+
+TEST_F(DrawnResultTest, DestinationAskedUnderTheMenu) {
+  mc.io().Type("d\n");
+  EXPECT_EQ(AskDestination(trio, true), std::optional<std::string>("d"));
+  ASSERT_EQ(mc.io().Prompts().size(), 1u);
+  EXPECT_EQ(mc.io().Prompts()[0].RowText(2), "You drive down the road a ways, stopping at the");
+  EXPECT_EQ(mc.io().Prompts()[0].RowText(10), "(f) Drive to the restaurant.");
+  EXPECT_EQ(mc.screen().Cursor(), (Coord{0, 16}));
+  // Not shown, not taken.
+  mc.io().FailQueries(1);
+  mc.io().Type("d\n");
+  EXPECT_EQ(AskDestination(trio, true), std::nullopt);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "console/console.h"
 #include "console/screen.h"
 #include "items/inventory.h"
 #include "story/story_flags.h"
@@ -23,6 +24,16 @@ inline std::vector<ItemId> Backpack(const Inventory& inventory) {
     items.push_back(node->item);
   }
   return items;
+}
+
+// Clears the screen in black on black, so that every cell printed after it
+// in `ink`, blanks included, stands out by its attribute; the cursor waits
+// at the start of `row`.
+inline void ClearForInk(Console& console, Attribute ink, short row) {
+  console.SetAttribute(kBlackOnBlack);
+  console.ClearScreen();
+  console.SetAttribute(ink);
+  console.SetCursor(Coord{0, row});
 }
 
 // The lines printed from `row` downwards in attribute `attr` on a screen that

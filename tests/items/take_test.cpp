@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "items/inventory.h"
+#include "game/presenter.h"
 #include "items/printed_text.h"
 #include "story/story_flags.h"
 #include "support/fixtures.h"
@@ -21,87 +22,13 @@ using testing::PrintedLines;
 constexpr Attribute kTakeInk = kBrightWhite;
 constexpr short kTakeRow = 26;
 
-// A screen cleared in black on black, so that every printed cell, blanks
-// included, stands out by its attribute.
 class PrintingTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    mc.console.SetAttribute(kBlackOnBlack);
-    mc.console.ClearScreen();
-    mc.console.SetAttribute(kTakeInk);
-    mc.console.SetCursor(Coord{0, kTakeRow});
-  }
+  void SetUp() override { testing::ClearForInk(mc.console, kTakeInk, kTakeRow); }
 
   MemoryConsole mc;
+  ConsoleTrio trio{mc.console};
 };
-
-// ---------------------------------------------------------------- wrapping
-
-class PrintWrappedTest : public PrintingTest {};
-
-TEST_F(PrintWrappedTest, PillsMessageBreaksAfterYour) {
-  PrintWrapped(mc.console,
-               "You remove the pills from the mirror, wondering what consequences your actions "
-               "may have.");
-  EXPECT_EQ(PrintedLines(mc.screen(), kTakeRow, kTakeInk),
-            (std::vector<std::string>{
-                "You remove the pills from the mirror, wondering what consequences your ",
-                "actions may have."}));
-  EXPECT_EQ(mc.screen().At(70, kTakeRow), (Cell{' ', kTakeInk}));
-  EXPECT_EQ(mc.screen().At(71, kTakeRow).attr, kBlackOnBlack);
-  // No line break after the last line.
-  EXPECT_EQ(mc.screen().Cursor(), (Coord{17, kTakeRow + 1}));
-}
-
-TEST_F(PrintWrappedTest, SeventyFiveCharactersStayOnOneLine) {
-  const std::string message = std::string(40, 'a') + " " + std::string(34, 'b');
-  ASSERT_EQ(message.size(), 75u);
-  PrintWrapped(mc.console, message);
-  EXPECT_EQ(PrintedLines(mc.screen(), kTakeRow, kTakeInk), std::vector<std::string>{message});
-  EXPECT_EQ(mc.screen().Cursor(), (Coord{75, kTakeRow}));
-}
-
-TEST_F(PrintWrappedTest, SeventySixCharactersBreakAtTheLastSpaceInReach) {
-  // The space at index 75 is out of reach; the one at 40 is taken.
-  const std::string message = std::string(40, 'a') + " " + std::string(34, 'b') + " c";
-  ASSERT_EQ(message.size(), 77u);
-  PrintWrapped(mc.console, message);
-  EXPECT_EQ(PrintedLines(mc.screen(), kTakeRow, kTakeInk),
-            (std::vector<std::string>{std::string(40, 'a') + " ", std::string(34, 'b') + " c"}));
-}
-
-TEST_F(PrintWrappedTest, SpaceAtIndex74EndsAFullLine) {
-  PrintWrapped(mc.console,
-               "Feeling inspired, you try to juggle the bowling pin.  Unsurprisingly, it flies out "
-               "of your hands.  You try to find where it landed, but it seems to have completely "
-               "disappeared.  Your juggling show has become a magic show!");
-  EXPECT_EQ(
-      PrintedLines(mc.screen(), kTakeRow, kTakeInk),
-      (std::vector<std::string>{
-          "Feeling inspired, you try to juggle the bowling pin.  Unsurprisingly, it ",
-          "flies out of your hands.  You try to find where it landed, but it seems to ",
-          "have completely disappeared.  Your juggling show has become a magic show!"}));
-  EXPECT_EQ(mc.screen().Cursor(), (Coord{73, kTakeRow + 2}));
-}
-
-TEST_F(PrintWrappedTest, BreakInADoubleSpaceKeepsBothBlanksOnTheLine) {
-  PrintWrapped(mc.console, std::string(72, 'x') + "  " + std::string(10, 'y'));
-  EXPECT_EQ(PrintedLines(mc.screen(), kTakeRow, kTakeInk),
-            (std::vector<std::string>{std::string(72, 'x') + "  ", std::string(10, 'y')}));
-}
-
-TEST_F(PrintWrappedTest, TextWithoutSpacesIsCutEvery75Characters) {
-  PrintWrapped(mc.console, std::string(200, 'z'));
-  EXPECT_EQ(PrintedLines(mc.screen(), kTakeRow, kTakeInk),
-            (std::vector<std::string>{std::string(75, 'z'), std::string(75, 'z'),
-                                      std::string(50, 'z')}));
-}
-
-TEST_F(PrintWrappedTest, EmptyMessagePrintsNothing) {
-  PrintWrapped(mc.console, "");
-  EXPECT_TRUE(PrintedLines(mc.screen(), kTakeRow, kTakeInk).empty());
-  EXPECT_EQ(mc.screen().Cursor(), (Coord{0, kTakeRow}));
-}
 
 // ------------------------------------------------------------- ItemIsHere
 
@@ -203,7 +130,10 @@ TEST_P(TakeItemTaken, PrintsChangesFlagsAndPacks) {
   StoryFlags expected = flags;
   for (auto [f, value] : c.changes) expected[f] = value;
 
-  EXPECT_TRUE(inventory.TakeItem(c.word, c.room, flags));
+  const ItemOutcome taken = inventory.TakeItem(c.word, c.room, flags);
+  EXPECT_TRUE(taken.handled);
+  EXPECT_EQ(taken.minutes, 5);
+  ShowTake(trio, taken);
   EXPECT_EQ(PrintedLines(mc.screen(), kTakeRow, kTakeInk), c.lines);
   EXPECT_EQ(mc.screen().Cursor(),
             (Coord{static_cast<short>(c.lines.back().size()),
@@ -295,7 +225,10 @@ TEST_P(TakeItemRefused, ReturnsFalseAndChangesNothing) {
   const StoryFlags before = flags;
   const Screen screenBefore = mc.screen();
 
-  EXPECT_FALSE(inventory.TakeItem(c.word, c.room, flags));
+  const ItemOutcome taken = inventory.TakeItem(c.word, c.room, flags);
+  EXPECT_FALSE(taken.handled);
+  EXPECT_EQ(taken.message, "");
+  EXPECT_EQ(taken.minutes, 0);
   EXPECT_EQ(mc.screen(), screenBefore);
   EXPECT_EQ(flags.bytes, before.bytes);
   EXPECT_EQ(Backpack(inventory), std::vector<ItemId>{0});
@@ -326,11 +259,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PrintingTest, TakingFroggerTwiceInTheAtticFindsNothingTheSecondTime) {
   Inventory inventory(mc.console);
   StoryFlags flags;
-  ASSERT_TRUE(inventory.TakeItem("frogger", "TheAttic", flags));
+  const ItemOutcome first = inventory.TakeItem("frogger", "TheAttic", flags);
+  ASSERT_TRUE(first.handled);
+  ShowTake(trio, first);
   EXPECT_EQ(mc.screen().RowText(kTakeRow), "You dust off Frogger and take it out of the box.");
   mc.console.SetCursor(Coord{0, kTakeRow + 2});
-  EXPECT_FALSE(inventory.TakeItem("frogger", "TheAttic", flags));
-  EXPECT_EQ(mc.screen().RowText(kTakeRow + 2), "");
+  const ItemOutcome second = inventory.TakeItem("frogger", "TheAttic", flags);
+  EXPECT_FALSE(second.handled);
+  ShowTake(trio, second);
+  EXPECT_EQ(mc.screen().RowText(kTakeRow + 2), "What would that accomplish????");
   EXPECT_EQ(Backpack(inventory), std::vector<ItemId>{1});
 }
 

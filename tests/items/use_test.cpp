@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "items/inventory.h"
+#include "game/presenter.h"
 #include "items/printed_text.h"
 #include "story/story_flags.h"
 #include "support/fixtures.h"
@@ -34,14 +35,19 @@ class UseTest : public ::testing::Test {
     mc.console.SetCursor(Coord{0, kUseRow});
   }
 
-  // One use command; returns what it printed, unwrapped again.
+  // One use command: the rule's outcome drawn, its minutes added up.
+  // Returns what it printed, unwrapped again.
   std::string Use(const std::string& word, const std::string& room, bool expectHandled = true) {
     PrepareScreen();
-    EXPECT_EQ(inventory.UseItem(word, room, flags, minutes, money), expectHandled) << word;
+    const ItemOutcome used = inventory.UseItem(word, room, flags, money);
+    EXPECT_EQ(used.handled, expectHandled) << word;
+    if (used.handled) ShowUse(trio, used);
+    minutes += used.minutes;
     return PrintedText(mc.screen(), kUseRow, kInk);
   }
 
   MemoryConsole mc;
+  ConsoleTrio trio{mc.console};
   Inventory inventory{mc.console};
   StoryFlags flags;
   int minutes = 0;
@@ -402,13 +408,14 @@ TEST_P(UseNotHandled, LeavesEverythingForTheScenery) {
   inventory.AddItem(16);
   flags = FlagsWith(c.set);
   const StoryFlags before = flags;
-  minutes = 7;
   PrepareScreen();
   const Screen screenBefore = mc.screen();
 
-  EXPECT_FALSE(inventory.UseItem(c.word, c.room, flags, minutes, money));
+  const ItemOutcome used = inventory.UseItem(c.word, c.room, flags, money);
+  EXPECT_FALSE(used.handled);
+  EXPECT_EQ(used.message, "");
+  EXPECT_EQ(used.minutes, 0);
   EXPECT_EQ(mc.screen(), screenBefore);
-  EXPECT_EQ(minutes, 7);
   EXPECT_EQ(flags.bytes, before.bytes);
   EXPECT_EQ(Backpack(inventory), std::vector<ItemId>{16});
   EXPECT_EQ(money, 500.0f);
@@ -478,9 +485,9 @@ TEST_F(UseTest, CartridgesMoveBetweenBackpackAndAtari) {
   EXPECT_EQ(Use("pong", "LivingRoom"), "You play Pong.  That wasn't too fun.");
   EXPECT_EQ(minutes, 10 + 5 + 0 + 30);
 
-  PrepareScreen();
-  ASSERT_TRUE(inventory.TakeItem("atari", "LivingRoom", flags));
-  EXPECT_EQ(PrintedText(mc.screen(), kUseRow, kInk), "You take out Pong, then unhook the Atari.");
+  const ItemOutcome taken = inventory.TakeItem("atari", "LivingRoom", flags);
+  ASSERT_TRUE(taken.handled);
+  EXPECT_EQ(taken.message, "You take out Pong, then unhook the Atari.");
   EXPECT_EQ(Backpack(inventory), (std::vector<ItemId>{1, 3, 0}));
   EXPECT_EQ(flags[flag::atariHookedUp], 0);
   EXPECT_EQ(flags[flag::pongInAtari], 0);
@@ -500,7 +507,7 @@ TEST_F(UseTest, KeysAtHalfPastFourUnlockOnceThenTakeNoTime) {
             "You already unlocked the dumpster.  What more could you want?");
   EXPECT_EQ(minutes, 5);
   PrepareScreen();
-  EXPECT_TRUE(inventory.TakeItem("gun", "BackOfAlley", flags));
+  EXPECT_TRUE(inventory.TakeItem("gun", "BackOfAlley", flags).handled);
   EXPECT_TRUE(inventory.HasItem(16));
 }
 
@@ -514,7 +521,7 @@ TEST_F(UseTest, KeysAfterFourFortySixOpenAnEmptyDumpster) {
   EXPECT_EQ(Use("keys", "BackOfAlley"), kUnlock);
   EXPECT_EQ(minutes, 10);
   PrepareScreen();
-  EXPECT_FALSE(inventory.TakeItem("gun", "BackOfAlley", flags));
+  EXPECT_FALSE(inventory.TakeItem("gun", "BackOfAlley", flags).handled);
 }
 
 TEST_F(UseTest, Zx9000WorksOnlyOnce) {

@@ -4,12 +4,8 @@
 
 #include <ostream>
 
-#include "support/fixtures.h"
-
 namespace tarrow {
 namespace {
-
-using testing::MemoryConsole;
 
 struct AddCase {
   int hour, minute;
@@ -25,8 +21,7 @@ void PrintTo(const AddCase& c, std::ostream* os) {
 class ClockArithmetic : public ::testing::TestWithParam<AddCase> {};
 
 TEST_P(ClockArithmetic, CarriesMinutesIntoHours) {
-  MemoryConsole mc;
-  Clock clock(mc.console);
+  Clock clock;
   const AddCase& c = GetParam();
   clock.AddHours(c.hour - 9);
   clock.AddMinutes(c.minute);
@@ -46,56 +41,11 @@ INSTANTIATE_TEST_SUITE_P(
                       AddCase{12, 30, 300, 0, 17, 30}));
 
 TEST(Clock, ResetGoesBackToNine) {
-  MemoryConsole mc;
-  Clock clock(mc.console);
+  Clock clock;
   clock.AddMinutes(200);
   clock.Reset();
   EXPECT_EQ(clock.Hour(), 9);
   EXPECT_EQ(clock.Minute(), 0);
-}
-
-struct WatchCase {
-  int hour, minute;
-  const char* text;
-};
-
-void PrintTo(const WatchCase& c, std::ostream* os) {
-  *os << c.hour << ":" << c.minute << " '" << c.text << "'";
-}
-
-class Watch : public ::testing::TestWithParam<WatchCase> {};
-
-TEST_P(Watch, ReadsInTwelveHourTime) {
-  MemoryConsole mc;
-  Clock clock(mc.console);
-  clock.AddHours(GetParam().hour - 9);
-  clock.AddMinutes(GetParam().minute);
-  mc.console.SetAttribute(kBlackOnRed);
-  clock.ShowWatch();
-  std::string text = GetParam().text;
-  EXPECT_EQ(mc.screen().RowText(21), text.substr(0, text.size() - 1));
-  EXPECT_EQ(mc.screen().At(static_cast<int>(text.size()) - 1, 21).attr, kBlackOnRed);
-  EXPECT_EQ(mc.screen().Cursor(), (Coord{static_cast<short>(text.size()), 21}));
-  EXPECT_EQ(mc.screen().Title(), "Tarrow");
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Times, Watch,
-    ::testing::Values(WatchCase{9, 0, " Your watch says: 9:00 am "},
-                      WatchCase{13, 5, " Your watch says: 1:05 pm "},
-                      WatchCase{12, 30, " Your watch says: 12:30 pm "},
-                      WatchCase{16, 7, " Your watch says: 4:07 pm "},
-                      WatchCase{10, 59, " Your watch says: 10:59 am "},
-                      WatchCase{11, 10, " Your watch says: 11:10 am "},
-                      WatchCase{24, 0, " Your watch says: 12:00 pm "}));
-
-TEST(Watch, FailedQueryPrintsNothing) {
-  MemoryConsole mc;
-  Clock clock(mc.console);
-  mc.io().FailQueries(1);
-  clock.ShowWatch();
-  EXPECT_EQ(mc.screen().RowText(21), "");
-  EXPECT_EQ(mc.screen().Title(), "");
 }
 
 }  // namespace

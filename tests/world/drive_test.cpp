@@ -1,30 +1,39 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "game/game.h"
 #include "story/clock.h"
+#include "story/story_flags.h"
 #include "support/fixtures.h"
 #include "world/world.h"
 
 namespace tarrow {
 namespace {
 
+using testing::GameFilesDir;
 using testing::MemoryConsole;
 
+// The car as the use command drives it.
 class DriveTest : public ::testing::Test {
  protected:
   void DriveFrom(const std::string& start) {
     world.SetRoom(start);
-    world.Drive(restaurantKnown, clock);
+    game.flags[flag::restaurantKnown] = restaurantKnown;
+    game.DriveCar();
+    EXPECT_EQ(game.flags[flag::restaurantKnown], restaurantKnown);
   }
   int Prompts() { return static_cast<int>(mc.io().Prompts().size()); }
 
   MemoryConsole mc;
-  World world{mc.console};
-  Clock clock{mc.console};
+  GameFilesDir files{testing::SmallWorld(), ""};
+  Game game{mc.console, files.Path()};
+  World& world = game.world;
+  Clock& clock = game.clock;
   std::uint8_t restaurantKnown = 0;
 };
 
@@ -67,6 +76,19 @@ TEST_F(DriveTest, MenuInGreenUnderTheWatch) {
   EXPECT_EQ(shown.At(99, 0).attr, kBrightGreen);
   EXPECT_EQ(shown.RowText(21), " Your watch says: 9:00 am");
   EXPECT_EQ(shown.At(1, 21).attr, kBrightGreen);
+}
+
+TEST(DriveMenu, RestaurantLineOnlyOnceKnown) {
+  const std::string menu =
+      "You drive down the road a ways, stopping at the\n"
+      "stop street with a few choices to make before proceeding.\n\n"
+      "(a) Drive to the fair grounds.\n"
+      "(b) Drive to your Mother's House\n"
+      "(c) Drive to the country for a moment of clarity.\n"
+      "(d) Drive into town.\n"
+      "(e) Drive back Home.\n";
+  EXPECT_EQ(World::DriveMenu(false), menu + "\n>> ");
+  EXPECT_EQ(World::DriveMenu(true), menu + "(f) Drive to the restaurant.\n\n>> ");
 }
 
 TEST_F(DriveTest, RestaurantIsOfferedOnceKnown) {
@@ -121,6 +143,15 @@ TEST_P(DriveTrip, ArrivesAndPaysBothLegs) {
   EXPECT_EQ(Prompts(), 1);
 }
 
+// The same trips as the rule plans them, without a console.
+TEST_P(DriveTrip, PlannedFromTheAnswer) {
+  const TripCase& c = GetParam();
+  const std::optional<Trip> trip = World::PlanTrip(c.start, c.answer, c.known == 1);
+  ASSERT_TRUE(trip.has_value());
+  EXPECT_EQ(trip->destination, c.destination);
+  EXPECT_EQ(9 * 60 + trip->hours * 60 + trip->minutes, c.hour * 60 + c.minute);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Legs, DriveTrip,
     ::testing::Values(
@@ -169,6 +200,7 @@ TEST_P(DriveRefused, MenuIsShownAgainWithoutTheWatch) {
   // The refused answer cost nothing.
   EXPECT_EQ(clock.Hour(), 9);
   EXPECT_EQ(clock.Minute(), 30);
+  EXPECT_FALSE(World::PlanTrip("Driveway", GetParam().answer, false).has_value());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/presenter.h"
 #include "support/fixtures.h"
 #include "support/world_files.h"
 #include "world/world.h"
@@ -52,14 +53,20 @@ class LookTest : public ::testing::Test {
     mc.console.SetAttribute(kYellow);
   }
 
+  // The look command: the rule's answer, drawn.
+  void Look(std::istream& in, const std::string& object) {
+    ShowLook(trio, world.Look(in, object));
+  }
+
   MemoryConsole mc;
+  ConsoleTrio trio{mc.console};
   World world{mc.console};
   std::istringstream file;
 };
 
 TEST_F(LookTest, SectionIsShownAtRow26WithHighlightedWords) {
   Enter("phone tv end end end end");
-  world.Look(file, "phone");
+  Look(file, "phone");
   const Screen& s = mc.screen();
   EXPECT_EQ(s.RowText(kLookRow), "An old rotary phone, black.");
   EXPECT_EQ(s.RowText(kLookRow + 1), "It rings at half past nine.");
@@ -85,7 +92,7 @@ TEST_F(LookTest, SectionIsShownAtRow26WithHighlightedWords) {
 
 TEST_F(LookTest, WindowsLineEndsInASectionReadLikePlainOnes) {
   Enter("phone tv end end end end");
-  world.Look(file, "tv");
+  Look(file, "tv");
   EXPECT_EQ(mc.screen().RowText(kLookRow), "A dusty tv.");
   EXPECT_EQ(mc.screen().RowText(kLookRow + 1), "");
   EXPECT_EQ(mc.screen().Cursor(), (Coord{0, kLookRow + 1}));
@@ -93,7 +100,7 @@ TEST_F(LookTest, WindowsLineEndsInASectionReadLikePlainOnes) {
 
 TEST_F(LookTest, BareLookShowsTheLookSection) {
   Enter("phone tv end end end end");
-  world.Look(file, "");
+  Look(file, "");
   EXPECT_EQ(mc.screen().RowText(kLookRow), "You look around the room.");
   EXPECT_EQ(mc.screen().At(0, kLookRow).attr, kBrightBlue);
 }
@@ -114,7 +121,7 @@ class LookMiss : public LookTest, public ::testing::WithParamInterface<MissCase>
 TEST_P(LookMiss, Answers) {
   const MissCase& c = GetParam();
   Enter(c.lookWords);
-  world.Look(file, c.object);
+  Look(file, c.object);
   const Screen& s = mc.screen();
   if (c.sectionSearched) {
     EXPECT_EQ(s.RowText(kLookRow), "Is that even here to look at?");
@@ -128,6 +135,15 @@ TEST_P(LookMiss, Answers) {
     EXPECT_EQ(s.Cursor(), (Coord{0, kLookRow + 1}));
   }
   EXPECT_EQ(s.RowText(kLookRow + 1), "");
+}
+
+TEST_P(LookMiss, RuleSaysWhy) {
+  const MissCase& c = GetParam();
+  Enter(c.lookWords);
+  const LookAnswer answer = world.Look(file, c.object);
+  EXPECT_EQ(answer.kind,
+            c.sectionSearched ? LookAnswer::Kind::kNoSection : LookAnswer::Kind::kNotListed);
+  EXPECT_EQ(answer.text, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -161,9 +177,17 @@ TEST_P(LookSilent, PrintsNothing) {
   const LookSilentCase& c = GetParam();
   Enter(c.lookWords);
   const Screen before = mc.screen();
-  world.Look(file, c.object);
+  Look(file, c.object);
   EXPECT_EQ(mc.screen(), before);
   EXPECT_EQ(mc.console.CurrentAttribute(), kYellow);
+  EXPECT_EQ(world.Look(file, c.object).kind, LookAnswer::Kind::kNothing);
+}
+
+TEST_F(LookTest, RuleGivesTheSectionTextAsWritten) {
+  Enter("phone tv end end end end");
+  const LookAnswer answer = world.Look(file, "phone");
+  EXPECT_EQ(answer.kind, LookAnswer::Kind::kText);
+  EXPECT_EQ(answer.text, "An old #rotary phone, #black.\nIt rings at #half past nine.");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -175,17 +199,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LookTest, WordBeforeNoneIsStillFound) {
   Enter("tv None phone end end end");
-  world.Look(file, "tv");
+  Look(file, "tv");
   EXPECT_EQ(mc.screen().RowText(kLookRow), "A dusty tv.");
 }
 
 TEST_F(LookTest, AfterAMissingSectionTheNextSearchesStartAtTheTop) {
   Enter("painting phone end end end end");
-  world.Look(file, "painting");
+  Look(file, "painting");
   ASSERT_EQ(mc.screen().RowText(kLookRow), "Is that even here to look at?");
   mc.console.ClearScreen();
   // The phone section stands first in the file, before the room.
-  world.Look(file, "phone");
+  Look(file, "phone");
   EXPECT_EQ(mc.screen().RowText(kLookRow), "An old rotary phone, black.");
   world.LoadRoom(file);
   EXPECT_EQ(world.CurrentRecord().look[0], "painting");
@@ -195,19 +219,19 @@ TEST_F(LookTest, FailedScreenQueryPrintsNothing) {
   Enter("phone tv end end end end");
   Screen expected = mc.screen();
   mc.io().FailQueries(1);
-  world.Look(file, "phone");
+  Look(file, "phone");
   // Only the colour has changed, to the look texts' blue.
   expected.SetAttribute(kBrightBlue);
   EXPECT_EQ(mc.screen(), expected);
   // The next look is shown again.
-  world.Look(file, "phone");
+  Look(file, "phone");
   EXPECT_EQ(mc.screen().RowText(kLookRow), "An old rotary phone, black.");
 }
 
 TEST_F(LookTest, MissingWorldFileMeansNoSection) {
   Enter("phone tv end end end end");
   std::istringstream empty;
-  world.Look(empty, "phone");
+  Look(empty, "phone");
   EXPECT_EQ(mc.screen().RowText(kLookRow), "Is that even here to look at?");
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "game/presenter.h"
 #include "story/story_flags.h"
 #include "support/fixtures.h"
 #include "support/world_files.h"
@@ -266,8 +267,8 @@ TEST_P(SilentRefusalTest, NoMessageSameOutcome) {
   StandIn(c.start);
   SetFlags(c.flags);
   io().FailQueries(-1);
-  game.world.Move(game.worldFile, c.direction, game.flags);
-  game.world.ShowEntry(c.direction);
+  const MoveResult move = game.world.Move(c.direction, game.flags);
+  ShowMove(game.trio, game.world, move, c.direction);
   EXPECT_EQ(game.world.CurrentRoom(), c.end);
   EXPECT_FALSE(game.world.Moved());
   for (int row = 23; row < 30; ++row) {
@@ -288,21 +289,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MovementTest, EntryNeedsTheScreenQuery) {
   StandIn("Hall");
-  game.world.Move(game.worldFile, 1, game.flags);
-  ASSERT_TRUE(game.world.Moved());
+  const MoveResult move = game.world.Move(1, game.flags);
+  ASSERT_TRUE(move.entered);
+  // The room is drawn without a query; the entry line needs one.
   io().FailQueries(1);
-  game.world.ShowEntry(1);
+  ShowMove(game.trio, game.world, move, 1);
+  EXPECT_EQ(screen().RowText(0), "[ Library ]");
   EXPECT_EQ(screen().RowText(23), "");
-  game.world.ShowEntry(1);
+  ShowMove(game.trio, game.world, move, 1);
   EXPECT_EQ(screen().RowText(23), "You just entered the Library from the south.");
 }
 
 TEST_F(MovementTest, EntryOnlyForTheFourDirections) {
   StandIn("Hall");
-  game.world.Move(game.worldFile, 1, game.flags);
-  ASSERT_TRUE(game.world.Moved());
+  const MoveResult move = game.world.Move(1, game.flags);
+  ASSERT_TRUE(move.entered);
   for (int command : {0, 5, 9, 13}) {
-    game.world.ShowEntry(command);
+    ShowMove(game.trio, game.world, move, command);
     EXPECT_EQ(screen().RowText(23), "") << "command " << command;
   }
 }
@@ -310,9 +313,10 @@ TEST_F(MovementTest, EntryOnlyForTheFourDirections) {
 // A refusal clears what the last successful move recorded.
 TEST_F(MovementTest, RefusalAfterAMoveLeavesMovedFalse) {
   StandIn("Hall");
-  game.world.Move(game.worldFile, 2, game.flags);  // into the cellar
+  ASSERT_TRUE(game.world.Move(2, game.flags).entered);  // into the cellar
   ASSERT_TRUE(game.world.Moved());
-  game.world.Move(game.worldFile, 2, game.flags);  // the cellar has no way south
+  game.world.LoadRoom(game.worldFile);
+  EXPECT_FALSE(game.world.Move(2, game.flags).entered);  // the cellar has no way south
   EXPECT_FALSE(game.world.Moved());
   EXPECT_EQ(game.world.CurrentRoom(), "Cellar");
 }
