@@ -1,5 +1,7 @@
 #pragma once
 
+// What each fixed thing of a room does when used, one row per case.
+
 #include <array>
 #include <cstddef>
 #include <cstdint>

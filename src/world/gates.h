@@ -1,7 +1,6 @@
 #pragma once
 
-// The exits of a room record that name no room (a wall and the gates), and
-// what each does: the flags that open it, where it leads, what it says.
+// The exits that name no room (a wall, the gates) and what each one does.
 
 #include <array>
 #include <string_view>

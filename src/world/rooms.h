@@ -1,5 +1,7 @@
 #pragma once
 
+// The identifiers of the rooms that the program itself names.
+
 #include <string_view>
 
 // The rooms the program itself names, by the identifiers of their records

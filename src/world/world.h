@@ -1,7 +1,6 @@
 #pragma once
 
-// The current room, read from the world file, and the rules of walking,
-// driving and looking.
+// The current room and the rules of walking, driving and looking.
 
 #include <array>
 #include <cstdint>
