@@ -23,8 +23,13 @@ constexpr OutcomeRule kOutcomeRules[] = {
      .refusal = npc_say::kAsPoorAsTheBum,
      .otherwise = npc_tag::kPoor},
     {.positions = At(1), .target = "<phonefriend5>", .effect = AnswerEffect::kRestaurantKnown},
-    {.positions = At(1, 2), .target = "<scalper2>", .effect = AnswerEffect::kScalperLeavesWithATenth},
-    {.positions = At(1), .target = "<Rfriend4>", .effect = AnswerEffect::kGiveItem, .item = item::kFairPass},
+    {.positions = At(1, 2),
+     .target = "<scalper2>",
+     .effect = AnswerEffect::kScalperLeavesWithATenth},
+    {.positions = At(1),
+     .target = "<Rfriend4>",
+     .effect = AnswerEffect::kGiveItem,
+     .item = item::kFairPass},
     {.positions = At(1),
      .target = "<Rfriend6>",
      .outcome = Outcome::kFee,
@@ -88,7 +93,10 @@ constexpr OutcomeRule kOutcomeRules[] = {
      .item = item::kShowerhead,
      .refusal = npc_say::kNoShowerheadMoney,
      .otherwise = npc_tag::kPoor},
-    {.positions = At(2), .target = "<JShow2>", .effect = AnswerEffect::kGiveItem, .item = item::kBowlingPin},
+    {.positions = At(2),
+     .target = "<JShow2>",
+     .effect = AnswerEffect::kGiveItem,
+     .item = item::kBowlingPin},
     {.positions = At(3),
      .target = "<db3>",
      .outcome = Outcome::kPurchase,
@@ -104,7 +112,9 @@ constexpr OutcomeRule kOutcomeRules[] = {
      .target = "<AAShowVase3>",
      .outcome = Outcome::kPass,
      .otherwise = npc_tag::kAuctionLot3},
-    {.positions = At(3), .target = "<scalper2>", .effect = AnswerEffect::kScalperLeavesAddingATenth},
+    {.positions = At(3),
+     .target = "<scalper2>",
+     .effect = AnswerEffect::kScalperLeavesAddingATenth},
     {.positions = At(3), .target = "<scalper3>", .effect = AnswerEffect::kScalperGone},
     {.positions = At(3),
      .target = "<scalper5>",
@@ -222,8 +232,9 @@ bool EnteredAs(const AnswerContext& at, std::string_view tag, int k) {
 // through the offer's own answer number.
 AnswerOutcome DecidePawnSale(std::string_view chosen, const AnswerContext& at) {
   AnswerOutcome out{.charge = at.charge};
-  const auto offer = std::find_if(std::begin(kPawnOffers), std::end(kPawnOffers),
-                                  [&](const PawnOffer& o) { return EnteredAs(at, o.node, o.enteredThrough); });
+  const auto offer =
+      std::find_if(std::begin(kPawnOffers), std::end(kPawnOffers),
+                   [&](const PawnOffer& o) { return EnteredAs(at, o.node, o.enteredThrough); });
   const bool matched = offer != std::end(kPawnOffers);
   const bool paid = !matched || Pay(at, offer->price, offer->item, npc_say::kBrokerScoffs, out);
   out.step = StepOfAnswer(1, chosen, matched, paid);

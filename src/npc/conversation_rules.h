@@ -269,10 +269,10 @@ struct AnswerContext {
 // What choosing an answer does.
 struct AnswerOutcome {
   AnswerStep step = {};
-  float charge = 0.0f;           // what the conversation owes from now on
-  ItemId given = NoItem;         // handed to the player
-  int setsFlag = -1;             // the story flag set to 1, or -1
-  std::string_view said = {};    // said because the player could not pay
+  float charge = 0.0f;         // what the conversation owes from now on
+  ItemId given = NoItem;       // handed to the player
+  int setsFlag = -1;           // the story flag set to 1, or -1
+  std::string_view said = {};  // said because the player could not pay
 };
 
 // The outcome of answer `position`, which names `chosen`.

@@ -65,8 +65,8 @@ class NpcDialog {
   // Holds the conversation of whoever is in `roomId` now, which settles the
   // money only once the player has left it. Not held when there is nobody to
   // talk to, or when he refuses (his words are the caller's to show).
-  TalkResult Talk(std::string roomId, StoryFlags& flags, float& money, std::uint8_t& restaurantKnown,
-            Inventory& inventory);
+  TalkResult Talk(std::string roomId, StoryFlags& flags, float& money,
+                  std::uint8_t& restaurantKnown, Inventory& inventory);
 
   // Takes what the conversation cost off the player's money.
   void ApplyCharge(float& money) const;

@@ -33,7 +33,7 @@ bool AllHeldBy(const Conditions& conditions, const StoryFlags& flags) {
 // The telephone rings and nobody has answered it yet: it is heard, and
 // using it answers it.
 inline constexpr std::array<FlagIs, 3> kPhoneUnanswered = {On(flag::phoneRinging),
-                                                            Off(flag::phoneAnswered)};
+                                                           Off(flag::phoneAnswered)};
 
 // The pawn broker opens the gate to the back of his shop once Frogger, the
 // vase and the idol have all reached him: the way south and the line that
