@@ -1,5 +1,7 @@
 #pragma once
 
+// The title banner's artwork.
+
 #include <array>
 #include <string_view>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// The program's command line: its options and --help.
+
 #include <filesystem>
 #include <optional>
 #include <string>

@@ -1,5 +1,7 @@
 #pragma once
 
+// What the program's entry needs from the system it runs on.
+
 #include <string>
 
 // What the program's entry needs from the system it runs on. Each system

@@ -1,5 +1,7 @@
 #pragma once
 
+// The program from the title menu to the end of the game.
+
 #include <array>
 #include <filesystem>
 #include <optional>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The data file checker's entry: the faults of the three data files.
+
 #include <cstddef>
 #include <filesystem>
 #include <optional>

@@ -1,5 +1,7 @@
 #pragma once
 
+// What the checks of the three data files share.
+
 #include <algorithm>
 #include <cstddef>
 #include <iterator>

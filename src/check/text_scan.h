@@ -1,5 +1,7 @@
 #pragma once
 
+// Lines, tag lines and words of a data file, for the checker.
+
 #include <cstddef>
 #include <string>
 #include <string_view>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The concept that every console back end meets.
+
 #include <concepts>
 #include <string>
 

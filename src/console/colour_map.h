@@ -1,5 +1,7 @@
 #pragma once
 
+// How a console attribute is shown in a terminal's colours.
+
 #include "console/screen.h"
 
 namespace tarrow::colour_map {

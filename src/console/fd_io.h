@@ -1,5 +1,7 @@
 #pragma once
 
+// Plain reads and writes on file descriptors for the back ends.
+
 #include <string>
 #include <string_view>
 

@@ -113,56 +113,21 @@ int KeyDecoder::Next(bool final) {
 
 KeyDecoder::Match KeyDecoder::MatchEscape(std::string_view rest) const {
   // The terminal's own key sequences first, the longest that matches.
-  Match best;
   bool prefix = false;
-  for (const Sequence& s : sequences_) {
-    if (rest.size() >= s.bytes.size()) {
-      if (rest.compare(0, s.bytes.size(), s.bytes) == 0 && s.bytes.size() > best.length) {
-        best = Match{s.key, s.bytes.size(), false};
-      }
-    } else if (s.bytes.compare(0, rest.size(), rest) == 0) {
-      prefix = true;
-    }
-  }
-  if (best.length > 0) return best;
+  Match known = MatchKnownSequence(rest, prefix);
+  if (known.length > 0) return known;
   if (rest.size() == 1) return Match{0, 0, true};
   char introducer = rest[1];
   switch (introducer) {
     case '[':
-    case 'O': {
-      // CSI: parameters and intermediates, then a final byte; SS3: one
-      // byte. An old-style mouse report is CSI M and three bytes.
-      std::size_t i = 2;
-      if (introducer == '[' && rest.size() > 2 && rest[2] == 'M') {
-        if (rest.size() < 6) return Match{0, 0, true};
-        return Match{0, 6, false};
-      }
-      for (; i < rest.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(rest[i]);
-        if (c >= 0x40 && c <= 0x7e) {
-          std::string_view params = rest.substr(2, i - 2);
-          return Match{CommonKey(introducer, params, static_cast<char>(c)), i + 1, false};
-        }
-        if (c < 0x20 || c > 0x3f || introducer == 'O' || i >= kLongestControlSequence) {
-          return Match{0, i, false};  // not a sequence after all: drop what came before
-        }
-      }
-      return Match{0, 0, true};
-    }
+    case 'O':
+      return MatchControlSequence(rest);
     case ']':
     case 'P':
     case '_':
     case '^':
     case 'X':
-      // A string, ended by BEL or ESC backslash.
-      for (std::size_t i = 2; i < rest.size(); ++i) {
-        if (rest[i] == 0x07 || i >= kLongestString) return Match{0, i + 1, false};
-        if (rest[i] == kEsc) {
-          if (i + 1 >= rest.size()) return Match{0, 0, true};
-          return Match{0, rest[i + 1] == '\\' ? i + 2 : i, false};
-        }
-      }
-      return Match{0, 0, true};
+      return MatchString(rest);
     default:
       if (prefix) return Match{0, 0, true};
       // Alt with a key (or with a character whole).
@@ -173,6 +138,56 @@ KeyDecoder::Match KeyDecoder::MatchEscape(std::string_view rest) const {
       }
       return Match{0, 2, false};
   }
+}
+
+// The longest of the sequences added that the bytes begin with (length 0
+// for none); `prefix` tells whether the bytes are the start of a longer one.
+KeyDecoder::Match KeyDecoder::MatchKnownSequence(std::string_view rest, bool& prefix) const {
+  Match best;
+  for (const Sequence& s : sequences_) {
+    if (rest.size() >= s.bytes.size()) {
+      if (rest.compare(0, s.bytes.size(), s.bytes) == 0 && s.bytes.size() > best.length) {
+        best = Match{s.key, s.bytes.size(), false};
+      }
+    } else if (s.bytes.compare(0, rest.size(), rest) == 0) {
+      prefix = true;
+    }
+  }
+  return best;
+}
+
+// CSI: parameters and intermediates, then a final byte; SS3: one byte. An
+// old-style mouse report is CSI M and three bytes.
+KeyDecoder::Match KeyDecoder::MatchControlSequence(std::string_view rest) {
+  char introducer = rest[1];
+  if (introducer == '[' && rest.size() > 2 && rest[2] == 'M') {
+    if (rest.size() < 6) return Match{0, 0, true};
+    return Match{0, 6, false};
+  }
+  for (std::size_t i = 2; i < rest.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(rest[i]);
+    if (c >= 0x40 && c <= 0x7e) {
+      std::string_view params = rest.substr(2, i - 2);
+      return Match{CommonKey(introducer, params, static_cast<char>(c)), i + 1, false};
+    }
+    if (c < 0x20 || c > 0x3f || introducer == 'O' || i >= kLongestControlSequence) {
+      return Match{0, i, false};  // not a sequence after all: drop what came before
+    }
+  }
+  return Match{0, 0, true};
+}
+
+// A string the terminal sends (OSC, DCS, APC, PM, SOS), ended by BEL or ESC
+// backslash.
+KeyDecoder::Match KeyDecoder::MatchString(std::string_view rest) {
+  for (std::size_t i = 2; i < rest.size(); ++i) {
+    if (rest[i] == 0x07 || i >= kLongestString) return Match{0, i + 1, false};
+    if (rest[i] == kEsc) {
+      if (i + 1 >= rest.size()) return Match{0, 0, true};
+      return Match{0, rest[i + 1] == '\\' ? i + 2 : i, false};
+    }
+  }
+  return Match{0, 0, true};
 }
 
 KeyDecoder::Match KeyDecoder::MatchUtf8(std::string_view rest) {

@@ -1,5 +1,7 @@
 #pragma once
 
+// The decoder of a terminal's bytes into keys.
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -43,6 +45,9 @@ class KeyDecoder {
     bool needMore = false;
   };
   Match MatchEscape(std::string_view rest) const;
+  Match MatchKnownSequence(std::string_view rest, bool& prefix) const;
+  static Match MatchControlSequence(std::string_view rest);
+  static Match MatchString(std::string_view rest);
   static Match MatchUtf8(std::string_view rest);
 
   struct Sequence {

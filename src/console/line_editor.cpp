@@ -89,74 +89,115 @@ void LineHistory::Add(std::string_view line) {
   if (lines_.size() > kLimit) lines_.pop_front();
 }
 
+// What the editing keys do.
+enum class LineEditor::Edit {
+  kLeft,
+  kRight,
+  kHome,
+  kEnd,
+  kEraseBefore,
+  kEraseAt,
+  kEraseToStart,
+  kEraseToEnd,
+  kEraseWord,
+  kOlder,
+  kNewer,
+  kTab,
+};
+
+namespace {
+
+struct Binding {
+  int key;
+  LineEditor::Edit edit;
+};
+
+// Each edit has its named key and its control key, as at a shell prompt.
+constexpr Binding kBindings[] = {
+    {key::kLeft, LineEditor::Edit::kLeft},         {Ctrl('B'), LineEditor::Edit::kLeft},
+    {key::kRight, LineEditor::Edit::kRight},       {Ctrl('F'), LineEditor::Edit::kRight},
+    {key::kHome, LineEditor::Edit::kHome},         {Ctrl('A'), LineEditor::Edit::kHome},
+    {key::kEnd, LineEditor::Edit::kEnd},           {Ctrl('E'), LineEditor::Edit::kEnd},
+    {kBackspace, LineEditor::Edit::kEraseBefore},  {kRubout, LineEditor::Edit::kEraseBefore},
+    {key::kDelete, LineEditor::Edit::kEraseAt},    {Ctrl('D'), LineEditor::Edit::kEraseAt},
+    {Ctrl('U'), LineEditor::Edit::kEraseToStart},  {Ctrl('K'), LineEditor::Edit::kEraseToEnd},
+    {Ctrl('W'), LineEditor::Edit::kEraseWord},     {key::kUp, LineEditor::Edit::kOlder},
+    {Ctrl('P'), LineEditor::Edit::kOlder},         {key::kDown, LineEditor::Edit::kNewer},
+    {Ctrl('N'), LineEditor::Edit::kNewer},         {kTab, LineEditor::Edit::kTab},
+};
+
+}  // namespace
+
 LineEditor::Result LineEditor::Press(int key) {
   refused_ = false;
   if (key != kTab || !options_.completer) cycling_ = false;
   if (key < 0) return Result::kEndOfInput;
   if (key == '\r' || key == '\n') return Result::kEntered;
+  // Ctrl-D on an empty line ends the input where it is asked to; else it
+  // deletes, as Delete does.
+  if (key == Ctrl('D') && text_.empty() && options_.controlDEnds) return Result::kEndOfInput;
+  for (const Binding& binding : kBindings) {
+    if (binding.key == key) {
+      Apply(binding.edit);
+      return Result::kEditing;
+    }
+  }
+  // Other control characters and keys mean nothing here; so do characters
+  // beyond plain ASCII, which the screen cannot show.
+  if (key >= ' ' && key <= '~') Insert(static_cast<char>(key));
+  return Result::kEditing;
+}
 
-  switch (key) {
-    case key::kLeft:
-    case Ctrl('B'):
+void LineEditor::Apply(Edit edit) {
+  switch (edit) {
+    case Edit::kLeft:
       if (cursor_ > 0) --cursor_;
       break;
-    case key::kRight:
-    case Ctrl('F'):
+    case Edit::kRight:
       if (cursor_ < text_.size()) ++cursor_;
       break;
-    case key::kHome:
-    case Ctrl('A'):
+    case Edit::kHome:
       cursor_ = 0;
       break;
-    case key::kEnd:
-    case Ctrl('E'):
+    case Edit::kEnd:
       cursor_ = text_.size();
       break;
-    case kBackspace:
-    case kRubout:
+    case Edit::kEraseBefore:
       if (cursor_ > 0) Erase(cursor_ - 1, cursor_);
       break;
-    case Ctrl('D'):
-      if (text_.empty() && options_.controlDEnds) return Result::kEndOfInput;
-      [[fallthrough]];
-    case key::kDelete:
+    case Edit::kEraseAt:
       if (cursor_ < text_.size()) Erase(cursor_, cursor_ + 1);
       break;
-    case Ctrl('U'):
+    case Edit::kEraseToStart:
       Erase(0, cursor_);
       break;
-    case Ctrl('K'):
+    case Edit::kEraseToEnd:
       Erase(cursor_, text_.size());
       break;
-    case Ctrl('W'): {
-      std::size_t from = cursor_;
-      while (from > 0 && IsBlank(text_[from - 1])) --from;
-      while (from > 0 && !IsBlank(text_[from - 1])) --from;
-      Erase(from, cursor_);
+    case Edit::kEraseWord:
+      Erase(WordStartBefore(cursor_), cursor_);
       break;
-    }
-    case key::kUp:
-    case Ctrl('P'):
+    case Edit::kOlder:
       if (options_.history != nullptr && entry_ < options_.history->Size()) Recall(entry_ + 1);
       break;
-    case key::kDown:
-    case Ctrl('N'):
+    case Edit::kNewer:
       if (options_.history != nullptr && entry_ > 0) Recall(entry_ - 1);
       break;
-    case kTab:
+    case Edit::kTab:
       if (options_.completer) {
         Complete();
       } else {
         Insert('\t');
       }
       break;
-    default:
-      // Other control characters and keys mean nothing here; so do
-      // characters beyond plain ASCII, which the screen cannot show.
-      if (key >= ' ' && key <= '~') Insert(static_cast<char>(key));
-      break;
   }
-  return Result::kEditing;
+}
+
+// The start of the word before `at`, and of the blanks after it.
+std::size_t LineEditor::WordStartBefore(std::size_t at) const {
+  while (at > 0 && IsBlank(text_[at - 1])) --at;
+  while (at > 0 && !IsBlank(text_[at - 1])) --at;
+  return at;
 }
 
 void LineEditor::Insert(char ch) {

@@ -70,6 +70,8 @@ class LineEditor {
 
   Result Press(int key);
 
+  enum class Edit;
+
   // The line; a tab in it is shown as a blank.
   const std::string& Text() const { return text_; }
   std::size_t Cursor() const { return cursor_; }
@@ -78,6 +80,8 @@ class LineEditor {
   bool Refused() const { return refused_; }
 
  private:
+  void Apply(Edit edit);
+  std::size_t WordStartBefore(std::size_t at) const;
   void Insert(char ch);
   void Erase(std::size_t from, std::size_t to);
   void Recall(std::size_t entry);

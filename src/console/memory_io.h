@@ -1,5 +1,7 @@
 #pragma once
 
+// The in-memory console back end of the tests.
+
 #include <deque>
 #include <string>
 #include <vector>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The console back end of a real terminal, through curses.
+
 #include <memory>
 #include <string>
 

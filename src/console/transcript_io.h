@@ -1,5 +1,7 @@
 #pragma once
 
+// The console back end that writes a plain-text transcript.
+
 #include <string>
 
 #include "console/screen.h"

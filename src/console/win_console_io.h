@@ -1,5 +1,7 @@
 #pragma once
 
+// The console back end of a Windows console.
+
 #include <memory>
 #include <string>
 

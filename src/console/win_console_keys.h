@@ -1,5 +1,7 @@
 #pragma once
 
+// Windows console key events turned into the console's keys.
+
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif

@@ -1,5 +1,7 @@
 #pragma once
 
+// The notice a native back end shows while the window is too small.
+
 namespace tarrow {
 
 // What a native back end shows, from the top left corner, while the window

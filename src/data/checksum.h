@@ -1,5 +1,7 @@
 #pragma once
 
+// The checksum of saved days and data files.
+
 #include <cstdint>
 #include <string_view>
 

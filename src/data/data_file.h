@@ -1,5 +1,7 @@
 #pragma once
 
+// The readers of the game's data files: lines, tag lines, texts, words.
+
 #include <cstddef>
 #include <filesystem>
 #include <fstream>

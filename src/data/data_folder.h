@@ -1,5 +1,7 @@
 #pragma once
 
+// Where the data folder is found.
+
 #include <filesystem>
 #include <optional>
 #include <string>

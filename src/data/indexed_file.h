@@ -1,5 +1,7 @@
 #pragma once
 
+// A data file that finds its tag lines by an index.
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>

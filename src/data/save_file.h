@@ -1,5 +1,7 @@
 #pragma once
 
+// Where saved days live and how their files are written.
+
 #include <filesystem>
 #include <optional>
 #include <string>
