@@ -17,7 +17,6 @@
 namespace tarrow {
 
 struct StoryFlags;
-class Clock;
 
 // The current room's record, as the world file holds it.
 struct Room {
