@@ -15,22 +15,20 @@ constexpr bool EndsDescriptionWord(char ch) {
   return ch == ' ' || ch == ',' || ch == '-' || ch == '.';
 }
 
-// Cuts a room description, up to its first "*", into runs of one colour and
-// calls `each(run, highlighted, offset)` for each in order (`offset`: where
-// the run starts in `description`; a run may be empty). A "#" after a
-// shown character is not shown: the character after it is shown whatever
-// it is, and it and what follows are highlighted up to a character that
-// EndsDescriptionWord. The first character is shown as it is, a "#" too.
-template <class Each>
-void ForEachDescriptionRun(std::string_view description, Each each) {
-  std::string_view text = description.substr(0, description.find('*'));
+// Cuts `text` into runs of one colour from `from` on and calls
+// `each(run, highlighted, offset)` for each in order (`offset`: where the
+// run starts in `text`; a run may be empty). A "#" is not shown; the
+// character after it is shown whatever it is, and it and what follows are
+// highlighted up to a character that `ends`.
+template <class Ends, class Each>
+void ForEachRun(std::string_view text, std::size_t from, Ends ends, Each each) {
   std::size_t runStart = 0;
   bool highlighted = false;
   auto run = [&](std::size_t end, std::size_t next) {
     each(text.substr(runStart, end - runStart), highlighted, runStart);
     runStart = next;
   };
-  for (std::size_t at = 1; at < text.size();) {  // `at`: the character to look at
+  for (std::size_t at = from; at < text.size();) {  // `at`: the character to look at
     if (!highlighted) {
       at = text.find('#', at);
       if (at == std::string_view::npos) break;
@@ -39,7 +37,7 @@ void ForEachDescriptionRun(std::string_view description, Each each) {
       run(at, at + 1);
       at += 2;
       highlighted = true;
-    } else if (EndsDescriptionWord(text[at])) {
+    } else if (ends(text[at])) {
       run(at, at);
       ++at;
       highlighted = false;
@@ -50,32 +48,19 @@ void ForEachDescriptionRun(std::string_view description, Each each) {
   run(text.size(), text.size());
 }
 
-// The same for a look text, whose rule differs: a "#" is never shown; the
-// character after it is shown whatever it is, and it and what follows are
-// highlighted up to the next blank. A "#" at the very end leaves an empty
-// highlighted run.
+// A room description, up to its first "*": a "#" after a shown character
+// starts a highlighted word, which a blank, comma, hyphen or full stop
+// ends. The first character is shown as it is, a "#" too.
+template <class Each>
+void ForEachDescriptionRun(std::string_view description, Each each) {
+  ForEachRun(description.substr(0, description.find('*')), 1, EndsDescriptionWord, each);
+}
+
+// A look text: any "#" starts a highlighted word, which a blank ends. A "#"
+// at the very end leaves an empty highlighted run.
 template <class Each>
 void ForEachLookTextRun(std::string_view text, Each each) {
-  std::size_t runStart = 0;
-  bool highlighted = false;
-  auto run = [&](std::size_t end, std::size_t next) {
-    each(text.substr(runStart, end - runStart), highlighted, runStart);
-    runStart = next;
-  };
-  for (std::size_t at = 0; at < text.size();) {
-    if (text[at] == '#') {
-      run(at, at + 1);
-      at += 2;
-      highlighted = true;
-    } else if (text[at] == ' ' && highlighted) {
-      run(at, at);
-      ++at;
-      highlighted = false;
-    } else {
-      ++at;
-    }
-  }
-  run(text.size(), text.size());
+  ForEachRun(text, 0, [](char ch) { return ch == ' '; }, each);
 }
 
 }  // namespace tarrow::highlight
