@@ -21,7 +21,6 @@ Game::Game(Console& console, std::filesystem::path files)
       trio(console),
       world(console),
       inventory(console),
-      scenery(console),
       npcDialog(console, gameFiles / build_info::kConversationFile) {}
 
 namespace {
@@ -363,7 +362,8 @@ void Game::UseCommand() {
     ShowUse(trio, used);
     clock.AddMinutes(used.minutes);
   } else {
-    scenery.Use(object, clock, flags, world.SceneryWords(), room, world, money);
+    const SceneryUse use = Scenery::Use(object, world.SceneryWords(), room, flags);
+    if (ShowSceneryUse(trio, use)) Scenery::Apply(use, clock, flags, world, money);
   }
   // A use may have taken the player somewhere else.
   world.LoadRoom(worldFile);

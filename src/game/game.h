@@ -81,7 +81,6 @@ class Game {
   Clock clock;
   World world;
   Inventory inventory;
-  Scenery scenery;
   NpcDialog npcDialog;
   int lastCommand = 0;
   std::string line;

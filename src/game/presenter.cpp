@@ -25,11 +25,27 @@ constexpr std::size_t kWrapWidth = 75;
 constexpr short kDriveMenuRow = 2;
 constexpr short kAfterDriveMenuRow = 16;
 constexpr std::size_t kDriveAnswerLength = 99;
+// Where the cursor waits while a use of a fixed thing is worked out.
+constexpr short kSceneryParkingRow = 30;
 
 // Where the player came from, by the direction he went (north, south,
 // east, west).
 constexpr std::array<std::string_view, 4> kCameFrom = {" from the south.", " from the north.",
                                                        " from the west.", " from the east."};
+
+// Calls `run(part, highlighted)` for each part of `text` in turn: the
+// plain part before each "{", then the part in braces, and the plain rest.
+template <typename Run>
+void ForEachBracedPart(std::string_view text, Run&& run) {
+  while (!text.empty()) {
+    std::size_t open = text.find('{');
+    run(text.substr(0, open), false);
+    if (open == std::string_view::npos) return;
+    std::size_t close = text.find('}', open);
+    run(text.substr(open + 1, close - open - 1), true);
+    text = close == std::string_view::npos ? std::string_view{} : text.substr(close + 1);
+  }
+}
 
 // Status lines: plain parts in bright green, highlighted words in bright
 // white. Each line blanks the rest of its row, so that nothing left there
@@ -46,14 +62,13 @@ class StatusWriter {
   }
   // Writes a row's text, its {braced} parts highlighted.
   void Say(std::string_view text) {
-    while (!text.empty()) {
-      std::size_t open = text.find('{');
-      Text(text.substr(0, open));
-      if (open == std::string_view::npos) return;
-      std::size_t close = text.find('}', open);
-      Highlight(text.substr(open + 1, close - open - 1));
-      text = close == std::string_view::npos ? std::string_view{} : text.substr(close + 1);
-    }
+    ForEachBracedPart(text, [this](std::string_view part, bool highlighted) {
+      if (highlighted) {
+        Highlight(part);
+      } else {
+        Text(part);
+      }
+    });
   }
   // Ends a line left open by the last text.
   void Finish() {
@@ -85,6 +100,32 @@ class StatusWriter {
   Console& console_;
   bool open_ = false;
 };
+
+std::string Padded(std::string_view line, std::size_t width) {
+  std::string padded(line);
+  padded.resize(width, ' ');
+  return padded;
+}
+
+// A full page in black on light grey; the player puts it down with Enter.
+void ShowNewspaper(Console& console) {
+  console.ClearScreen();
+  console.SetAttribute(kBlackOnLightGrey);
+  for (std::string_view line : Scenery::Newspaper()) {
+    console.Write(Padded(line, Scenery::kNewspaperWidth) + "\n");
+  }
+  console.SetAttribute(kLightGrey);
+  console.Write("\n");
+  console.Write("Press <Enter> to put the paper down!");
+  console.SkipLine();
+  console.ClearScreen();
+}
+
+void ShowBusSchedule(Console& console) {
+  for (std::string_view line : Scenery::BusSchedule()) {
+    console.Write(Padded(line, Scenery::kScheduleWidth) + "\n");
+  }
+}
 
 // Waiting for Enter takes one typed line, whatever it holds; once the input
 // has ended it returns at once.
@@ -276,6 +317,46 @@ void ShowLook(ConsoleTrio& trio, const LookAnswer& answer) {
     console.SetAttribute(white ? kBrightWhite : kBrightBlue);
     if (!run.empty()) console.Write(run);
   });
+}
+
+bool ShowSceneryUse(ConsoleTrio& trio, const SceneryUse& use) {
+  if (!trio.TryPlaceAt(0, kSceneryParkingRow)) return false;
+  switch (use.kind) {
+    case SceneryUse::Kind::kNothingUsable:
+      ShowShortAnswer(trio, "Their isn't anything here to use.");
+      return false;
+    case SceneryUse::Kind::kNotListed:
+      ShowShortAnswer(trio, "You cannot use that!");
+      return false;
+    case SceneryUse::Kind::kListed:
+      break;
+  }
+  return ShowSceneryAnswer(trio, use);
+}
+
+bool ShowSceneryAnswer(ConsoleTrio& trio, const SceneryUse& use) {
+  Console& console = *trio.console;
+  console.SetAttribute(kBrightGreen);
+  if (!trio.TryPlaceAt(0, layout::kAnswerRow) || use.row == nullptr) return false;
+  ForEachBracedPart(use.row->text, [&console](std::string_view part, bool highlighted) {
+    if (highlighted) console.SetAttribute(kBrightWhite);
+    console.Write(part);
+    if (highlighted) console.SetAttribute(kBrightGreen);
+  });
+  switch (use.row->page) {
+    case SceneryPage::kNone:
+      break;
+    case SceneryPage::kNewspaper:
+      ShowNewspaper(console);
+      break;
+    case SceneryPage::kBusSchedule:
+      ShowBusSchedule(console);
+      break;
+    case SceneryPage::kChest:
+      for (std::string_view cartridge : use.chest) console.Write(cartridge);
+      break;
+  }
+  return true;
 }
 
 std::optional<std::string> AskDestination(ConsoleTrio& trio, bool restaurantKnown) {

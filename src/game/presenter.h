@@ -11,6 +11,7 @@
 #include "game/day_events.h"
 #include "game/endings.h"
 #include "items/inventory.h"
+#include "scenery/scenery.h"
 #include "world/world.h"
 
 namespace tarrow {
@@ -77,6 +78,19 @@ void ShowUse(ConsoleTrio& trio, const ItemOutcome& used);
 // The look command's answer, in bright blue with the "#" words in bright
 // white.
 void ShowLook(ConsoleTrio& trio, const LookAnswer& answer);
+
+// A use of a room's fixed thing (a word that is not an item). A refusal
+// goes under the frame in the colour in force; a thing used is drawn by
+// ShowSceneryAnswer. False when the use did not happen: refused, or the
+// screen could not be placed, so that it costs nothing and changes nothing.
+bool ShowSceneryUse(ConsoleTrio& trio, const SceneryUse& use);
+
+// What a fixed thing used does, from the answer row in bright green (a
+// {braced} part in bright white), then its page: the newspaper as a full
+// page put down with Enter, the bus schedule, what is left in the chest.
+// False, with only the colour set, when the answer row cannot be placed or
+// no row of the thing holds now.
+bool ShowSceneryAnswer(ConsoleTrio& trio, const SceneryUse& use);
 
 // The car's menu at the stop street, and the answer typed to it. No answer
 // when the menu could not be shown or the cursor not be placed after it:

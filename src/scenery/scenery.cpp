@@ -1,7 +1,5 @@
 #include "scenery/scenery.h"
 
-#include "console/screen_layout.h"
-
 #include "story/clock.h"
 #include "story/story_flags.h"
 #include "world/rooms.h"
@@ -11,10 +9,6 @@
 namespace tarrow {
 
 namespace {
-
-constexpr short kAnswerRow = layout::kAnswerRow;
-constexpr short kRefusalRow = layout::kShortAnswerRow;
-constexpr short kParkingRow = 30;
 
 template <std::size_t N>
 constexpr bool FitsWidth(const std::array<std::string_view, N>& lines, std::size_t width) {
@@ -76,24 +70,11 @@ bool Applies(const SceneryRow& row, std::string_view roomId, const StoryFlags& f
   return (row.room.empty() || row.room == roomId) && AllHeldBy(row.when, flags);
 }
 
-std::string Padded(std::string_view line, std::size_t width) {
-  std::string padded(line);
-  padded.resize(width, ' ');
-  return padded;
-}
-
 }  // namespace
 
-void Scenery::Use(const std::string& word, Clock& clock, StoryFlags& flags,
-                  const std::array<std::string, 10>& sceneryWords, const std::string& roomId,
-                  World& world, float& money) {
-  Console& console = *trio_.console;
-  if (!trio_.TryPlaceAt(0, kParkingRow)) return;
-  if (word_list::HoldsNothing(sceneryWords)) {
-    trio_.MoveTo(0, kRefusalRow);
-    console.Write("Their isn't anything here to use.");
-    return;
-  }
+SceneryUse Scenery::Use(std::string_view word, const std::array<std::string, 10>& sceneryWords,
+                        std::string_view roomId, const StoryFlags& flags) {
+  if (word_list::HoldsNothing(sceneryWords)) return {.kind = SceneryUse::Kind::kNothingUsable};
   // The list ends at its "end" entry; typing end itself therefore reaches
   // the marker, which uses nothing.
   int position = 0;
@@ -104,92 +85,43 @@ void Scenery::Use(const std::string& word, Clock& clock, StoryFlags& flags,
   }
   if (position < static_cast<int>(sceneryWords.size()) &&
       sceneryWords[static_cast<std::size_t>(position)] == word) {
-    UseObject(sceneryWords, position, roomId, clock, flags, world, money);
-    return;
+    return UseObject(sceneryWords, position, roomId, flags);
   }
-  trio_.MoveTo(0, kRefusalRow);
-  console.Write("You cannot use that!");
+  return {.kind = SceneryUse::Kind::kNotListed};
 }
 
-void Scenery::UseObject(const std::array<std::string, 10>& sceneryWords, int position,
-                        const std::string& roomId, Clock& clock, StoryFlags& flags,
-                        World& world, float& money) {
-  Console& console = *trio_.console;
-  console.SetAttribute(kBrightGreen);
-  if (!trio_.TryPlaceAt(0, kAnswerRow)) return;
-  if (position < 0 || position >= static_cast<int>(sceneryWords.size())) return;
+SceneryUse Scenery::UseObject(const std::array<std::string, 10>& sceneryWords, int position,
+                              std::string_view roomId, const StoryFlags& flags) {
+  SceneryUse use{.kind = SceneryUse::Kind::kListed};
+  if (position < 0 || position >= static_cast<int>(sceneryWords.size())) return use;
   const std::string& word = sceneryWords[static_cast<std::size_t>(position)];
-  const SceneryRow* found = nullptr;
   for (const SceneryRow& row : kSceneryRows) {
     if (row.AnswersTo(word) && Applies(row, roomId, flags)) {
-      found = &row;
+      use.row = &row;
       break;
     }
   }
-  if (found == nullptr) return;
-  const SceneryRow& row = *found;
-  Say(row.text);
-  switch (row.page) {
-    case SceneryPage::kNone:
-      break;
-    case SceneryPage::kNewspaper:
-      ShowNewspaper();
-      break;
-    case SceneryPage::kBusSchedule:
-      ShowBusSchedule();
-      break;
-    case SceneryPage::kChest:
-      ShowChest(flags);
-      break;
+  if (use.row != nullptr && use.row->page == SceneryPage::kChest) {
+    if (flags.IsClear(flag::atariTakenFromBox)) use.chest.push_back("Atari\n");
+    if (flags.IsClear(flag::froggerTakenFromBox)) use.chest.push_back("Frogger\n");
+    if (flags.IsClear(flag::pongTakenFromBox)) use.chest.push_back("Pong\n");
+    if (flags.IsClear(flag::pitfallTakenFromBox)) use.chest.push_back("Pitfall");
   }
+  return use;
+}
+
+void Scenery::Apply(const SceneryUse& use, Clock& clock, StoryFlags& flags, World& world,
+                    float& money) {
+  if (use.row == nullptr) return;
+  const SceneryRow& row = *use.row;
   money -= row.cost;
   clock.AddMinutes(row.minutes);
   if (!row.leadsTo.empty()) world.SetRoom(row.leadsTo);
   if (row.sets.flag >= 0) flags[row.sets.flag] = row.sets.value;
 }
 
-void Scenery::Say(std::string_view text) {
-  Console& console = *trio_.console;
-  while (!text.empty()) {
-    std::size_t open = text.find('{');
-    console.Write(text.substr(0, open));
-    if (open == std::string_view::npos) return;
-    std::size_t close = text.find('}', open);
-    console.SetAttribute(kBrightWhite);
-    console.Write(text.substr(open + 1, close - open - 1));
-    console.SetAttribute(kBrightGreen);
-    text = close == std::string_view::npos ? std::string_view{} : text.substr(close + 1);
-  }
-}
+std::span<const std::string_view> Scenery::Newspaper() { return kNewspaper; }
 
-void Scenery::ShowChest(const StoryFlags& flags) {
-  Console& console = *trio_.console;
-  if (flags.IsClear(flag::atariTakenFromBox)) console.Write("Atari\n");
-  if (flags.IsClear(flag::froggerTakenFromBox)) console.Write("Frogger\n");
-  if (flags.IsClear(flag::pongTakenFromBox)) console.Write("Pong\n");
-  if (flags.IsClear(flag::pitfallTakenFromBox)) console.Write("Pitfall");
-}
-
-// A full page in black on light grey; the player puts it down with Enter.
-void Scenery::ShowNewspaper() {
-  Console& console = *trio_.console;
-  console.ClearScreen();
-  console.SetAttribute(kBlackOnLightGrey);
-  for (std::string_view line : kNewspaper) {
-    console.Write(Padded(line, kNewspaperWidth) + "\n");
-  }
-  console.SetAttribute(kLightGrey);
-  console.Write("\n");
-  console.Write("Press <Enter> to put the paper down!");
-  console.SkipLine();
-  console.ClearScreen();
-}
-
-void Scenery::ShowBusSchedule() {
-  Console& console = *trio_.console;
-  for (std::string_view line : kBusSchedule) {
-    console.Write(Padded(line, kScheduleWidth) + "\n");
-  }
-}
+std::span<const std::string_view> Scenery::BusSchedule() { return kBusSchedule; }
 
 }  // namespace tarrow

@@ -3,10 +3,11 @@
 // The fixed things of a room and what using them does.
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "console/console_trio.h"
 #include "scenery/scenery_table.h"
 
 namespace tarrow {
@@ -15,11 +16,28 @@ class Clock;
 class World;
 struct StoryFlags;
 
+// What a use of a word that is not an item comes to.
+struct SceneryUse {
+  enum class Kind {
+    kNothingUsable,  // the room has no usable things at all
+    kNotListed,      // the word is not among the room's usable things
+    kListed,         // the word is listed: `row` happens, if there is one
+  };
+  Kind kind = Kind::kNotListed;
+  // What happens: its text, page, time, cost, destination and flag. None
+  // when no row's conditions hold right now: nothing happens and nothing
+  // is said.
+  const SceneryRow* row = nullptr;
+  // For the chest's page: the cartridges still inside, each as printed.
+  std::vector<std::string_view> chest = {};
+};
+
 // Using the fixed things of a room: the newspaper, the tour bus, the
 // mirror cabinet, the dumpster, the bed and the rest. Which of them a room
 // has comes from the room's list of usable words in the world file; what
 // each does is decided by the rows of kSceneryRows: the word, the room, the
-// clock's time windows and the story flags. It keeps no state of its own.
+// clock's time windows and the story flags. It keeps no state of its own
+// and draws nothing: the presenter draws what a use comes to.
 class Scenery {
  public:
   // Every word that the fixed things of a room answer to, spelled as the
@@ -33,30 +51,24 @@ class Scenery {
   static constexpr int kScheduleLines = 10;
   static constexpr int kScheduleWidth = 46;
 
-  explicit Scenery(Console& console) : trio_(console) {}
-
   // The use command for a word that is not an item: finds the word in the
-  // room's list of usable things and uses it. Every bit of time or money it
-  // costs is taken here.
-  void Use(const std::string& word, Clock& clock, StoryFlags& flags,
-           const std::array<std::string, 10>& sceneryWords, const std::string& roomId,
-           World& world, float& money);
+  // room's list of usable things and what using it does now.
+  static SceneryUse Use(std::string_view word, const std::array<std::string, 10>& sceneryWords,
+                        std::string_view roomId, const StoryFlags& flags);
 
-  // Uses the thing at `position` of the room's list. A thing whose
-  // conditions do not hold right now does nothing and says nothing.
-  void UseObject(const std::array<std::string, 10>& sceneryWords, int position,
-                 const std::string& roomId, Clock& clock, StoryFlags& flags, World& world,
-                 float& money);
+  // What using the thing at `position` of the room's list does now. A
+  // thing whose conditions do not hold right now does nothing.
+  static SceneryUse UseObject(const std::array<std::string, 10>& sceneryWords, int position,
+                              std::string_view roomId, const StoryFlags& flags);
 
- private:
-  // Writes a row's text: a part in {braces} stands out in bright white amid
-  // the bright green.
-  void Say(std::string_view text);
-  void ShowChest(const StoryFlags& flags);
-  void ShowNewspaper();
-  void ShowBusSchedule();
+  // Takes the time and money a use costs and makes its changes: where the
+  // player is, the flag it sets.
+  static void Apply(const SceneryUse& use, Clock& clock, StoryFlags& flags, World& world,
+                    float& money);
 
-  ConsoleTrio trio_;
+  // The pages' lines, unpadded.
+  static std::span<const std::string_view> Newspaper();
+  static std::span<const std::string_view> BusSchedule();
 };
 
 }  // namespace tarrow

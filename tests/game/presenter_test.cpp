@@ -403,6 +403,53 @@ TEST_F(DrawnResultTest, LookAnswersOfEachKind) {
   EXPECT_EQ(mc.screen(), before);
 }
 
+// A use of a fixed thing that is refused is told under the frame in the
+// colour in force, and does not happen.
+TEST_F(DrawnResultTest, SceneryRefusalsUnderTheFrame) {
+  mc.console.SetAttribute(kBrightWhite);
+  EXPECT_FALSE(ShowSceneryUse(trio, {.kind = SceneryUse::Kind::kNothingUsable}));
+  EXPECT_EQ(mc.screen().RowText(25), "Their isn't anything here to use.");
+  EXPECT_EQ(mc.screen().At(0, 25).attr, kBrightWhite);
+  mc.console.ClearScreen();
+  EXPECT_FALSE(ShowSceneryUse(trio, {.kind = SceneryUse::Kind::kNotListed}));
+  EXPECT_EQ(mc.screen().RowText(25), "You cannot use that!");
+  EXPECT_EQ(mc.screen().Cursor(), (Coord{20, 25}));
+  for (int row = 26; row < kScreenHeight; ++row) EXPECT_EQ(mc.screen().RowText(row), "") << row;
+}
+
+// A thing used: its text from the answer row in bright green, the braced
+// word in bright white, then its page (here the chest's cartridges).
+TEST_F(DrawnResultTest, SceneryAnswerWithItsHighlightAndPage) {
+  static constexpr SceneryRow kRow{
+      .words = "chest", .text = "In the {old} chest:\n", .page = SceneryPage::kChest};
+  const SceneryUse use{.kind = SceneryUse::Kind::kListed, .row = &kRow,
+                       .chest = {"Pong\n", "Pitfall"}};
+  EXPECT_TRUE(ShowSceneryUse(trio, use));
+  EXPECT_EQ(mc.screen().RowText(kTakeRow), "In the old chest:");
+  EXPECT_EQ(mc.screen().RowText(kTakeRow + 1), "Pong");
+  EXPECT_EQ(mc.screen().RowText(kTakeRow + 2), "Pitfall");
+  EXPECT_EQ(mc.screen().At(16, kTakeRow).attr, kBrightGreen);
+  EXPECT_EQ(mc.screen().At(6, kTakeRow + 2).attr, kBrightGreen);
+  EXPECT_EQ(mc.screen().At(6, kTakeRow).attr, kBrightGreen);
+  EXPECT_EQ(mc.screen().At(7, kTakeRow).attr, kBrightWhite);
+  EXPECT_EQ(mc.screen().At(9, kTakeRow).attr, kBrightWhite);
+  EXPECT_EQ(mc.screen().At(10, kTakeRow).attr, kBrightGreen);
+  EXPECT_EQ(mc.screen().Cursor(), (Coord{7, kTakeRow + 2}));
+}
+
+// Nothing is drawn, and the use does not happen, when the screen cannot
+// be placed or when no row of the thing holds now; only the colour is set.
+TEST_F(DrawnResultTest, SceneryAnswerNotShown) {
+  static constexpr SceneryRow kRow{.words = "bed", .text = "You lay down."};
+  mc.io().FailQueries(1);
+  EXPECT_FALSE(ShowSceneryUse(trio, {.kind = SceneryUse::Kind::kListed, .row = &kRow}));
+  mc.io().FailQueries(1);
+  EXPECT_FALSE(ShowSceneryAnswer(trio, {.kind = SceneryUse::Kind::kListed, .row = &kRow}));
+  EXPECT_EQ(mc.screen().CurrentAttribute(), kBrightGreen);
+  EXPECT_FALSE(ShowSceneryUse(trio, {.kind = SceneryUse::Kind::kListed}));
+  for (int row = 0; row < kScreenHeight; ++row) EXPECT_EQ(mc.screen().RowText(row), "") << row;
+}
+
 TEST_F(DrawnResultTest, DestinationAskedUnderTheMenu) {
   mc.io().Type("d\n");
   EXPECT_EQ(AskDestination(trio, true), std::optional<std::string>("d"));

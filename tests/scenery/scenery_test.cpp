@@ -8,6 +8,7 @@
 
 #include "game/day_events.h"
 #include "game/game.h"
+#include "game/presenter.h"
 #include "story/day.h"
 #include "support/fixtures.h"
 
@@ -51,9 +52,14 @@ class SceneryTest : public ::testing::Test {
   }
   int Now() const { return game.clock.Hour() * 60 + game.clock.Minute(); }
 
+  // As the use command does it: the rule, drawn by the presenter, and its
+  // changes made once it was shown.
   void Use(const std::string& word, const Words& list, const std::string& room) {
     words = list;
-    game.scenery.Use(word, game.clock, game.flags, words, room, game.world, game.money);
+    const SceneryUse use = Scenery::Use(word, words, room, game.flags);
+    if (ShowSceneryUse(game.trio, use)) {
+      Scenery::Apply(use, game.clock, game.flags, game.world, game.money);
+    }
   }
 
   // The screen shows exactly `rows` from row `first` on, in `plain` (bright
@@ -147,10 +153,91 @@ TEST_F(SceneryTest, AFailedScreenQueryDoesNothingAtAll) {
 TEST_F(SceneryTest, UseObjectWhoseQueryFailsOnlySetsTheColour) {
   words = List({"bed"});
   mc.io().FailQueries(1);
-  game.scenery.UseObject(words, 0, "Bedroom", game.clock, game.flags, game.world, game.money);
+  const SceneryUse use = Scenery::UseObject(words, 0, "Bedroom", game.flags);
+  if (ShowSceneryAnswer(game.trio, use)) {
+    Scenery::Apply(use, game.clock, game.flags, game.world, game.money);
+  }
   ExpectRows({});
   EXPECT_EQ(Now(), 9 * 60);
   EXPECT_EQ(mc.screen().CurrentAttribute(), kBrightGreen);
+}
+
+// --- The rule alone, without a console ----------------------------------------
+
+struct RuleCase {
+  const char* name;
+  const char* word;
+  Words list;
+  const char* room;
+  std::vector<int> on;
+  SceneryUse::Kind kind;
+  // The start of the row's text; none when no row happens.
+  const char* text = nullptr;
+  int minutes = 0;
+  const char* leadsTo = "";
+  FlagIs sets = {};
+  std::vector<std::string_view> chest = {};
+};
+
+void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
+
+class SceneryRuleTest : public ::testing::TestWithParam<RuleCase> {};
+
+TEST_P(SceneryRuleTest, DecidesWhatTheUseComesTo) {
+  const RuleCase& c = GetParam();
+  StoryFlags flags;
+  for (int number : c.on) flags[number] = 1;
+  const StoryFlags before = flags;
+
+  const SceneryUse use = Scenery::Use(c.word, c.list, c.room, flags);
+
+  EXPECT_EQ(use.kind, c.kind);
+  EXPECT_EQ(flags.bytes, before.bytes);
+  ASSERT_EQ(use.row != nullptr, c.text != nullptr);
+  EXPECT_EQ(use.chest, c.chest);
+  if (use.row == nullptr) return;
+  EXPECT_TRUE(use.row->text.starts_with(c.text)) << use.row->text;
+  EXPECT_EQ(use.row->minutes, c.minutes);
+  EXPECT_EQ(use.row->leadsTo, c.leadsTo);
+  EXPECT_EQ(use.row->sets.flag, c.sets.flag);
+  EXPECT_EQ(use.row->sets.value, c.sets.value);
+}
+
+using Kind = SceneryUse::Kind;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SceneryRuleTest,
+    ::testing::Values(
+        RuleCase{"NothingUsable", "bed", List({"None"}), "Porch", {}, Kind::kNothingUsable},
+        RuleCase{"NotListed", "fridge", List({"bed", "tv"}), "Bedroom", {}, Kind::kNotListed},
+        RuleCase{"EndMarker", "end", List({"bed"}), "Bedroom", {}, Kind::kListed},
+        RuleCase{"NoRowHolds", "mirror", List({"mirror"}), "FairgroundsHideout",
+                 {flag::pillsTaken}, Kind::kListed},
+        RuleCase{"Mirror", "mirror", List({"mirror"}), "FairgroundsHideout", {}, Kind::kListed,
+                 "The mirror opens", 0, "", On(flag::pillsRevealed)},
+        RuleCase{"BusOnTheHour", "bus", List({"bus"}), "Busstop",
+                 {flag::busTourPassOwned, flag::onTheHour}, Kind::kListed,
+                 "You and the group arrive", 5, "IndianBurialGrounds", On(flag::withTourGroup)},
+        RuleCase{"BusBackFixed", "bus", List({"bus"}), "IndianBurialGrounds",
+                 {flag::busFixed, flag::afterTwoPm}, Kind::kListed, "The bus is fixed", 15,
+                 "Busstop"},
+        RuleCase{"Bed", "bed", List({"toilet", "bed"}), "Bedroom", {}, Kind::kListed,
+                 "You lay down", 300},
+        RuleCase{"ChestHalfEmpty", "chest", List({"chest"}), "TheAttic",
+                 {flag::atariTakenFromBox, flag::pongTakenFromBox}, Kind::kListed,
+                 "In the chest:", 0, "", {}, {"Frogger\n", "Pitfall"}},
+        RuleCase{"ChestFull", "chest", List({"chest"}), "TheAttic", {}, Kind::kListed,
+                 "In the chest:", 0, "", {}, {"Atari\n", "Frogger\n", "Pong\n", "Pitfall"}}),
+    [](const ::testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
+
+TEST(SceneryRule, ABoothMealCostsItsPrice) {
+  StoryFlags flags;
+  const SceneryUse use = Scenery::Use("booth", List({"booth"}), "Restaurant", flags);
+  ASSERT_NE(use.row, nullptr);
+  EXPECT_EQ(use.row->cost, 15.75f);
+  EXPECT_EQ(use.row->minutes, 15);
+  flags[flag::friendAtRestaurant] = 1;
+  EXPECT_EQ(Scenery::Use("booth", List({"booth"}), "Restaurant", flags).row, nullptr);
 }
 
 // --- What each thing does -----------------------------------------------------
