@@ -405,7 +405,7 @@ void Game::TalkCommand() {
 void Game::ShowBackpack() {
   Console& console = *trio.console;
   console.ClearScreen();
-  inventory.Show();
+  ShowBackpackList(console, inventory);
   trio.MoveTo(trio.cursor.col, layout::kBackpackEnterRow);
   console.Write("\n");
   console.Write(layout::kPressEnter);

@@ -319,6 +319,19 @@ void ShowLook(ConsoleTrio& trio, const LookAnswer& answer) {
   });
 }
 
+void ShowBackpackList(Console& console, const Inventory& inventory) {
+  console.SetCursor(Coord{0, 0});
+  console.Write("You set you backpack down, and open it up.\n");
+  console.Write("You see...\n");
+  short row = 2;
+  for (const InventoryNode* node = inventory.First(); node; node = node->next.get(), ++row) {
+    console.SetCursor(Coord{0, row});
+    console.Write(std::to_string(row - 1) + ". " + node->name.data() + "\n");
+  }
+  console.SetCursor(Coord{0, row});
+  if (inventory.First() == nullptr) console.Write("nothing.");
+}
+
 bool ShowSceneryUse(ConsoleTrio& trio, const SceneryUse& use) {
   if (!trio.TryPlaceAt(0, kSceneryParkingRow)) return false;
   switch (use.kind) {

@@ -79,6 +79,10 @@ void ShowUse(ConsoleTrio& trio, const ItemOutcome& used);
 // white.
 void ShowLook(ConsoleTrio& trio, const LookAnswer& answer);
 
+// Lists the backpack from the top of the screen: one numbered item a row,
+// or "nothing."; the cursor is left under the list.
+void ShowBackpackList(Console& console, const Inventory& inventory);
+
 // A use of a room's fixed thing (a word that is not an item). A refusal
 // goes under the frame in the colour in force; a thing used is drawn by
 // ShowSceneryAnswer. False when the use did not happen: refused, or the

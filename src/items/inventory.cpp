@@ -36,18 +36,4 @@ void Inventory::Clear() {
   while (first_) first_ = std::move(first_->next);
 }
 
-void Inventory::Show() {
-  Console& console = *trio_.console;
-  trio_.MoveTo(0, 0);
-  console.Write("You set you backpack down, and open it up.\n");
-  console.Write("You see...\n");
-  short row = 2;
-  for (const InventoryNode* node = first_.get(); node; node = node->next.get(), ++row) {
-    trio_.MoveTo(0, row);
-    console.Write(std::to_string(row - 1) + ". " + node->name.data() + "\n");
-  }
-  trio_.MoveTo(0, row);
-  if (!first_) console.Write("nothing.");
-}
-
 }  // namespace tarrow

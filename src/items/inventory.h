@@ -53,8 +53,6 @@ class Inventory {
   void RemoveItem(ItemId id);
   bool HasItem(ItemId id) const;
   void Clear();
-  // Lists the backpack from the top of a cleared screen.
-  void Show();
 
   // The take command: handled when something was taken (or searched).
   ItemOutcome TakeItem(std::string_view word, std::string_view roomId, StoryFlags& flags);

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "game/presenter.h"
 #include "support/fixtures.h"
 
 namespace tarrow {
@@ -15,7 +16,7 @@ class InventoryTest : public ::testing::Test {
  protected:
   std::vector<std::string> Listing() {
     mc.console.ClearScreen();
-    inventory.Show();
+    ShowBackpackList(mc.console, inventory);
     std::vector<std::string> rows;
     for (int row = 2; !mc.screen().RowText(row).empty(); ++row) rows.push_back(mc.screen().RowText(row));
     return rows;
