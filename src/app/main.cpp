@@ -52,8 +52,8 @@ Ending Play(const std::filesystem::path& gameFiles, tarrow::TitleMotion motion,
 int Say(std::string_view text, std::string_view what) {
   errno = 0;
   if (tarrow::fd_io::WriteAll(kStandardOutput, text) || errno == EPIPE) return 0;
-  std::cerr << "tarrow: cannot write the " << what << ": " << std::strerror(errno != 0 ? errno : EIO)
-            << '\n';
+  std::cerr << "tarrow: cannot write the " << what << ": "
+            << std::strerror(errno != 0 ? errno : EIO) << '\n';
   return 1;
 }
 
@@ -67,8 +67,8 @@ int main(int argc, char** argv) {
   const std::filesystem::path exeFolder = data_folder::ExecutableFolder(argc > 0 ? argv[0] : "");
   switch (options.action) {
     case tarrow::Options::Action::kHelp:
-      return Say(tarrow::HelpText({data_folder::BesideExecutable(exeFolder),
-                                   data_folder::Installed(exeFolder)}),
+      return Say(tarrow::HelpText(
+                     {data_folder::BesideExecutable(exeFolder), data_folder::Installed(exeFolder)}),
                  "help text");
     case tarrow::Options::Action::kVersion:
       return Say("tarrow " + std::string(tarrow::build_info::kVersion) + "\n", "version");

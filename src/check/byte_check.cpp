@@ -62,8 +62,9 @@ void CheckBytes(std::string_view text, std::string_view file, std::vector<Fault>
     }
   }
   if (more > 0) {
-    list.Add(firstMore, "and " + std::to_string(more) + " more lines with bytes that the game "
-                                                        "cannot show");
+    list.Add(firstMore, "and " + std::to_string(more) +
+                            " more lines with bytes that the game "
+                            "cannot show");
   }
 }
 

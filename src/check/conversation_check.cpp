@@ -128,9 +128,8 @@ class ConversationCheck {
                   what + ": words after the 12th of the block are never read");
     }
     CheckWidths(ShownLines(node.node.text), tag.line + 1, kNodeWidth, [&](int line, int width) {
-      faults_.Add(
-          line, what + ": a line " + std::to_string(width) + " columns wide; the frame holds " +
-                    std::to_string(kNodeWidth));
+      faults_.Add(line, what + ": a line " + std::to_string(width) +
+                            " columns wide; the frame holds " + std::to_string(kNodeWidth));
     });
     for (int p = 1; p <= 6; ++p) {
       const std::string& target = node.node.answers[static_cast<std::size_t>(p - 1)];
@@ -391,8 +390,9 @@ class ConversationCheck {
     for (int start : starts) {
       if (canEnd[static_cast<std::size_t>(start)]) continue;
       told.insert(start / kEntries);
-      faults_.Add(TagOfState(start).line, "the conversation " + TagOfState(start).tag +
-                                              " can never end: no choice of answers reaches <quit>");
+      faults_.Add(TagOfState(start).line,
+                  "the conversation " + TagOfState(start).tag +
+                      " can never end: no choice of answers reaches <quit>");
     }
     std::set<int> stuck;
     for (std::size_t s = 0; s < canEnd.size(); ++s) {

@@ -43,17 +43,15 @@ void FaultList::Add(int line, std::string message) {
 
 std::string ShownDescription(std::string_view text) {
   std::string shown;
-  highlight::ForEachDescriptionRun(text, [&](std::string_view run, bool, std::size_t) {
-    shown += run;
-  });
+  highlight::ForEachDescriptionRun(text,
+                                   [&](std::string_view run, bool, std::size_t) { shown += run; });
   return shown;
 }
 
 std::string ShownLookText(std::string_view text) {
   std::string shown;
-  highlight::ForEachLookTextRun(text, [&](std::string_view run, bool, std::size_t) {
-    shown += run;
-  });
+  highlight::ForEachLookTextRun(text,
+                                [&](std::string_view run, bool, std::size_t) { shown += run; });
   return shown;
 }
 

@@ -221,9 +221,8 @@ class WorldCheck {
     bool talkRoom = IsTalkRoom(name);
     if (character == kNobody) {
       if (talkRoom && name != kPhoneRoom) {
-        faults_.Add(line,
-                    "room <" + name + "> holds a conversation, but its character word is " +
-                        std::string(kNobody));
+        faults_.Add(line, "room <" + name + "> holds a conversation, but its character word is " +
+                              std::string(kNobody));
       }
       return;
     }
@@ -355,12 +354,11 @@ class WorldCheck {
     if (!section.words.empty()) {
       faults_.Add(LineOf(section.words[0]), what + ": text after its closing \"*\" is never shown");
     }
-    CheckWidths(ShownLines(ShownLookText(text)), tag.line + 1, kLookWidth,
-                [&](int line, int width) {
-                  faults_.Add(line, what + ": a line " + std::to_string(width) +
-                                        " columns wide; the frame holds " +
-                                        std::to_string(kLookWidth));
-                });
+    CheckWidths(
+        ShownLines(ShownLookText(text)), tag.line + 1, kLookWidth, [&](int line, int width) {
+          faults_.Add(line, what + ": a line " + std::to_string(width) +
+                                " columns wide; the frame holds " + std::to_string(kLookWidth));
+        });
   }
 
   // A fault when the command naming `word` would not fit a command line.

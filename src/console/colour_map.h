@@ -13,9 +13,9 @@ namespace tarrow::colour_map {
 struct Look {
   short fg = 7;
   short bg = 0;
-  bool bold = false;     // bright foreground on an 8-colour terminal; white without colours
-  bool reverse = false;  // a coloured background on a terminal without colours
-  bool hidden = false;   // foreground and background alike, without colours
+  bool bold = false;       // bright foreground on an 8-colour terminal; white without colours
+  bool reverse = false;    // a coloured background on a terminal without colours
+  bool hidden = false;     // foreground and background alike, without colours
   bool underline = false;  // bright green without colours (underline, or standout)
   friend bool operator==(const Look&, const Look&) = default;
 };

@@ -1,9 +1,9 @@
-#include "console/fd_io.h"
-
 #include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
+
+#include "console/fd_io.h"
 
 namespace tarrow::fd_io {
 

@@ -17,15 +17,24 @@ constexpr std::size_t kLongestString = 4096;
 int KeypadKey(char final) {
   if (final >= 'p' && final <= 'y') return '0' + (final - 'p');
   switch (final) {
-    case 'M': return '\r';
-    case 'j': return '*';
-    case 'k': return '+';
-    case 'l': return ',';
-    case 'm': return '-';
-    case 'n': return '.';
-    case 'o': return '/';
-    case 'X': return '=';
-    default: return 0;
+    case 'M':
+      return '\r';
+    case 'j':
+      return '*';
+    case 'k':
+      return '+';
+    case 'l':
+      return ',';
+    case 'm':
+      return '-';
+    case 'n':
+      return '.';
+    case 'o':
+      return '/';
+    case 'X':
+      return '=';
+    default:
+      return 0;
   }
 }
 
@@ -34,13 +43,20 @@ int KeypadKey(char final) {
 int CommonKey(char introducer, std::string_view params, char final) {
   if (params.empty()) {
     switch (final) {
-      case 'A': return key::kUp;
-      case 'B': return key::kDown;
-      case 'C': return key::kRight;
-      case 'D': return key::kLeft;
-      case 'H': return key::kHome;
-      case 'F': return key::kEnd;
-      default: break;
+      case 'A':
+        return key::kUp;
+      case 'B':
+        return key::kDown;
+      case 'C':
+        return key::kRight;
+      case 'D':
+        return key::kLeft;
+      case 'H':
+        return key::kHome;
+      case 'F':
+        return key::kEnd;
+      default:
+        break;
     }
     if (introducer == 'O' && final >= 'P' && final <= 'S') return key::kF1 + (final - 'P');
     if (introducer == 'O') return KeypadKey(final);
@@ -53,16 +69,37 @@ int CommonKey(char introducer, std::string_view params, char final) {
     number = number * 10 + (c - '0');
   }
   switch (number) {
-    case 1: case 7: return key::kHome;
-    case 2: return key::kInsert;
-    case 3: return key::kDelete;
-    case 4: case 8: return key::kEnd;
-    case 5: return key::kPageUp;
-    case 6: return key::kPageDown;
-    case 11: case 12: case 13: case 14: case 15: return key::kF1 + (number - 11);
-    case 17: case 18: case 19: case 20: case 21: return key::kF1 + 5 + (number - 17);
-    case 23: case 24: return key::kF1 + 10 + (number - 23);
-    default: return 0;
+    case 1:
+    case 7:
+      return key::kHome;
+    case 2:
+      return key::kInsert;
+    case 3:
+      return key::kDelete;
+    case 4:
+    case 8:
+      return key::kEnd;
+    case 5:
+      return key::kPageUp;
+    case 6:
+      return key::kPageDown;
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+      return key::kF1 + (number - 11);
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+      return key::kF1 + 5 + (number - 17);
+    case 23:
+    case 24:
+      return key::kF1 + 10 + (number - 23);
+    default:
+      return 0;
   }
 }
 

@@ -20,8 +20,8 @@ namespace tarrow {
 class KeyDecoder {
  public:
   // What Next returns when no key can be taken yet.
-  static constexpr int kNone = -2;       // no bytes are waiting
-  static constexpr int kIncomplete = -3; // the bytes end inside a sequence
+  static constexpr int kNone = -2;        // no bytes are waiting
+  static constexpr int kIncomplete = -3;  // the bytes end inside a sequence
 
   // Makes `bytes` (starting with Esc) stand for `key`.
   void AddSequence(std::string bytes, int key);

@@ -114,16 +114,16 @@ struct Binding {
 
 // Each edit has its named key and its control key, as at a shell prompt.
 constexpr Binding kBindings[] = {
-    {key::kLeft, LineEditor::Edit::kLeft},         {Ctrl('B'), LineEditor::Edit::kLeft},
-    {key::kRight, LineEditor::Edit::kRight},       {Ctrl('F'), LineEditor::Edit::kRight},
-    {key::kHome, LineEditor::Edit::kHome},         {Ctrl('A'), LineEditor::Edit::kHome},
-    {key::kEnd, LineEditor::Edit::kEnd},           {Ctrl('E'), LineEditor::Edit::kEnd},
-    {kBackspace, LineEditor::Edit::kEraseBefore},  {kRubout, LineEditor::Edit::kEraseBefore},
-    {key::kDelete, LineEditor::Edit::kEraseAt},    {Ctrl('D'), LineEditor::Edit::kEraseAt},
-    {Ctrl('U'), LineEditor::Edit::kEraseToStart},  {Ctrl('K'), LineEditor::Edit::kEraseToEnd},
-    {Ctrl('W'), LineEditor::Edit::kEraseWord},     {key::kUp, LineEditor::Edit::kOlder},
-    {Ctrl('P'), LineEditor::Edit::kOlder},         {key::kDown, LineEditor::Edit::kNewer},
-    {Ctrl('N'), LineEditor::Edit::kNewer},         {kTab, LineEditor::Edit::kTab},
+    {key::kLeft, LineEditor::Edit::kLeft},        {Ctrl('B'), LineEditor::Edit::kLeft},
+    {key::kRight, LineEditor::Edit::kRight},      {Ctrl('F'), LineEditor::Edit::kRight},
+    {key::kHome, LineEditor::Edit::kHome},        {Ctrl('A'), LineEditor::Edit::kHome},
+    {key::kEnd, LineEditor::Edit::kEnd},          {Ctrl('E'), LineEditor::Edit::kEnd},
+    {kBackspace, LineEditor::Edit::kEraseBefore}, {kRubout, LineEditor::Edit::kEraseBefore},
+    {key::kDelete, LineEditor::Edit::kEraseAt},   {Ctrl('D'), LineEditor::Edit::kEraseAt},
+    {Ctrl('U'), LineEditor::Edit::kEraseToStart}, {Ctrl('K'), LineEditor::Edit::kEraseToEnd},
+    {Ctrl('W'), LineEditor::Edit::kEraseWord},    {key::kUp, LineEditor::Edit::kOlder},
+    {Ctrl('P'), LineEditor::Edit::kOlder},        {key::kDown, LineEditor::Edit::kNewer},
+    {Ctrl('N'), LineEditor::Edit::kNewer},        {kTab, LineEditor::Edit::kTab},
 };
 
 }  // namespace

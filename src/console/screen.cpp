@@ -87,8 +87,7 @@ void Screen::ScrollUp() {
 }
 
 bool Screen::SetCursor(Coord where) {
-  if (where.col < 0 || where.col >= kScreenWidth || where.row < 0 ||
-      where.row >= kScreenHeight) {
+  if (where.col < 0 || where.col >= kScreenWidth || where.row < 0 || where.row >= kScreenHeight) {
     return false;
   }
   cursor_ = where;
@@ -108,7 +107,8 @@ void Screen::Clear() {
 void Screen::ClearToEndOfRow() {
   std::fill_n(&cells_[Index(cursor_.col, cursor_.row)], kScreenWidth - cursor_.col,
               Cell{' ', attribute_});
-  if (rowEnd_[cursor_.row] > cursor_.col) rowEnd_[cursor_.row] = static_cast<std::uint8_t>(cursor_.col);
+  if (rowEnd_[cursor_.row] > cursor_.col)
+    rowEnd_[cursor_.row] = static_cast<std::uint8_t>(cursor_.col);
 }
 
 void Screen::SetCell(int col, int row, Cell cell) {

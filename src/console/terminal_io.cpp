@@ -32,8 +32,7 @@ namespace {
 // read it. It is the one piece of process-wide state the terminal needs.
 int signalPipe[2] = {-1, -1};
 
-constexpr int kHandledSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT,
-                                   SIGWINCH, SIGTSTP, SIGCONT};
+constexpr int kHandledSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGWINCH, SIGTSTP, SIGCONT};
 struct sigaction savedActions[std::size(kHandledSignals)];
 
 void OnSignal(int sig) {
@@ -70,13 +69,13 @@ struct NamedSequence {
   int key;
 };
 constexpr NamedSequence kKeyCapabilities[] = {
-    {"kcuu1", key::kUp},     {"kcud1", key::kDown},    {"kcub1", key::kLeft},
-    {"kcuf1", key::kRight},  {"khome", key::kHome},    {"kend", key::kEnd},
-    {"kdch1", key::kDelete}, {"kich1", key::kInsert},  {"kpp", key::kPageUp},
+    {"kcuu1", key::kUp},     {"kcud1", key::kDown},   {"kcub1", key::kLeft},
+    {"kcuf1", key::kRight},  {"khome", key::kHome},   {"kend", key::kEnd},
+    {"kdch1", key::kDelete}, {"kich1", key::kInsert}, {"kpp", key::kPageUp},
     {"knp", key::kPageDown}, {"kent", '\r'},          {"kf1", key::kF1},
-    {"kf2", key::kF1 + 1},   {"kf3", key::kF1 + 2},    {"kf4", key::kF1 + 3},
-    {"kf5", key::kF1 + 4},   {"kf6", key::kF1 + 5},    {"kf7", key::kF1 + 6},
-    {"kf8", key::kF1 + 7},   {"kf9", key::kF1 + 8},    {"kf10", key::kF1 + 9},
+    {"kf2", key::kF1 + 1},   {"kf3", key::kF1 + 2},   {"kf4", key::kF1 + 3},
+    {"kf5", key::kF1 + 4},   {"kf6", key::kF1 + 5},   {"kf7", key::kF1 + 6},
+    {"kf8", key::kF1 + 7},   {"kf9", key::kF1 + 8},   {"kf10", key::kF1 + 9},
     {"kf11", key::kF1 + 10}, {"kf12", key::kF1 + 11},
 };
 
@@ -111,7 +110,7 @@ struct TerminalIo::State {
   FILE* outFile = nullptr;
   FILE* inFile = nullptr;
   SCREEN* screen = nullptr;
-  bool xterm = false;        // understands xterm's title and window requests
+  bool xterm = false;  // understands xterm's title and window requests
   // The terminal's own way to set the window title (its status line), when
   // it is not xterm's: what goes before the title and after it.
   std::string titleStart;
@@ -129,7 +128,7 @@ struct TerminalIo::State {
   int signal = 0;
   const Screen* model = nullptr;  // the screen to show, owned by the console
   bool dirty = false;
-  Screen shown;                  // what the curses screen holds
+  Screen shown;  // what the curses screen holds
   bool haveShown = false;
   bool repaintAll = false;
   std::string titleShown;
@@ -269,8 +268,8 @@ void TerminalIo::State::CopyCells() {
       char ch = cell.ch >= ' ' && cell.ch <= '~' ? cell.ch : '?';
       // The last cell of the screen takes its character even though the
       // cursor cannot move on from it.
-      mvwaddch(stdscr, row, col, static_cast<chtype>(static_cast<unsigned char>(ch)) |
-                                     AttributeOf(cell.attr));
+      mvwaddch(stdscr, row, col,
+               static_cast<chtype>(static_cast<unsigned char>(ch)) | AttributeOf(cell.attr));
     }
     // Row by row: most rows are unchanged, and a copy of the whole screen
     // would cost more than the comparison saved.

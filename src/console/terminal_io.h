@@ -13,8 +13,8 @@ namespace tarrow {
 // the terminal over for the life of the object: the alternate screen, keys
 // read one by one without the terminal's own echo, the keypad's keys
 // decoded. The window title goes out as xterm sets it, or through the
-// terminal's status line where terminfo has one (tmux). The screen is copied to the terminal only when the game waits
-// for a key that has not been typed yet, or pauses, and then only the cells
+// terminal's status line where terminfo has one (tmux). The screen is copied to the terminal only
+// when the game waits for a key that has not been typed yet, or pauses, and then only the cells
 // that changed since the last time; curses sends the least it can for that.
 // Everything is given back when the object is destroyed, also after Ctrl-C,
 // Ctrl-\, SIGTERM or SIGHUP: those signals end the input, so the game winds

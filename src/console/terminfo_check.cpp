@@ -27,8 +27,8 @@ bool TerminalIo::Supported(int outFd, std::string& why) {
     return false;
   }
   const char* moveCursor = tigetstr("cup");
-  bool canPlace = moveCursor != nullptr && moveCursor != reinterpret_cast<char*>(-1) &&
-                  tigetflag("hc") <= 0;
+  bool canPlace =
+      moveCursor != nullptr && moveCursor != reinterpret_cast<char*>(-1) && tigetflag("hc") <= 0;
   del_curterm(cur_term);
   if (!canPlace) {
     why = "TERM=" + term + " cannot place the cursor";

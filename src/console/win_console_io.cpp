@@ -1,8 +1,8 @@
 #include "console/win_console_io.h"
 
 #define WIN32_LEAN_AND_MEAN
-#include <windows.h>
 #include <io.h>
+#include <windows.h>
 
 #include <algorithm>
 #include <atomic>
@@ -25,8 +25,8 @@ namespace {
 // The control handler runs on a thread of its own; it can only set these
 // and wake the game. They are the one piece of process-wide state the
 // console needs.
-HANDLE stopEvent = nullptr;      // set by Ctrl-C, Ctrl-Break and closing
-HANDLE givenBackEvent = nullptr; // set once the console is restored
+HANDLE stopEvent = nullptr;       // set by Ctrl-C, Ctrl-Break and closing
+HANDLE givenBackEvent = nullptr;  // set once the console is restored
 std::atomic<int> stopSignal{0};
 
 // How long a closing window waits for the game to wind down: Windows ends
@@ -34,8 +34,8 @@ std::atomic<int> stopSignal{0};
 constexpr DWORD kCloseGraceMs = 4500;
 
 BOOL WINAPI OnControl(DWORD type) {
-  const bool closing = type == CTRL_CLOSE_EVENT || type == CTRL_LOGOFF_EVENT ||
-                       type == CTRL_SHUTDOWN_EVENT;
+  const bool closing =
+      type == CTRL_CLOSE_EVENT || type == CTRL_LOGOFF_EVENT || type == CTRL_SHUTDOWN_EVENT;
   int expected = 0;
   stopSignal.compare_exchange_strong(expected, closing ? SIGTERM : SIGINT);
   if (stopEvent != nullptr) SetEvent(stopEvent);
@@ -101,9 +101,9 @@ bool WinConsoleIo::State::Start() {
     ended = true;
     return false;
   }
-  buffer = CreateConsoleScreenBuffer(GENERIC_READ | GENERIC_WRITE,
-                                     FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                     CONSOLE_TEXTMODE_BUFFER, nullptr);
+  buffer =
+      CreateConsoleScreenBuffer(GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                nullptr, CONSOLE_TEXTMODE_BUFFER, nullptr);
   if (buffer == INVALID_HANDLE_VALUE) {
     ended = true;
     return false;

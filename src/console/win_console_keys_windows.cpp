@@ -1,8 +1,7 @@
-#include "console/win_console_keys.h"
-
 #include <algorithm>
 
 #include "console/keys.h"
+#include "console/win_console_keys.h"
 
 namespace tarrow {
 
@@ -13,17 +12,28 @@ constexpr int kMostRepeats = 64;
 
 int NamedKey(WORD virtualKey) {
   switch (virtualKey) {
-    case VK_LEFT: return key::kLeft;
-    case VK_RIGHT: return key::kRight;
-    case VK_UP: return key::kUp;
-    case VK_DOWN: return key::kDown;
-    case VK_HOME: return key::kHome;
-    case VK_END: return key::kEnd;
-    case VK_DELETE: return key::kDelete;
-    case VK_INSERT: return key::kInsert;
-    case VK_PRIOR: return key::kPageUp;
-    case VK_NEXT: return key::kPageDown;
-    default: break;
+    case VK_LEFT:
+      return key::kLeft;
+    case VK_RIGHT:
+      return key::kRight;
+    case VK_UP:
+      return key::kUp;
+    case VK_DOWN:
+      return key::kDown;
+    case VK_HOME:
+      return key::kHome;
+    case VK_END:
+      return key::kEnd;
+    case VK_DELETE:
+      return key::kDelete;
+    case VK_INSERT:
+      return key::kInsert;
+    case VK_PRIOR:
+      return key::kPageUp;
+    case VK_NEXT:
+      return key::kPageDown;
+    default:
+      break;
   }
   if (virtualKey >= VK_F1 && virtualKey <= VK_F12) return key::kF1 + (virtualKey - VK_F1);
   return 0;

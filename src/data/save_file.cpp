@@ -7,7 +7,8 @@ namespace tarrow::save_file {
 
 ReadResult Read(const std::filesystem::path& file, std::string& content) {
   std::error_code error;
-  if (!std::filesystem::exists(file, error)) return error ? ReadResult::kUnreadable : ReadResult::kMissing;
+  if (!std::filesystem::exists(file, error))
+    return error ? ReadResult::kUnreadable : ReadResult::kMissing;
   if (!std::filesystem::is_regular_file(file, error)) return ReadResult::kUnreadable;
   std::ifstream in(file, std::ios::binary);
   if (!in) return ReadResult::kUnreadable;

@@ -48,9 +48,8 @@ bool WriteAtomically(const std::filesystem::path& folder, std::string_view name,
   written = written && FlushFileBuffers(file) != 0;
   if (!written) error = LastError();
   CloseHandle(file);
-  if (written &&
-      MoveFileExW(temporary.c_str(), target.c_str(),
-                  MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == 0) {
+  if (written && MoveFileExW(temporary.c_str(), target.c_str(),
+                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == 0) {
     written = false;
     error = LastError();
   }

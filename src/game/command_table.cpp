@@ -66,7 +66,8 @@ int CommandTable::Lookup(std::istream& commandFile, std::string_view verb) {
     std::string word = data_file::ReadWord(commandFile);
     if (word.empty()) return command::kInvalid;
     int number = 0;
-    if (!data_file::ReadNumber(commandFile, number)) return command::kInvalid;  // a broken entry ends the search
+    if (!data_file::ReadNumber(commandFile, number))
+      return command::kInvalid;  // a broken entry ends the search
     if (!verb.empty() && verb.substr(0, word.size()) == word) return number;
   }
 }

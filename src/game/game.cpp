@@ -219,7 +219,9 @@ std::filesystem::path Game::SlotFile(std::string_view slot) const {
   return *saveFolder / (std::string(slot) + std::string(kSlotExtension));
 }
 
-std::filesystem::path Game::AutosaveFile() const { return *saveFolder / std::string(kAutosaveName); }
+std::filesystem::path Game::AutosaveFile() const {
+  return *saveFolder / std::string(kAutosaveName);
+}
 
 std::uint32_t Game::DataFilesChecksum() {
   if (!dataChecksum_) {

@@ -5,9 +5,9 @@
 
 #include "console/screen_layout.h"
 #include "story/clock.h"
-#include "world/highlight.h"
 #include "story/credits.h"
 #include "story/passages.h"
+#include "world/highlight.h"
 
 namespace tarrow {
 

@@ -254,10 +254,10 @@ DayParse ParseDay(std::string_view text, DayState& day, std::uint32_t& dataCheck
   const bool whole =
       lines.Next("tarrow", v) && v == kFormatLine.substr(kFormatLine.find(' ') + 1) &&
       lines.Next("game", v) && IsWord(v) && lines.Next("data", v) && ParseHex(v, data) &&
-      lines.Next("clock", v) && ParseClock(v, read.hour, read.minute) &&
-      lines.Next("room", v) && ParseWord(v, read.room) && lines.Next("record", v) &&
-      ParseWordOrNone(v, read.recordRoom) && lines.Next("money", v) && ParseMoney(v, read.money) &&
-      lines.Next("flags", v) && ParseFlags(v, read.flags) && lines.Next("backpack", v, true) &&
+      lines.Next("clock", v) && ParseClock(v, read.hour, read.minute) && lines.Next("room", v) &&
+      ParseWord(v, read.room) && lines.Next("record", v) && ParseWordOrNone(v, read.recordRoom) &&
+      lines.Next("money", v) && ParseMoney(v, read.money) && lines.Next("flags", v) &&
+      ParseFlags(v, read.flags) && lines.Next("backpack", v, true) &&
       ParseBackpack(v, read.backpack) && lines.Next("conversation", v) &&
       ParseConversation(v, read.talkNode, read.talkChoice) && lines.AtEnd();
   if (!whole) return DayParse::kDamaged;

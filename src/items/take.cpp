@@ -64,14 +64,18 @@ constexpr Take kTakes[] = {
      On(flag::atariTakenFromBox)},
     {item::kFrogger, room::kTheAttic, "You dust off Frogger and take it out of the box.",
      On(flag::froggerTakenFromBox)},
-    {item::kFrogger, room::kLivingRoom, "You take Frogger out of the Atari.", Off(flag::froggerInAtari)},
+    {item::kFrogger, room::kLivingRoom, "You take Frogger out of the Atari.",
+     Off(flag::froggerInAtari)},
     {item::kPitfall, room::kTheAttic,
-     "Remembering ancient frustrations, you take Pitfall from the box.", On(flag::pitfallTakenFromBox)},
-    {item::kPitfall, room::kLivingRoom, "You take Pitfall out of the Atari.", Off(flag::pitfallInAtari)},
+     "Remembering ancient frustrations, you take Pitfall from the box.",
+     On(flag::pitfallTakenFromBox)},
+    {item::kPitfall, room::kLivingRoom, "You take Pitfall out of the Atari.",
+     Off(flag::pitfallInAtari)},
     {item::kPong, room::kTheAttic, "You get Pong out of the box.", On(flag::pongTakenFromBox)},
     {item::kPong, room::kLivingRoom, "You take Pong out of the Atari.", Off(flag::pongInAtari)},
     {item::kIdol, room::kIndianGravesite,
-     "Disregarding the sacredness of the site, you take the idol from the statue.", On(flag::idolTaken)},
+     "Disregarding the sacredness of the site, you take the idol from the statue.",
+     On(flag::idolTaken)},
     {item::kPills, room::kFairgroundsHideout,
      "You remove the pills from the mirror, wondering what consequences your actions may "
      "have.",
@@ -89,8 +93,7 @@ bool ItemIsHere(ItemId id, std::string_view roomId, const StoryFlags& flags) {
   return false;
 }
 
-ItemOutcome Inventory::TakeItem(std::string_view word, std::string_view roomId,
-                                StoryFlags& flags) {
+ItemOutcome Inventory::TakeItem(std::string_view word, std::string_view roomId, StoryFlags& flags) {
   ItemId id = ItemIdFromWord(word);
   if (id == NoItem || !ItemIsHere(id, roomId, flags)) return {};
   ItemOutcome taken{.handled = true, .minutes = Clock::kStepMinutes};

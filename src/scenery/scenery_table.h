@@ -64,7 +64,8 @@ struct SceneryRow {
 
 namespace scenery_text {
 
-inline constexpr std::string_view kEmptyDumpster = "There is nothing of interest inside the dumpster.";
+inline constexpr std::string_view kEmptyDumpster =
+    "There is nothing of interest inside the dumpster.";
 
 }  // namespace scenery_text
 

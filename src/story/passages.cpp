@@ -226,14 +226,8 @@ constexpr std::string_view kNewsHappyEnding =
 }  // namespace
 
 constexpr std::array<std::string_view, 8> kEndings = {
-    kBankUnarmedEnding,
-    kBankPillsEnding,
-    kBankGunEnding,
-    kBankHappyEnding,
-    kNewsUnarmedEnding,
-    kNewsPillsEnding,
-    kNewsGunEnding,
-    kNewsHappyEnding,
+    kBankUnarmedEnding, kBankPillsEnding, kBankGunEnding, kBankHappyEnding,
+    kNewsUnarmedEnding, kNewsPillsEnding, kNewsGunEnding, kNewsHappyEnding,
 };
 
 constexpr std::string_view kEpilogue =

@@ -58,24 +58,28 @@ inline constexpr Gate kGates[] = {
      .leadsTo = room::kBlackMarket},
     // A pawn door found outside the pawn shop then leads to a room of that
     // name, like any exit word.
-    {.word = exit_word::kPawnDoor,
-     .when = kPawnGateOpen,
-     .leadsTo = exit_word::kPawnDoor},
+    {.word = exit_word::kPawnDoor, .when = kPawnGateOpen, .leadsTo = exit_word::kPawnDoor},
     {.word = exit_word::kPawnDoor, .refusal = gate_text::kPawnDoorShut, .showsRoomAgain = true},
     {.word = exit_word::kNoWay, .refusal = gate_text::kNoWay, .showsRoomAgain = true},
-    {.word = exit_word::kGuide, .when = {Off(flag::withTourGroup)}, .leadsTo = room::kIndianGravesite},
+    {.word = exit_word::kGuide,
+     .when = {Off(flag::withTourGroup)},
+     .leadsTo = room::kIndianGravesite},
     {.word = exit_word::kGuide,
      .refusal = gate_text::kGuideWatching,
      .setsDownIn = room::kIndianBurialGrounds},
     // The guard lets nobody through.
     {.word = exit_word::kGuard, .refusal = gate_text::kGuard},
-    {.word = exit_word::kTicketGate, .when = {On(flag::fairPassOwned)}, .leadsTo = room::kFairgroundsFront},
+    {.word = exit_word::kTicketGate,
+     .when = {On(flag::fairPassOwned)},
+     .leadsTo = room::kFairgroundsFront},
     {.word = exit_word::kTicketGate,
      .refusal = gate_text::kNoTicket,
      .setsDownIn = room::kFairgroundsParkingLot},
     // Unlocked by the player, or opened from inside by the gang when they
     // head out at a quarter to five.
-    {.word = exit_word::kLockedDoor, .when = {On(flag::alleyDoorUnlocked)}, .leadsTo = room::kHideout},
+    {.word = exit_word::kLockedDoor,
+     .when = {On(flag::alleyDoorUnlocked)},
+     .leadsTo = room::kHideout},
     {.word = exit_word::kLockedDoor, .when = {On(flag::quarterToFive)}, .leadsTo = room::kHideout},
     {.word = exit_word::kLockedDoor, .refusal = gate_text::kLocked, .showsRoomAgain = true},
 };

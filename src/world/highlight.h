@@ -60,7 +60,8 @@ void ForEachDescriptionRun(std::string_view description, Each each) {
 // at the very end leaves an empty highlighted run.
 template <class Each>
 void ForEachLookTextRun(std::string_view text, Each each) {
-  ForEachRun(text, 0, [](char ch) { return ch == ' '; }, each);
+  ForEachRun(
+      text, 0, [](char ch) { return ch == ' '; }, each);
 }
 
 }  // namespace tarrow::highlight

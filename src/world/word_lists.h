@@ -23,7 +23,8 @@ inline bool HoldsNothing(std::span<const std::string> list) {
 // nothing.
 inline std::span<const std::string> Words(std::span<const std::string> list) {
   if (HoldsNothing(list)) return {};
-  return list.first(static_cast<std::size_t>(std::find(list.begin(), list.end(), kEnd) - list.begin()));
+  return list.first(
+      static_cast<std::size_t>(std::find(list.begin(), list.end(), kEnd) - list.begin()));
 }
 
 // Whether a word is a marker, which nobody means to type.

@@ -12,8 +12,7 @@ bool IsUpper(char ch) { return ch >= 'A' && ch <= 'Z'; }
 
 }  // namespace
 
-bool ReadRoomRecord(std::istream& file, const std::string& identifier, Room& room,
-                    bool* complete) {
+bool ReadRoomRecord(std::istream& file, const std::string& identifier, Room& room, bool* complete) {
   if (!data_file::FindTagLine(file, "<" + identifier + ">")) return false;
   bool closed = false;
   Room read;
@@ -82,11 +81,11 @@ void World::ShowRoom() {
 
   // The description up to its closing "*", its highlighted words green,
   // each run of one colour written at once.
-  highlight::ForEachDescriptionRun(room_.description, [&](std::string_view run, bool green,
-                                                          std::size_t) {
-    console.SetAttribute(green ? kBrightGreen : kBrightCyan);
-    if (!run.empty()) console.Write(run);
-  });
+  highlight::ForEachDescriptionRun(room_.description,
+                                   [&](std::string_view run, bool green, std::size_t) {
+                                     console.SetAttribute(green ? kBrightGreen : kBrightCyan);
+                                     if (!run.empty()) console.Write(run);
+                                   });
   console.Write("\n");
 
   console.SetAttribute(kYellow);

@@ -54,10 +54,10 @@ struct Trip {
 // What the look command finds.
 struct LookAnswer {
   enum class Kind {
-    kNothing,     // the room has nothing to look at: nothing is said
-    kNotListed,   // the room lists no such thing
-    kNoSection,   // listed, but the world file has no text for it
-    kText,        // the text, "#" marking the highlighted words
+    kNothing,    // the room has nothing to look at: nothing is said
+    kNotListed,  // the room lists no such thing
+    kNoSection,  // listed, but the world file has no text for it
+    kText,       // the text, "#" marking the highlighted words
   };
   Kind kind = Kind::kNothing;
   std::string text = {};

@@ -46,23 +46,23 @@ INSTANTIATE_TEST_SUITE_P(
         OptionsCase{{"--data=/x/y", "--plain"}, Action::kPlay, true, "/x/y", ""},
         OptionsCase{{"--plain", "--data", "d", "--data", "e"}, Action::kPlay, true, "e", ""},
         OptionsCase{{"--no-animation"}, Action::kPlay, false, "", "", true},
-        OptionsCase{{"--plain", "--no-animation", "--data", "d"}, Action::kPlay, true, "d", "",
-                    true},
+        OptionsCase{
+            {"--plain", "--no-animation", "--data", "d"}, Action::kPlay, true, "d", "", true},
         OptionsCase{{"--help"}, Action::kHelp, false, "", ""},
         OptionsCase{{"-h", "--bogus"}, Action::kHelp, false, "", ""},
         OptionsCase{{"--plain", "--version"}, Action::kVersion, true, "", ""},
         OptionsCase{{"--bogus"}, Action::kUsageError, false, "", "unknown option '--bogus'"},
         OptionsCase{{"-x"}, Action::kUsageError, false, "", "unknown option '-x'"},
-        OptionsCase{{"moves.txt"}, Action::kUsageError, false, "",
-                    "unexpected argument 'moves.txt'"},
+        OptionsCase{
+            {"moves.txt"}, Action::kUsageError, false, "", "unexpected argument 'moves.txt'"},
         OptionsCase{{"--data"}, Action::kUsageError, false, "", "option '--data' needs a folder"},
-        OptionsCase{{"--data="}, Action::kUsageError, false, "",
-                    "option '--data' needs a folder"}));
+        OptionsCase{
+            {"--data="}, Action::kUsageError, false, "", "option '--data' needs a folder"}));
 
 TEST(HelpTextTest, NamesTheFlagsTheCommandsAndWhereTheDataIsLookedFor) {
   std::string text = HelpText({"/opt/game/bin/gamefiles", "/opt/game/share/tarrow/gamefiles"});
-  for (const char* part : {"Usage: tarrow", "--data DIR", "--plain", "--no-animation", "--help", "--version",
-                           "look THING", "Ctrl-D", "tarrow-check"}) {
+  for (const char* part : {"Usage: tarrow", "--data DIR", "--plain", "--no-animation", "--help",
+                           "--version", "look THING", "Ctrl-D", "tarrow-check"}) {
     EXPECT_NE(text.find(part), std::string::npos) << part;
   }
   auto first = text.find("  /opt/game/bin/gamefiles\n");

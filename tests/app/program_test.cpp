@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "app/artwork.h"
-#include "game/game.h"
-#include "support/fixtures.h"
-
 #include <filesystem>
 #include <ostream>
 #include <vector>
+
+#include "app/artwork.h"
+#include "game/game.h"
+#include "support/fixtures.h"
 
 namespace tarrow {
 namespace {
@@ -112,9 +112,9 @@ TEST(TitleMenu, StillShowsTheLastFrameAtOnce) {
 
 TEST(TitleMenu, OnlyTheDigitsOneToFourChooseAndTheRestOfTheLineIsDropped) {
   MemoryConsole mc;
-  mc.io().Type("\n");       // Enter alone: nothing happens
-  mc.io().Type("x9 0\n");   // wrong characters redraw the menu
-  mc.io().Type("2abc\n");   // 2 chooses; "abc" is thrown away
+  mc.io().Type("\n");      // Enter alone: nothing happens
+  mc.io().Type("x9 0\n");  // wrong characters redraw the menu
+  mc.io().Type("2abc\n");  // 2 chooses; "abc" is thrown away
   mc.io().Type("next\n");
   EXPECT_EQ(TitleMenu(mc.console), 2);
   EXPECT_EQ(mc.console.ReadLine(), "next");
@@ -159,10 +159,11 @@ TEST(CreditsScreen, LastFrameShowsTheRolesAndNamesInCyan) {
     const char* role;
     std::string_view name;
   };
-  for (const Role& r : {Role{3, "Producer", c.producer}, Role{6, "Technical Director", c.technicalDirector},
-                        Role{9, "Designer", c.designer}, Role{12, "Creative Director", c.creativeDirector},
-                        Role{15, "Marketing Director", c.marketingDirector},
-                        Role{18, "Lead Tester", c.leadTester}}) {
+  for (const Role& r :
+       {Role{3, "Producer", c.producer}, Role{6, "Technical Director", c.technicalDirector},
+        Role{9, "Designer", c.designer}, Role{12, "Creative Director", c.creativeDirector},
+        Role{15, "Marketing Director", c.marketingDirector},
+        Role{18, "Lead Tester", c.leadTester}}) {
     EXPECT_EQ(shown.Text(0, r.row, 13), std::string(13, ' ')) << r.role;
     EXPECT_EQ(shown.Text(13, r.row, 25).substr(0, std::string_view(r.role).size()), r.role);
     EXPECT_EQ(shown.Text(38, r.row, static_cast<int>(r.name.size())), r.name);
@@ -232,7 +233,8 @@ TEST_F(RunProgramTest, EndOfInputEndsTheProgramAtAnyWait) {
     MemoryConsole console;
     std::string script = keys;
     std::size_t start = 0;
-    for (std::size_t nl = script.find('\n'); nl != std::string::npos; nl = script.find('\n', start)) {
+    for (std::size_t nl = script.find('\n'); nl != std::string::npos;
+         nl = script.find('\n', start)) {
       console.io().Type(script.substr(start, nl + 1 - start));
       start = nl + 1;
     }
@@ -314,19 +316,38 @@ TEST_P(LoadFilesMessages, NameEachFileNotOpenedThenWaitForEnter) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, LoadFilesMessages,
-    ::testing::Values(
-        MissingFilesCase{"BothThere", false, false, false, false, {}},
-        MissingFilesCase{"BothGone", true, false, true, false,
-                         {"The Game File did not Open!!!!", "The CMDS File did not Open!!!!",
-                          "Press <ENTER>..."}},
-        MissingFilesCase{"WorldGone", true, false, false, false,
-                         {"The Game File did not Open!!!!", "Press <ENTER>..."}},
-        MissingFilesCase{"CommandsGone", false, false, true, false,
-                         {"The CMDS File did not Open!!!!", "Press <ENTER>..."}},
-        MissingFilesCase{"WorldIsAFolder", false, true, false, false,
-                         {"The Game File did not Open!!!!", "Press <ENTER>..."}},
-        MissingFilesCase{"CommandsIsAFolder", false, false, false, true,
-                         {"The CMDS File did not Open!!!!", "Press <ENTER>..."}}),
+    ::testing::Values(MissingFilesCase{"BothThere", false, false, false, false, {}},
+                      MissingFilesCase{"BothGone",
+                                       true,
+                                       false,
+                                       true,
+                                       false,
+                                       {"The Game File did not Open!!!!",
+                                        "The CMDS File did not Open!!!!", "Press <ENTER>..."}},
+                      MissingFilesCase{"WorldGone",
+                                       true,
+                                       false,
+                                       false,
+                                       false,
+                                       {"The Game File did not Open!!!!", "Press <ENTER>..."}},
+                      MissingFilesCase{"CommandsGone",
+                                       false,
+                                       false,
+                                       true,
+                                       false,
+                                       {"The CMDS File did not Open!!!!", "Press <ENTER>..."}},
+                      MissingFilesCase{"WorldIsAFolder",
+                                       false,
+                                       true,
+                                       false,
+                                       false,
+                                       {"The Game File did not Open!!!!", "Press <ENTER>..."}},
+                      MissingFilesCase{"CommandsIsAFolder",
+                                       false,
+                                       false,
+                                       false,
+                                       true,
+                                       {"The CMDS File did not Open!!!!", "Press <ENTER>..."}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RunProgramTest, TheWindowIsNamedFromTheFirstFrame) {
@@ -358,8 +379,9 @@ TEST(ProgramTranscript, PagesThatSlideInAreWrittenOnceWhole) {
   for (int row = 0; row < 7; ++row) title += "\n";
   title += testing::TrimRight(artwork::kTitleBanner[0]) + "\n";
   EXPECT_NE(out.find(title), std::string::npos);
-  EXPECT_NE(out.find("\n>>\n------------------------------------------------------------ typed: 3\n"),
-            std::string::npos);
+  EXPECT_NE(
+      out.find("\n>>\n------------------------------------------------------------ typed: 3\n"),
+      std::string::npos);
   EXPECT_EQ(count("Press <ENTER> to exit the program..."), 1);
 }
 

@@ -655,7 +655,8 @@ TEST(Check, FaultPrintsAsFileLineMessage) {
 }
 
 TEST(Check, ShippedGameFilesPass) {
-  CheckReport report = CheckGameFolder(std::filesystem::path(test_paths::SourceDir()) / "gamefiles");
+  CheckReport report =
+      CheckGameFolder(std::filesystem::path(test_paths::SourceDir()) / "gamefiles");
   EXPECT_EQ(report.faults, std::vector<Fault>());
   EXPECT_GT(report.rooms, 0);
 }

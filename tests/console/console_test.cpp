@@ -32,7 +32,9 @@ TEST(ConsoleInput, EchoInAttributeZeroIsBlackOnBlack) {
 
 TEST(ConsoleInput, BackspaceTakesBackTheLastCharacterAndItsEcho) {
   MemoryConsole mc;
-  mc.io().Type("wiat\b\b\x7f" "ait\n");
+  mc.io().Type(
+      "wiat\b\b\x7f"
+      "ait\n");
   EXPECT_EQ(mc.console.ReadLine(), "wait");
   EXPECT_EQ(mc.screen().RowText(0), "wait");
 }

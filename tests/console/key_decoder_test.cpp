@@ -32,28 +32,51 @@ struct DecodeCase {
 TEST(KeyDecoder, BytesBecomeKeys) {
   const DecodeCase cases[] = {
       {"letters and control keys", "wa\r\x7f\b\t\x04", {'w', 'a', '\r', 127, 8, 9, 4}},
-      {"UTF-8 characters whole", "w\xc3\xa4it \xe2\x82\xac \xf0\x9f\x99\x82",
+      {"UTF-8 characters whole",
+       "w\xc3\xa4it \xe2\x82\xac \xf0\x9f\x99\x82",
        {'w', 0xe4, 'i', 't', ' ', 0x20ac, ' ', 0x1f642}},
-      {"bytes that start no character", "a\xff\x80" "b\xc0\xaf" "c", {'a', 'b', 'c'}},
-      {"a character cut short", "a\xe2\x82" "b", {'a', 'b'}},
-      {"a surrogate and an overlong form", "\xed\xa0\x80\xe0\x80\xaf" "x", {'x'}},
-      {"arrows, application and normal mode", "\x1bOA\x1bOB\x1b[C\x1b[D",
+      {"bytes that start no character",
+       "a\xff\x80"
+       "b\xc0\xaf"
+       "c",
+       {'a', 'b', 'c'}},
+      {"a character cut short",
+       "a\xe2\x82"
+       "b",
+       {'a', 'b'}},
+      {"a surrogate and an overlong form",
+       "\xed\xa0\x80\xe0\x80\xaf"
+       "x",
+       {'x'}},
+      {"arrows, application and normal mode",
+       "\x1bOA\x1bOB\x1b[C\x1b[D",
        {key::kUp, key::kDown, key::kRight, key::kLeft}},
-      {"home, end, delete, insert, pages", "\x1b[H\x1bOF\x1b[1~\x1b[4~\x1b[3~\x1b[2~\x1b[5~\x1b[6~",
+      {"home, end, delete, insert, pages",
+       "\x1b[H\x1bOF\x1b[1~\x1b[4~\x1b[3~\x1b[2~\x1b[5~\x1b[6~",
        {key::kHome, key::kEnd, key::kHome, key::kEnd, key::kDelete, key::kInsert, key::kPageUp,
         key::kPageDown}},
-      {"function keys", "\x1bOP\x1bOS\x1b[15~\x1b[17~\x1b[24~",
+      {"function keys",
+       "\x1bOP\x1bOS\x1b[15~\x1b[17~\x1b[24~",
        {key::kF1, key::kF1 + 3, key::kF1 + 4, key::kF1 + 5, key::kF1 + 11}},
       {"keys with modifiers dropped", "\x1b[1;5Cx\x1b[3;2~y", {'x', 'y'}},
       {"mouse reports dropped", "\x1b[<0;10;5Ma\x1b[<0;10;5mb\x1b[M !!c", {'a', 'b', 'c'}},
-      {"strings dropped", "\x1b]0;title\x07" "a\x1bPdata\x1b\\b", {'a', 'b'}},
-      {"Alt with a key dropped", "\x1bxa\x1b\xc3\xa4" "b", {'a', 'b'}},
+      {"strings dropped",
+       "\x1b]0;title\x07"
+       "a\x1bPdata\x1b\\b",
+       {'a', 'b'}},
+      {"Alt with a key dropped",
+       "\x1bxa\x1b\xc3\xa4"
+       "b",
+       {'a', 'b'}},
       {"a lone Esc at the end", "a\x1b", {'a', 0x1b}},
       {"a sequence cut short", "a\x1b[12", {'a'}},
       {"a broken sequence keeps what follows", "\x1b[1\x01z", {1, 'z'}},
-      {"the keypad in application mode", "\x1bOp\x1bOr\x1bOy\x1bOk\x1bOm\x1bOj\x1bOo\x1bOn\x1bOX\x1bOM",
+      {"the keypad in application mode",
+       "\x1bOp\x1bOr\x1bOy\x1bOk\x1bOm\x1bOj\x1bOo\x1bOn\x1bOX\x1bOM",
        {'0', '2', '9', '+', '-', '*', '/', '.', '=', '\r'}},
-      {"a line end of two bytes is one Enter", "a\r\nb\n\r\r\n", {'a', '\r', 'b', '\n', '\r', '\r'}},
+      {"a line end of two bytes is one Enter",
+       "a\r\nb\n\r\r\n",
+       {'a', '\r', 'b', '\n', '\r', '\r'}},
   };
   for (const DecodeCase& c : cases) {
     KeyDecoder decoder;

@@ -76,9 +76,7 @@ struct EditCase {
   short cursorCol;
 };
 
-void PrintTo(const EditCase& c, std::ostream* os) {
-  *os << c.name << " -> '" << c.line << "'";
-}
+void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name << " -> '" << c.line << "'"; }
 
 class EditingKeys : public PromptTest, public ::testing::WithParamInterface<EditCase> {};
 
@@ -181,9 +179,7 @@ struct HistoryCase {
   const char* line;
 };
 
-void PrintTo(const HistoryCase& c, std::ostream* os) {
-  *os << c.name << " -> '" << c.line << "'";
-}
+void PrintTo(const HistoryCase& c, std::ostream* os) { *os << c.name << " -> '" << c.line << "'"; }
 
 class HistoryWalk : public PromptTest, public ::testing::WithParamInterface<HistoryCase> {
  protected:

@@ -71,8 +71,8 @@ int CountedLength(const Screen& screen, int row) {
 
 void ExpectLengthsAsCounted(const Screen& screen, const std::string& step) {
   for (int row = 0; row < kScreenHeight; ++row) {
-    ASSERT_EQ(screen.RowLength(row), CountedLength(screen, row)) << "row " << row << " after "
-                                                                  << step;
+    ASSERT_EQ(screen.RowLength(row), CountedLength(screen, row))
+        << "row " << row << " after " << step;
   }
 }
 
@@ -93,8 +93,8 @@ TEST(Screen, RowLengthsFollowEveryChangeOfTheCells) {
     std::string what;
     switch (next(7)) {
       case 0: {
-        screen.SetCursor(Coord{static_cast<short>(next(kScreenWidth)),
-                               static_cast<short>(next(kScreenHeight))});
+        screen.SetCursor(
+            Coord{static_cast<short>(next(kScreenWidth)), static_cast<short>(next(kScreenHeight))});
         std::string text(static_cast<std::size_t>(next(250)), 'x');
         for (char& ch : text) ch = "ab \n\t."[next(6)];
         screen.Write(text);
@@ -106,8 +106,8 @@ TEST(Screen, RowLengthsFollowEveryChangeOfTheCells) {
         what = "blanks";
         break;
       case 2:
-        screen.SetCursor(Coord{static_cast<short>(next(kScreenWidth)),
-                               static_cast<short>(next(kScreenHeight))});
+        screen.SetCursor(
+            Coord{static_cast<short>(next(kScreenWidth)), static_cast<short>(next(kScreenHeight))});
         screen.ClearToEndOfRow();
         what = "clear to end of row";
         break;

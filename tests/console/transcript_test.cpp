@@ -1,10 +1,9 @@
-#include "console/transcript_io.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "console/console.h"
+#include "console/transcript_io.h"
 #include "support/fixtures.h"
 
 namespace tarrow {

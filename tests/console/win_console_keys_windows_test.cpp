@@ -1,6 +1,4 @@
 // The Windows console's key events become the same keys as a terminal's.
-#include "console/win_console_keys.h"
-
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "console/keys.h"
+#include "console/win_console_keys.h"
 
 namespace tarrow {
 namespace {

@@ -1,9 +1,8 @@
 // Opening data files that are not regular files: named pipes, devices and
 // links exist as such only on POSIX systems.
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
@@ -28,8 +27,8 @@ TEST(DataFileLimits, OnlyRegularFilesAreOpened) {
   const struct {
     const char* name;
     bool opened;
-  } cases[] = {{"file.txt", true},   {"link.txt", true},  {"folder.txt", false},
-               {"fifo.txt", false},  {"zero.txt", false}, {"missing.txt", false}};
+  } cases[] = {{"file.txt", true},  {"link.txt", true},  {"folder.txt", false},
+               {"fifo.txt", false}, {"zero.txt", false}, {"missing.txt", false}};
   for (const auto& c : cases) {
     std::ifstream file;
     EXPECT_EQ(data_file::Open(file, folder / c.name), c.opened) << c.name;

@@ -48,18 +48,18 @@ Read Alternate(const std::string& text, ReadWordF readWord, ReadNumberF readNumb
 TEST(DataFileTest, WordsAndNumbersReadAsTheFormattedReadsDo) {
   const std::string cases[] = {
       "north 1\nsouth 2\n",
-      "  \t\r\nwait   9",                 // no line end at the end
-      "take 5\r\nuse 6\r\n",             // Windows line ends
-      "look\v11\fhelp +15 quit -10",     // every white space, signs
-      "go 12abc 7",                      // a number stops before a letter
-      "go x",                            // no number at all
-      "go -",                            // a sign alone
-      "go 99999999999 3",                // too big for an int
-      "go 2147483647 a -2147483648 b",   // the limits themselves
-      "go 2147483648",                   // one past
-      "",                                // nothing
-      "   \n",                           // only white space
-      "caf\xc3\xa9 1 \xa0x 2",           // bytes above 127 are not blanks
+      "  \t\r\nwait   9",               // no line end at the end
+      "take 5\r\nuse 6\r\n",            // Windows line ends
+      "look\v11\fhelp +15 quit -10",    // every white space, signs
+      "go 12abc 7",                     // a number stops before a letter
+      "go x",                           // no number at all
+      "go -",                           // a sign alone
+      "go 99999999999 3",               // too big for an int
+      "go 2147483647 a -2147483648 b",  // the limits themselves
+      "go 2147483648",                  // one past
+      "",                               // nothing
+      "   \n",                          // only white space
+      "caf\xc3\xa9 1 \xa0x 2",          // bytes above 127 are not blanks
   };
   auto ourWord = [](std::istream& in, std::string& w) {
     w = data_file::ReadWord(in);

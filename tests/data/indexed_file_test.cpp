@@ -1,8 +1,7 @@
 #include "data/indexed_file.h"
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -73,10 +72,25 @@ TEST(IndexedFile, FindsWhatASearchFromTheTopFinds) {
       "",
       "\n\n<\n<>\nempty tag*\n",
   };
-  const std::vector<std::string> tags = {
-      "<First>", "<Second>", "<Last>", "<A>", "<B>", "<Twice>", "<Indented>", "<Inner>",
-      "<Outer>", longTag, longTag.substr(0, data_file::kLongestLine), "<After>", "<>", "<",
-      "<Missing>", "Indented>", "text before", "", "<first>"};
+  const std::vector<std::string> tags = {"<First>",
+                                         "<Second>",
+                                         "<Last>",
+                                         "<A>",
+                                         "<B>",
+                                         "<Twice>",
+                                         "<Indented>",
+                                         "<Inner>",
+                                         "<Outer>",
+                                         longTag,
+                                         longTag.substr(0, data_file::kLongestLine),
+                                         "<After>",
+                                         "<>",
+                                         "<",
+                                         "<Missing>",
+                                         "Indented>",
+                                         "text before",
+                                         "",
+                                         "<first>"};
   for (const std::string& content : files) {
     TempFile file(content);
     data_file::IndexedFile indexed;

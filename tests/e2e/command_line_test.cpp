@@ -1,11 +1,10 @@
 // The game's command line: help, version, the data folder, the plain mode,
 // and what a wrong flag gets.
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <string>
@@ -82,10 +81,12 @@ GameRun RunGame(const std::vector<std::string>& args, const std::string& input =
 TEST(CommandLine, HelpShowsUsageKeysAndDataPlacesAndExits) {
   GameRun run = RunGame({"--help"}, "1\nquit\n");
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out.rfind("Usage: tarrow [--plain] [--no-animation] [--data DIR] [--save-dir DIR]\n", 0), 0u)
+  EXPECT_EQ(
+      run.out.rfind("Usage: tarrow [--plain] [--no-animation] [--data DIR] [--save-dir DIR]\n", 0),
+      0u)
       << run.out;
-  for (const char* part : {"--version", "Ctrl-D", "look THING", "/gamefiles\n",
-                           "/share/tarrow/gamefiles\n"}) {
+  for (const char* part :
+       {"--version", "Ctrl-D", "look THING", "/gamefiles\n", "/share/tarrow/gamefiles\n"}) {
     EXPECT_NE(run.out.find(part), std::string::npos) << part;
   }
   EXPECT_EQ(run.out.find("typed:"), std::string::npos) << "the game must not start";

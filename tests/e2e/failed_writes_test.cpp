@@ -2,12 +2,11 @@
 // one line on its error output and fails; a reader that goes away early (a
 // broken pipe) is a normal end.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <string>

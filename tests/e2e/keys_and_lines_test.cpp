@@ -2,10 +2,9 @@
 // window title there, the keys that end or redraw a line, the length of a
 // typed command, and lines read from a file rather than typed.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <optional>
@@ -103,8 +102,7 @@ TEST(LineEnds, ControlJAfterEnterIsAnotherEnter) {
   ASSERT_TRUE(game.WaitUntil([&] { return PromptShown(game, Watch(9 * 60 + 5)); }));
   game.Type("\n");
   ASSERT_TRUE(game.WaitUntil([&] {
-    return game.Row(25).find(kInvalid) != std::string::npos &&
-           PromptShown(game, Watch(9 * 60 + 5));
+    return game.Row(25).find(kInvalid) != std::string::npos && PromptShown(game, Watch(9 * 60 + 5));
   })) << game.ScreenText();
 }
 
@@ -136,8 +134,7 @@ TEST(LongestCommand, TheTwentiethCharacterIsRefusedWithTheBell) {
   ASSERT_NO_FATAL_FAILURE(StartTheDay(game));
   const std::string nineteen = "wait" + std::string(15, 'x');
   game.Type(nineteen);
-  ASSERT_TRUE(game.WaitUntil([&] { return TypedShown(game, nineteen, 22); }))
-      << game.ScreenText();
+  ASSERT_TRUE(game.WaitUntil([&] { return TypedShown(game, nineteen, 22); })) << game.ScreenText();
   std::size_t before = game.Output().size();
   game.Type("y\r");
   ASSERT_TRUE(game.WaitUntil([&] { return PromptShown(game, Watch(9 * 60 + 5)); }));
@@ -151,11 +148,12 @@ TEST(TabCompletion, CompletesAnItemToALineTheGameAccepts) {
   PtySession game({"--no-animation"});
   ASSERT_TRUE(game.WaitFor(kMenu, 24));
   // The winning route as far as Gus's pass at the Rusty Spoon, 11:00.
-  const char* route[] = {"1",       "north",      "west",  "north", "take frogger", "south",
-                         "east",    "use phone",  "1",     "1",     "",             "south",
-                         "south",   "use car",    "d",     "north", "talk man",     "2",
-                         "2",       "",           "south", "use car", "f",          "north",
-                         "wait",    "talk buddy", "1",     "2",     ""};
+  const char* route[] = {"1",          "north",    "west",      "north",   "take frogger",
+                         "south",      "east",     "use phone", "1",       "1",
+                         "",           "south",    "south",     "use car", "d",
+                         "north",      "talk man", "2",         "2",       "",
+                         "south",      "use car",  "f",         "north",   "wait",
+                         "talk buddy", "1",        "2",         ""};
   for (const char* move : route) {
     game.Type(std::string(move) + "\r");
     ASSERT_TRUE(game.WaitUntilReading()) << move;

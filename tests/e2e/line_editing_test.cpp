@@ -13,7 +13,6 @@ namespace {
 
 using Key = PtySession::Key;
 
-
 TEST(LineEditingInATerminal, CursorKeysHistoryAndTab) {
   PtySession game;
   ASSERT_TRUE(game.WaitUntil([&] { return MenuShown(game); }));

@@ -2,10 +2,9 @@
 // device that never ends) is a missing file to the game: it says so the way
 // it says it for a missing file and plays on, neither crashing nor hanging
 // nor filling the memory, and gives the terminal back at the end.
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <ostream>
@@ -121,15 +120,16 @@ TEST_P(NotAFile, IsReportedAsMissingAndTheGamePlaysOn) {
   ExpectCleanExit(game);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EachDataFile, NotAFile,
-    ::testing::Values(OddFile{"GameWorld.txt", Kind::kFolder},
-                      OddFile{"GameWorld.txt", Kind::kNamedPipe},
-                      OddFile{"GameWorld.txt", Kind::kEndlessDevice},
-                      OddFile{"Cmds.txt", Kind::kFolder}, OddFile{"Cmds.txt", Kind::kNamedPipe},
-                      OddFile{"Cmds.txt", Kind::kEndlessDevice}, OddFile{"npc.txt", Kind::kFolder},
-                      OddFile{"npc.txt", Kind::kNamedPipe},
-                      OddFile{"npc.txt", Kind::kEndlessDevice}),
-    [](const auto& info) { return CaseName(info.param); });
+INSTANTIATE_TEST_SUITE_P(EachDataFile, NotAFile,
+                         ::testing::Values(OddFile{"GameWorld.txt", Kind::kFolder},
+                                           OddFile{"GameWorld.txt", Kind::kNamedPipe},
+                                           OddFile{"GameWorld.txt", Kind::kEndlessDevice},
+                                           OddFile{"Cmds.txt", Kind::kFolder},
+                                           OddFile{"Cmds.txt", Kind::kNamedPipe},
+                                           OddFile{"Cmds.txt", Kind::kEndlessDevice},
+                                           OddFile{"npc.txt", Kind::kFolder},
+                                           OddFile{"npc.txt", Kind::kNamedPipe},
+                                           OddFile{"npc.txt", Kind::kEndlessDevice}),
+                         [](const auto& info) { return CaseName(info.param); });
 
 }  // namespace tarrow::e2e::odd_data_files

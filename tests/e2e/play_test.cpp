@@ -1,26 +1,23 @@
 // The built game in a real (pseudo) terminal, seen through a terminal
 // emulator the way a player sees it.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <string>
 
 #include "e2e/pty_session.h"
-#include "e2e/seen.h"
 #include "e2e/restored.h"
+#include "e2e/seen.h"
 #include "support/paths.h"
 
 namespace tarrow::e2e {
 namespace {
-
-
 
 TEST(PlayInATerminal, TitleHelpNewGameWaitBackpackHelpQuit) {
   PtySession game;
@@ -30,7 +27,8 @@ TEST(PlayInATerminal, TitleHelpNewGameWaitBackpackHelpQuit) {
   game.Type("2\r");
   ASSERT_TRUE(game.WaitFor("Help Screen", 0));
   ASSERT_TRUE(game.WaitFor(std::string(79, '*'), 25));  // the whole box
-  EXPECT_EQ(game.Row(4), "*                        north or N or n                                      *");
+  EXPECT_EQ(game.Row(4),
+            "*                        north or N or n                                      *");
   EXPECT_EQ(game.Cell(0, 0).fg, kBrightRedIndex);
   game.Type("\r");
   ASSERT_TRUE(game.WaitUntil([&] { return MenuShown(game); }));
@@ -65,7 +63,8 @@ TEST(PlayInATerminal, TitleHelpNewGameWaitBackpackHelpQuit) {
   game.Type("help\r");
   ASSERT_TRUE(game.WaitFor("Help Screen", 0));
   ASSERT_TRUE(game.WaitFor(std::string(79, '*'), 25));
-  EXPECT_EQ(game.Row(15), "*                        quit Q                                               *");
+  EXPECT_EQ(game.Row(15),
+            "*                        quit Q                                               *");
   game.Type("\r");
   ASSERT_TRUE(game.WaitUntil([&] { return PromptShown(game, " Your watch says: 9:05 am"); }));
   EXPECT_EQ(game.Row(0), "[ Porch ]");
@@ -154,9 +153,8 @@ TEST(PlayInATerminal, SignalDuringTheTitleAnimationEndsAtOnce) {
   PtySession game(launch);
   // A frame of the slide-in: the prompt on its way down, not yet on row 29
   // (frames may come faster than they are read: any of them will do).
-  ASSERT_TRUE(game.WaitUntil([&] {
-    return game.ScreenText().find(">>") != std::string::npos && game.Row(29) != ">>";
-  }));
+  ASSERT_TRUE(game.WaitUntil(
+      [&] { return game.ScreenText().find(">>") != std::string::npos && game.Row(29) != ">>"; }));
   game.Signal(SIGTERM);
   int status = game.WaitForExit(std::chrono::seconds(3));
   ASSERT_NE(status, -1);

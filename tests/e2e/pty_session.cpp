@@ -5,12 +5,11 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 #include <vterm.h>
-
-#include <sys/syscall.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -168,8 +167,8 @@ void PtySession::SetTerminalProperty(int prop, bool on) {
 bool PtySession::PenIsPlain() const {
   VTermState* state = vterm_obtain_state(vt_);
   VTermValue value{};
-  for (VTermAttr attr : {VTERM_ATTR_BOLD, VTERM_ATTR_UNDERLINE, VTERM_ATTR_ITALIC,
-                         VTERM_ATTR_BLINK, VTERM_ATTR_REVERSE}) {
+  for (VTermAttr attr : {VTERM_ATTR_BOLD, VTERM_ATTR_UNDERLINE, VTERM_ATTR_ITALIC, VTERM_ATTR_BLINK,
+                         VTERM_ATTR_REVERSE}) {
     if (vterm_state_get_penattr(state, attr, &value) && value.number != 0) return false;
   }
   if (vterm_state_get_penattr(state, VTERM_ATTR_FOREGROUND, &value) &&
@@ -285,8 +284,7 @@ bool PtySession::Pump(int timeoutMs) {
   return true;
 }
 
-bool PtySession::WaitUntil(const std::function<bool()>& done,
-                           std::chrono::milliseconds timeout) {
+bool PtySession::WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
   auto deadline = std::chrono::steady_clock::now() + timeout;
   for (;;) {
     if (done()) return true;
@@ -340,8 +338,7 @@ bool PtySession::BlockedReading() const {
     if (!(file >> text)) return false;
     arg = std::strtoull(text.c_str(), nullptr, 16);
   }
-  bool waiting = (number == SYS_read && args[0] == 0) ||
-                 (number == SYS_ppoll && args[2] == 0);
+  bool waiting = (number == SYS_read && args[0] == 0) || (number == SYS_ppoll && args[2] == 0);
 #ifdef SYS_poll
   // poll(fds, n, -1): the time limit is an int.
   waiting = waiting || (number == SYS_poll && (args[2] & 0xffffffffu) == 0xffffffffu);
@@ -369,9 +366,7 @@ bool PtySession::WaitUntilReading(std::chrono::milliseconds timeout) {
   return idle && !exited_;
 }
 
-void PtySession::Blank() {
-  vterm_input_write(vt_, "\x1b[H\x1b[2J", 7);
-}
+void PtySession::Blank() { vterm_input_write(vt_, "\x1b[H\x1b[2J", 7); }
 
 void PtySession::Settle(std::chrono::milliseconds quiet) {
   while (Pump(static_cast<int>(quiet.count()))) {

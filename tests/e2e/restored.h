@@ -1,9 +1,8 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <termios.h>
-
-#include <gtest/gtest.h>
 
 #include <string>
 

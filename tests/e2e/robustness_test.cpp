@@ -1,12 +1,11 @@
 // Whatever a player types, the game neither crashes nor hangs: a long run of
 // random moves, answers and junk, played from a file, ends cleanly when the
 // file ends.
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdio>
@@ -18,18 +17,86 @@
 
 namespace {
 
-const std::vector<std::string> kLines = {
-    "north", "south", "east", "west", "n", "s", "e", "w", "N", "wait", "inv", "look",
-    "help", "?", "sleep", "restart", "take frogger", "take atari", "take pong",
-    "take pitfall", "take idol", "take keys", "take gun", "take pills", "use atari",
-    "use frogger", "use pong", "use car", "use phone", "use bus", "use valve", "use mirror",
-    "use keys", "use zx9000", "use dumpster", "use newspaper", "use tv", "use bed",
-    "use chest", "use booth", "use ticketbooth", "use sign", "use money", "use xbox",
-    "use fridge", "use magazine", "use pills", "use vase", "use idol", "use pin",
-    "talk man", "talk buddy", "talk whino", "talk broker", "talk dealer",
-    "talk auctioneer", "talk guide", "talk officer", "look phone", "look tv", "1", "2",
-    "3", "4", "5", "6", "7", "a", "b", "c", "d", "e", "f", "", " ", "12", "use end",
-    "use ", "look  phone", "xyzzy"};
+const std::vector<std::string> kLines = {"north",
+                                         "south",
+                                         "east",
+                                         "west",
+                                         "n",
+                                         "s",
+                                         "e",
+                                         "w",
+                                         "N",
+                                         "wait",
+                                         "inv",
+                                         "look",
+                                         "help",
+                                         "?",
+                                         "sleep",
+                                         "restart",
+                                         "take frogger",
+                                         "take atari",
+                                         "take pong",
+                                         "take pitfall",
+                                         "take idol",
+                                         "take keys",
+                                         "take gun",
+                                         "take pills",
+                                         "use atari",
+                                         "use frogger",
+                                         "use pong",
+                                         "use car",
+                                         "use phone",
+                                         "use bus",
+                                         "use valve",
+                                         "use mirror",
+                                         "use keys",
+                                         "use zx9000",
+                                         "use dumpster",
+                                         "use newspaper",
+                                         "use tv",
+                                         "use bed",
+                                         "use chest",
+                                         "use booth",
+                                         "use ticketbooth",
+                                         "use sign",
+                                         "use money",
+                                         "use xbox",
+                                         "use fridge",
+                                         "use magazine",
+                                         "use pills",
+                                         "use vase",
+                                         "use idol",
+                                         "use pin",
+                                         "talk man",
+                                         "talk buddy",
+                                         "talk whino",
+                                         "talk broker",
+                                         "talk dealer",
+                                         "talk auctioneer",
+                                         "talk guide",
+                                         "talk officer",
+                                         "look phone",
+                                         "look tv",
+                                         "1",
+                                         "2",
+                                         "3",
+                                         "4",
+                                         "5",
+                                         "6",
+                                         "7",
+                                         "a",
+                                         "b",
+                                         "c",
+                                         "d",
+                                         "e",
+                                         "f",
+                                         "",
+                                         " ",
+                                         "12",
+                                         "use end",
+                                         "use ",
+                                         "look  phone",
+                                         "xyzzy"};
 
 std::string Junk(std::mt19937& random) {
   std::uniform_int_distribution<int> length(0, 40);
@@ -117,7 +184,8 @@ TEST_P(RandomPlay, EndsCleanlyWhenTheInputEnds) {
     ++lines;
   }
   EXPECT_GT(lines, 2000u) << "seed " << GetParam() << "\n"
-                          << transcript.substr(transcript.size() > 3000 ? transcript.size() - 3000 : 0);
+                          << transcript.substr(transcript.size() > 3000 ? transcript.size() - 3000
+                                                                        : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, ::testing::Values(1u, 2u, 3u, 4u));

@@ -93,8 +93,8 @@ TEST(SavedTranscript, SavedInOneRunRestoredInAnotherPlaysOnTheSame) {
 
   const std::vector<std::string> straight =
       Parts(Play({"--save-dir", saves}, Joined(moves.begin(), moves.end()), folder.Path()));
-  Play({"--save-dir", saves},
-       Joined(moves.begin(), moves.begin() + kAt) + "save mid\nquit\n\n", folder.Path());
+  Play({"--save-dir", saves}, Joined(moves.begin(), moves.begin() + kAt) + "save mid\nquit\n\n",
+       folder.Path());
   ASSERT_TRUE(fs::exists(saves + "/mid.save"));
   const std::vector<std::string> restored =
       Parts(Play({"--save-dir", saves},

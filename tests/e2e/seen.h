@@ -9,8 +9,7 @@
 // colours).
 namespace tarrow::e2e {
 
-inline const std::string kMenu =
-    "1 New Game       2 Help Screen       3 Credits       4 Quit";
+inline const std::string kMenu = "1 New Game       2 Help Screen       3 Credits       4 Quit";
 
 inline constexpr int kBlack = 0;
 inline constexpr int kBrightRedIndex = 9;

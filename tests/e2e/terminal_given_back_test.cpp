@@ -1,11 +1,10 @@
 // The terminal is the player's again after the game, however the game was
 // stopped, continued or cut off on the way, and the terminal's own control
 // keys cannot freeze the game while it plays.
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <termios.h>
-
-#include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
@@ -81,9 +80,9 @@ TEST(GivenBack, AfterControlZAndFgUnderDash) {
     // new one is waited for in what the shell writes.
     std::size_t before = shell.Output().size();
     shell.Type("\x1a");
-    ASSERT_TRUE(shell.WaitUntil(
-        [&] { return shell.Output().find("Stopped", before) != std::string::npos; }))
-        << shell.ScreenText();
+    ASSERT_TRUE(shell.WaitUntil([&] {
+      return shell.Output().find("Stopped", before) != std::string::npos;
+    })) << shell.ScreenText();
     EXPECT_FALSE(shell.OnAlternateScreen());
     shell.Type("fg\r");
     // The alternate screen is cleared as it is entered: the porch on it is

@@ -2,12 +2,11 @@
 // it in: stopped and continued, without a usable TERM, with its standard
 // streams redirected or closed, and with keys that are not characters.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <fstream>
@@ -16,8 +15,8 @@
 #include <vector>
 
 #include "e2e/pty_session.h"
-#include "e2e/seen.h"
 #include "e2e/restored.h"
+#include "e2e/seen.h"
 #include "support/paths.h"
 
 namespace tarrow::e2e {
@@ -106,7 +105,8 @@ TEST(JobControl, ControlZWithNoShellToStopTheGamePlaysOn) {
   // terminal given back, taken again, and the porch drawn on it whole.
   auto leftAndBack = [&] {
     std::size_t left = game.Output().find("\x1b[?1049l", before);
-    return left != std::string::npos && game.Output().find("\x1b[?1049h", left) != std::string::npos;
+    return left != std::string::npos &&
+           game.Output().find("\x1b[?1049h", left) != std::string::npos;
   };
   ASSERT_TRUE(game.WaitUntil([&] { return leftAndBack() && BackAtThePorch(game, kWatch900); }))
       << game.ScreenText();
@@ -315,8 +315,9 @@ TEST(Keys, AMegabytePasteAtThePrompt) {
   // All of it read, and the prompt holding as much of it as fits.
   ASSERT_TRUE(game.WaitUntilReading(std::chrono::seconds(60)));
   const std::string held = paste.substr(0, kPromptCapacity);
-  ASSERT_TRUE(game.WaitUntil([&] { return game.Row(22) == ">> " + held.substr(0, held.find_last_not_of(' ') + 1); }))
-      << game.Row(22);
+  ASSERT_TRUE(game.WaitUntil([&] {
+    return game.Row(22) == ">> " + held.substr(0, held.find_last_not_of(' ') + 1);
+  })) << game.Row(22);
   std::size_t sent = game.Output().size() - before;
   std::printf("1 MB paste: %zu bytes sent\n", sent);
   EXPECT_LT(sent, 20u * 1024);

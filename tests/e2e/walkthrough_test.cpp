@@ -28,7 +28,8 @@ std::size_t After(const std::string& out, const std::string& text, std::size_t f
 
 TEST(WinningRoute, SavesKatherineAndJackieInOneDay) {
   int status = 0;
-  std::string out = PlayFromFile(tarrow::test_paths::SourceDir() + "/tests/e2e/winning_route.txt", status);
+  std::string out =
+      PlayFromFile(tarrow::test_paths::SourceDir() + "/tests/e2e/winning_route.txt", status);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
 
@@ -184,7 +185,8 @@ class Routes : public ::testing::TestWithParam<Route> {};
 TEST_P(Routes, ReachTheirEndingOrDeathAndWhatFollowsIt) {
   const Route& route = GetParam();
   int status = 0;
-  std::string out = PlayFromFile(tarrow::test_paths::SourceDir() + "/tests/e2e/" + route.file, status);
+  std::string out =
+      PlayFromFile(tarrow::test_paths::SourceDir() + "/tests/e2e/" + route.file, status);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
 

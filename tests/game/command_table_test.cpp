@@ -28,13 +28,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LookupCase{"north", 1}, LookupCase{"N", 1}, LookupCase{"south", 2}, LookupCase{"S", 2},
         LookupCase{"east", 3}, LookupCase{"E", 3}, LookupCase{"west", 4}, LookupCase{"W", 4},
-        LookupCase{"take", 5}, LookupCase{"use", 6}, LookupCase{"wait", 9},
-        LookupCase{"quit", 10}, LookupCase{"Q", 10}, LookupCase{"look", 11},
-        LookupCase{"inv", 12}, LookupCase{"restart", 13}, LookupCase{"sleep", 13},
-        LookupCase{"talk", 14}, LookupCase{"?", 15}, LookupCase{"help", 15},
-        LookupCase{"save", 16}, LookupCase{"restore", 17}, LookupCase{"undo", 18},
-        LookupCase{"again", 19}, LookupCase{"G", 19}, LookupCase{"examine", 11},
-        LookupCase{"X", 11}, LookupCase{"I", 12},
+        LookupCase{"take", 5}, LookupCase{"use", 6}, LookupCase{"wait", 9}, LookupCase{"quit", 10},
+        LookupCase{"Q", 10}, LookupCase{"look", 11}, LookupCase{"inv", 12},
+        LookupCase{"restart", 13}, LookupCase{"sleep", 13}, LookupCase{"talk", 14},
+        LookupCase{"?", 15}, LookupCase{"help", 15}, LookupCase{"save", 16},
+        LookupCase{"restore", 17}, LookupCase{"undo", 18}, LookupCase{"again", 19},
+        LookupCase{"G", 19}, LookupCase{"examine", 11}, LookupCase{"X", 11}, LookupCase{"I", 12},
         // The new words neither hide nor are hidden by the old ones.
         LookupCase{"restart", 13}, LookupCase{"use", 6}, LookupCase{"east", 3},
         LookupCase{"inv", 12}, LookupCase{"Inventory", 12}, LookupCase{"saved", 16},
@@ -42,8 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"looking", 11}, LookupCase{"inventory", 12}, LookupCase{"northern", 1},
         LookupCase{"North", 1}, LookupCase{"Quit", 10}, LookupCase{"Sleepy", 2},
         // Case matters, and a shorter verb is no match.
-        LookupCase{"nOrth", 0}, LookupCase{"LOOK", 0}, LookupCase{"wai", 0},
-        LookupCase{"n", 0}, LookupCase{"", 0}, LookupCase{"xyzzy", 0}));
+        LookupCase{"nOrth", 0}, LookupCase{"LOOK", 0}, LookupCase{"wai", 0}, LookupCase{"n", 0},
+        LookupCase{"", 0}, LookupCase{"xyzzy", 0}));
 
 TEST(CommandLookup, EverySearchStartsFromTheFirstEntry) {
   std::istringstream file(testing::ProjectFile("gamefiles/Cmds.txt"));
@@ -85,14 +84,14 @@ TEST_P(Split, CutsAtTheFirstBlankOnly) {
   EXPECT_EQ(object, GetParam().object);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, Split,
-    ::testing::Values(SplitCase{"look phone", "look", "phone"},
-                      SplitCase{"take bus pass", "take", "bus pass"},
-                      SplitCase{"look  phone", "look", " phone"},
-                      SplitCase{"look\tphone", "look\tphone", ""},
-                      SplitCase{"inv", "inv", ""}, SplitCase{" wait", "", "wait"},
-                      SplitCase{"use ", "use", ""}, SplitCase{"", "", ""}));
+INSTANTIATE_TEST_SUITE_P(Lines, Split,
+                         ::testing::Values(SplitCase{"look phone", "look", "phone"},
+                                           SplitCase{"take bus pass", "take", "bus pass"},
+                                           SplitCase{"look  phone", "look", " phone"},
+                                           SplitCase{"look\tphone", "look\tphone", ""},
+                                           SplitCase{"inv", "inv", ""},
+                                           SplitCase{" wait", "", "wait"},
+                                           SplitCase{"use ", "use", ""}, SplitCase{"", "", ""}));
 
 }  // namespace
 }  // namespace tarrow

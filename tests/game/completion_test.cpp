@@ -172,11 +172,11 @@ struct FittingCase {
 
 TEST_F(CompletionTest, CompletesOnlyToALineTheGameAccepts) {
   const FittingCase cases[] = {
-      {"use al", item::kFairPass, "use fair pass"},                // not all-day fair pass (21)
-      {"use dig", item::kElectriphone, "use electriphone"},        // not digitech electriphone
-      {"use wax", item::kWaxSample, "use wax-o-matic"},            // not wax-o-matic sample (22)
-      {"use bus t", item::kBusPass, "use bus tour pass"},          // what is typed, where it fits
-      {"use les paulio g", item::kGuitar, "use guitar"},           // les paulio guitar is too long
+      {"use al", item::kFairPass, "use fair pass"},          // not all-day fair pass (21)
+      {"use dig", item::kElectriphone, "use electriphone"},  // not digitech electriphone
+      {"use wax", item::kWaxSample, "use wax-o-matic"},      // not wax-o-matic sample (22)
+      {"use bus t", item::kBusPass, "use bus tour pass"},    // what is typed, where it fits
+      {"use les paulio g", item::kGuitar, "use guitar"},     // les paulio guitar is too long
   };
   GoTo("TheAttic");
   for (const FittingCase& c : cases) {

@@ -21,11 +21,11 @@ namespace tarrow {
 namespace {
 
 using testing::GameFilesDir;
-using testing::RoomRecord;
+using testing::Lines;
 using testing::MemoryConsole;
+using testing::RoomRecord;
 using testing::SetClock;
 using testing::TrimRight;
-using testing::Lines;
 
 // The first screen of the day and a room to stand in; every other room the
 // tests name exists only as the player's current identifier.
@@ -116,22 +116,40 @@ std::vector<StatusCase> StatusCases() {
       {"PhoneNotHeardOnPorch", "Porch", 9, 35, {}, {}},
       {"RoomNamesAreCaseSensitive", "livingroom", 9, 35, {}, {}},
       {"ScalperAndBusAtTen",
-       "Busstop", 10, 0, {}, {{35, "A shady looking man is here."}, {36, kBus}}, {{35, 16, 3}}},
-      {"ScalperAlone", "Busstop", 10, 5, {}, {{35, "A shady looking man is here."}},
+       "Busstop",
+       10,
+       0,
+       {},
+       {{35, "A shady looking man is here."}, {36, kBus}},
        {{35, 16, 3}}},
+      {"ScalperAlone", "Busstop", 10, 5, {}, {{35, "A shady looking man is here."}}, {{35, 16, 3}}},
       {"ScalperGone", "Busstop", 10, 5, {flag::scalperGone}, {}},
       {"ScalperSoldThePass", "Busstop", 10, 5, {flag::busTourPassOwned}, {}},
-      {"BusBreakdownAndOfficerAt1400", "Busstop", 14, 0, {}, {{35, kBus}, {36, kOfficer}},
+      {"BusBreakdownAndOfficerAt1400",
+       "Busstop",
+       14,
+       0,
+       {},
+       {{35, kBus}, {36, kOfficer}},
        {{36, 18, 8}}},
       {"OfficerOnlyAt1405", "Busstop", 14, 5, {}, {{36, kOfficer}}, {{36, 18, 8}}},
-      {"OfficerFromEleven", "Busstop", 11, 0, {}, {{35, kBus}, {36, kOfficer}},
-       {{36, 18, 8}}},
+      {"OfficerFromEleven", "Busstop", 11, 0, {}, {{35, kBus}, {36, kOfficer}}, {{36, 18, 8}}},
       {"BusOnTheHourBeforeEleven", "Busstop", 9, 0, {}, {{35, kBus}}},
       {"EmptyBusstop", "Busstop", 9, 5, {}, {}},
-      {"BuddyAt1100", "Restaurant", 11, 0, {},
-       {{35, "Your buddy is quietly sitting in the booth."}}, {{35, 5, 6}}},
-      {"BuddyAt1130", "Restaurant", 11, 30, {},
-       {{35, "Your buddy is quietly sitting in the booth."}}, {{35, 5, 6}}},
+      {"BuddyAt1100",
+       "Restaurant",
+       11,
+       0,
+       {},
+       {{35, "Your buddy is quietly sitting in the booth."}},
+       {{35, 5, 6}}},
+      {"BuddyAt1130",
+       "Restaurant",
+       11,
+       30,
+       {},
+       {{35, "Your buddy is quietly sitting in the booth."}},
+       {{35, 5, 6}}},
       {"BuddyGoneAt1131", "Restaurant", 11, 31, {}, {}},
       {"DrunkWestAt905", "DowntownWest", 9, 5, {}, {{35, kDrunk}}},
       {"DrunkWestAt1355", "DowntownWest", 13, 55, {}, {{35, kDrunk}}},
@@ -144,37 +162,73 @@ std::vector<StatusCase> StatusCases() {
       {"DrunkEastAt1100", "DowntownEast", 11, 0, {}, {{35, kDrunk}}},
       {"DrunkEastAt1520", "DowntownEast", 15, 20, {}, {{35, kDrunk}}},
       {"NoDrunkEastAt1200", "DowntownEast", 12, 0, {}, {}},
-      {"PawnGateOpens", "PawnShop", 12, 10, kAllThreeGiven,
+      {"PawnGateOpens",
+       "PawnShop",
+       12,
+       10,
+       kAllThreeGiven,
        {{35, "The owner gives you a very odd smirk. Then a buzzer goes"},
         {36, "off, and the owner opens the gate to the south, allowing"},
         {37, "you to enter the back of the pawn shop."}}},
-      {"PawnGateWithoutFrogger", "PawnShop", 12, 10,
-       {flag::vaseGivenToBroker, flag::idolGivenToBroker}, {}},
-      {"PawnGateWithoutVase", "PawnShop", 12, 10,
-       {flag::froggerGivenToBroker, flag::idolGivenToBroker}, {}},
-      {"PawnGateWithoutIdol", "PawnShop", 12, 10,
-       {flag::froggerGivenToBroker, flag::vaseGivenToBroker}, {}},
-      {"AuctionAtNoon", "FairgroundsFront", 12, 0, {},
+      {"PawnGateWithoutFrogger",
+       "PawnShop",
+       12,
+       10,
+       {flag::vaseGivenToBroker, flag::idolGivenToBroker},
+       {}},
+      {"PawnGateWithoutVase",
+       "PawnShop",
+       12,
+       10,
+       {flag::froggerGivenToBroker, flag::idolGivenToBroker},
+       {}},
+      {"PawnGateWithoutIdol",
+       "PawnShop",
+       12,
+       10,
+       {flag::froggerGivenToBroker, flag::vaseGivenToBroker},
+       {}},
+      {"AuctionAtNoon",
+       "FairgroundsFront",
+       12,
+       0,
+       {},
        {{35, "You see an auctioneer, rambling off items for the many patrons to"},
         {36, "to bid on... Maybe you should do some bidding."}},
        {{35, 11, 10}}},
       {"AuctionAttended", "FairgroundsFront", 12, 0, {flag::auctionAttended}, {}},
-      {"JugglersAtOne", "FairgroundsFront", 13, 0, {},
+      {"JugglersAtOne",
+       "FairgroundsFront",
+       13,
+       0,
+       {},
        {{35, "5 Jugglers are performing for the crowd. Flaming rings, dangerours"},
         {36, "knifes, and other forms of objects are getting thrown back and forth."},
         {37, "You watch for a moment and wonder what would happen if they missed."}}},
-      {"SpeakerAtTwo", "FairgroundsFront", 14, 0, {},
+      {"SpeakerAtTwo",
+       "FairgroundsFront",
+       14,
+       0,
+       {},
        {{35, "You see a man on stage running back and forth giving everyone a pep talk."},
         {36, "Everyone seems really happy and entertained by this man.  You see a pamphlet"},
         {37, "saying that this is motivator of motivators, Bevan Sotto-Rille."}},
        {{36, 68, 8}}},
-      {"WaxDemoAtThree", "FairgroundsFront", 15, 59, {},
+      {"WaxDemoAtThree",
+       "FairgroundsFront",
+       15,
+       59,
+       {},
        {{35, "You walk into the room and see people gathered around a man."},
         {36, "You see a post saying 'WAX-O-MATIC DEMO!'  The man the people"},
         {37, "are gathered around is apparently the local genius Vesh Marlo."},
         {38, "There is a box of wax-o-matic samples on the table next to you."}},
        {{36, 10, 5}}},
-      {"GameMakersAtFour", "FairgroundsFront", 16, 20, {},
+      {"GameMakersAtFour",
+       "FairgroundsFront",
+       16,
+       20,
+       {},
        {{35, "There are all kinds of systems lined up in the room.  People of"},
         {36, "all types are playing games.  To your amazement, you see the two"},
         {37, "people who made your favorite game, Blimp Brawlz. You are excited"},
@@ -200,8 +254,8 @@ TEST_P(StatusTest, ShowsTheRoomsLinesFromRow35) {
   ShowRoomStatus(game);
 
   for (int row = 30; row < kScreenHeight; ++row) {
-    auto it = std::find_if(c.rows.begin(), c.rows.end(),
-                           [row](const auto& r) { return r.first == row; });
+    auto it =
+        std::find_if(c.rows.begin(), c.rows.end(), [row](const auto& r) { return r.first == row; });
     std::string expected = it == c.rows.end() ? "" : it->second;
     ASSERT_EQ(screen().RowText(row), expected) << "row " << row;
     for (int col = 0; col < static_cast<int>(expected.size()); ++col) {
@@ -281,12 +335,12 @@ std::vector<DeathCase> DeathCases() {
       {"KnifeAt1630", "Hideout", 16, 30, knife1, knife2, "STAB!\n", passages::kDeathKnife},
       {"KnifeAt1635", "Hideout", 16, 35, knife1, knife2, "STAB!\n", passages::kDeathKnife},
       {"KnifeAt1640", "Hideout", 16, 40, knife1, knife2, "STAB!\n", passages::kDeathKnife},
-      {"ShotgunAt1540", "Hideout", 15, 40, shotgun1, shotgun2,
-       "HA HA HA!!! BOOM!!! CHIK-CHIK\n", passages::kDeathShotgun},
-      {"ShotgunAt1545", "Hideout", 15, 45, shotgun1, shotgun2,
-       "HA HA HA!!! BOOM!!! CHIK-CHIK\n", passages::kDeathShotgun},
-      {"ShotgunAt1559", "Hideout", 15, 59, shotgun1, shotgun2,
-       "HA HA HA!!! BOOM!!! CHIK-CHIK\n", passages::kDeathShotgun},
+      {"ShotgunAt1540", "Hideout", 15, 40, shotgun1, shotgun2, "HA HA HA!!! BOOM!!! CHIK-CHIK\n",
+       passages::kDeathShotgun},
+      {"ShotgunAt1545", "Hideout", 15, 45, shotgun1, shotgun2, "HA HA HA!!! BOOM!!! CHIK-CHIK\n",
+       passages::kDeathShotgun},
+      {"ShotgunAt1559", "Hideout", 15, 59, shotgun1, shotgun2, "HA HA HA!!! BOOM!!! CHIK-CHIK\n",
+       passages::kDeathShotgun},
       {"AlleyAt1645", "BackOfAlley", 16, 45, alley1, alley2, "BANG!!! CHIK-CHIK\n\n",
        passages::kDeathBackOfAlley},
       {"AlleyAt1650", "BackOfAlley", 16, 50, alley1, alley2, "BANG!!! CHIK-CHIK\n\n",
@@ -415,8 +469,8 @@ TEST_F(DayTest, EnterTypedDuringTheBeatsIsNotTheDeathScenesAnswer) {
     int h;
     int m;
   };
-  for (const Killer& k : {Killer{"Hideout", 16, 30}, Killer{"Hideout", 15, 40},
-                          Killer{"BackOfAlley", 16, 45}}) {
+  for (const Killer& k :
+       {Killer{"Hideout", 16, 30}, Killer{"Hideout", 15, 40}, Killer{"BackOfAlley", 16, 45}}) {
     MemoryConsole console;
     Game fresh(console.console, files.Path());
     fresh.LoadFiles();
@@ -446,11 +500,12 @@ TEST_F(DayTest, TranscriptOfADeathHoldsTheKillerAndEveryBeat) {
   ShowRoomStatus(fresh);
   tc.End();
   const std::string out = tc.Output();
-  const std::string killer = "A smart-looking man with a shotgun stands there.\n"
-                             "WHAT! How the hell did you get in here?\n"
-                             "HA HA HA!!! BOOM!!! CHIK-CHIK\n"
-                             "HA HA HA!!! BOOM!!! CHIK-CHIK\n"
-                             "HA HA HA!!! BOOM!!! CHIK-CHIK\n";
+  const std::string killer =
+      "A smart-looking man with a shotgun stands there.\n"
+      "WHAT! How the hell did you get in here?\n"
+      "HA HA HA!!! BOOM!!! CHIK-CHIK\n"
+      "HA HA HA!!! BOOM!!! CHIK-CHIK\n"
+      "HA HA HA!!! BOOM!!! CHIK-CHIK\n";
   const std::size_t at = out.find(killer);
   ASSERT_NE(at, std::string::npos) << out;
   EXPECT_EQ(out.find("A smart-looking man", at + 1), std::string::npos);  // once
@@ -494,12 +549,9 @@ void PrintTo(const EndOfDayCase& c, std::ostream* os) { *os << c.name; }
 
 std::vector<EndOfDayCase> EndOfDayCases() {
   std::vector<EndOfDayCase> cases = {
-      {"FivePm", 17, 0, false, true},
-      {"SixPm", 18, 5, false, true},
-      {"Midnight", 24, 0, false, true},
-      {"PastMidnight", 1, 0, false, true},
-      {"EarlyMorning", 8, 55, false, true},
-      {"DyingAtNoon", 12, 0, true, false},
+      {"FivePm", 17, 0, false, true},       {"SixPm", 18, 5, false, true},
+      {"Midnight", 24, 0, false, true},     {"PastMidnight", 1, 0, false, true},
+      {"EarlyMorning", 8, 55, false, true}, {"DyingAtNoon", 12, 0, true, false},
       {"DyingAtFive", 17, 0, true, false},
   };
   static const char* const kHours[] = {"Nine", "Ten", "Eleven", "Twelve",
@@ -551,8 +603,7 @@ TEST_P(EndOfDayTest, EndingOnlyPastFiveOrPastMidnight) {
 
 INSTANTIATE_TEST_SUITE_P(Clock, EndOfDayTest, ::testing::ValuesIn(EndOfDayCases()),
                          [](const auto& info) {
-                           return std::string(info.param.name) + "_" +
-                                  std::to_string(info.param.m);
+                           return std::string(info.param.name) + "_" + std::to_string(info.param.m);
                          });
 
 // ---------------------------------------------------------------------------
@@ -619,10 +670,9 @@ TEST_P(PastFiveTest, TheTurnFinishesAndTheEndingStartsTheNextOne) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, PastFiveTest,
-    ::testing::Values(PastFiveCase{"LastWait", "Porch", 16, 55, {"wait"}, 17, 0, 25,
-                                   "5 minutes have passed."},
-                      PastFiveCase{"HoursAtOnce", "Driveway", 14, 40, {"use car", "b"}, 17, 10,
-                                   -1, ""}),
+    ::testing::Values(
+        PastFiveCase{"LastWait", "Porch", 16, 55, {"wait"}, 17, 0, 25, "5 minutes have passed."},
+        PastFiveCase{"HoursAtOnce", "Driveway", 14, 40, {"use car", "b"}, 17, 10, -1, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The status lines come after the watch, the wallet after them.
@@ -674,8 +724,7 @@ TEST(RoomStatusRule, RowsInTheirOrderAndAKillerLast) {
   EXPECT_EQ(RoomStatusAt("BackOfAlley", FlagsAt(16, 50, {flag::gunTaken})).killer, nullptr);
   EXPECT_EQ(RoomStatusAt("BackOfAlley", FlagsAt(16, 50)).killer->deathPassage,
             passages::kDeathBackOfAlley);
-  EXPECT_EQ(RoomStatusAt("Hideout", FlagsAt(15, 40)).killer->deathPassage,
-            passages::kDeathShotgun);
+  EXPECT_EQ(RoomStatusAt("Hideout", FlagsAt(15, 40)).killer->deathPassage, passages::kDeathShotgun);
 }
 
 TEST(RoomStatusRule, TheKillerIsKnownOnlyOnceThePlayerHasDied) {

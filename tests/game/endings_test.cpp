@@ -22,11 +22,11 @@ namespace tarrow {
 namespace {
 
 using testing::GameFilesDir;
-using testing::RoomRecord;
+using testing::Lines;
 using testing::MemoryConsole;
+using testing::RoomRecord;
 using testing::SetClock;
 using testing::TrimRight;
-using testing::Lines;
 
 const std::string kEndingsWorld =
     RoomRecord({.name = "StartofGame",
@@ -118,8 +118,8 @@ TEST_F(EndOfTheDayTest, CreditsSlideInNamesThenTheEndAndWaitInTheDark) {
   ExpectFrame(frames[kPageLines], namePage, 0, kBrightCyan);  // held for four seconds
   const std::vector<std::string> endPage = TheEndLines();
   for (int k = 0; k < kPageLines; ++k) {
-    ExpectFrame(frames[static_cast<std::size_t>(kPageLines + 1 + k)], endPage,
-                kPageLines - 1 - k, kBrightCyan);
+    ExpectFrame(frames[static_cast<std::size_t>(kPageLines + 1 + k)], endPage, kPageLines - 1 - k,
+                kBrightCyan);
   }
 
   // Waiting for Enter with the typing hidden; white again afterwards.
@@ -139,7 +139,8 @@ TEST_F(EndOfTheDayTest, EnterTypedWhileTheCreditsRollIsNotTheAnswer) {
   mc.console.SkipLine();  // the game-over line's wait
   RollCredits(mc.console);
   ASSERT_EQ(io().Prompts().size(), 2u);
-  EXPECT_EQ(io().Prompts()[1].RowText(23), "                      Thank You For Playing Press <Enter>");
+  EXPECT_EQ(io().Prompts()[1].RowText(23),
+            "                      Thank You For Playing Press <Enter>");
   EXPECT_EQ(io().UnreadBursts(), 0);
 }
 
@@ -316,10 +317,10 @@ TEST_F(EndOfTheDayTest, DeathSceneWithoutAKillerOnlyClearsTheScreen) {
     bool died;
   };
   const Case cases[] = {
-      {"Hideout", 12, 0, true},      // no killer's window open
-      {"Hideout", 16, 35, false},    // nobody died
+      {"Hideout", 12, 0, true},    // no killer's window open
+      {"Hideout", 16, 35, false},  // nobody died
       {"BackOfAlley", 16, 50, false},
-      {"Porch", 16, 35, true},       // not a killer's room
+      {"Porch", 16, 35, true},  // not a killer's room
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.room) + " at " + std::to_string(c.h) + ":" + std::to_string(c.m));

@@ -238,12 +238,11 @@ TEST_F(PrintWrappedTest, SpaceAtIndex74EndsAFullLine) {
                "Feeling inspired, you try to juggle the bowling pin.  Unsurprisingly, it flies out "
                "of your hands.  You try to find where it landed, but it seems to have completely "
                "disappeared.  Your juggling show has become a magic show!");
-  EXPECT_EQ(
-      PrintedLines(mc.screen(), kTakeRow, kTakeInk),
-      (std::vector<std::string>{
-          "Feeling inspired, you try to juggle the bowling pin.  Unsurprisingly, it ",
-          "flies out of your hands.  You try to find where it landed, but it seems to ",
-          "have completely disappeared.  Your juggling show has become a magic show!"}));
+  EXPECT_EQ(PrintedLines(mc.screen(), kTakeRow, kTakeInk),
+            (std::vector<std::string>{
+                "Feeling inspired, you try to juggle the bowling pin.  Unsurprisingly, it ",
+                "flies out of your hands.  You try to find where it landed, but it seems to ",
+                "have completely disappeared.  Your juggling show has become a magic show!"}));
   EXPECT_EQ(mc.screen().Cursor(), (Coord{73, kTakeRow + 2}));
 }
 
@@ -255,9 +254,9 @@ TEST_F(PrintWrappedTest, BreakInADoubleSpaceKeepsBothBlanksOnTheLine) {
 
 TEST_F(PrintWrappedTest, TextWithoutSpacesIsCutEvery75Characters) {
   PrintWrapped(mc.console, std::string(200, 'z'));
-  EXPECT_EQ(PrintedLines(mc.screen(), kTakeRow, kTakeInk),
-            (std::vector<std::string>{std::string(75, 'z'), std::string(75, 'z'),
-                                      std::string(50, 'z')}));
+  EXPECT_EQ(
+      PrintedLines(mc.screen(), kTakeRow, kTakeInk),
+      (std::vector<std::string>{std::string(75, 'z'), std::string(75, 'z'), std::string(50, 'z')}));
 }
 
 TEST_F(PrintWrappedTest, EmptyMessagePrintsNothing) {
@@ -265,7 +264,6 @@ TEST_F(PrintWrappedTest, EmptyMessagePrintsNothing) {
   EXPECT_TRUE(PrintedLines(mc.screen(), kTakeRow, kTakeInk).empty());
   EXPECT_EQ(mc.screen().Cursor(), (Coord{0, kTakeRow}));
 }
-
 
 // ------------------------------------------------------------- the watch
 
@@ -295,15 +293,14 @@ TEST_P(Watch, ReadsInTwelveHourTime) {
   EXPECT_EQ(mc.screen().Title(), "Tarrow");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Times, Watch,
-    ::testing::Values(WatchCase{9, 0, " Your watch says: 9:00 am "},
-                      WatchCase{13, 5, " Your watch says: 1:05 pm "},
-                      WatchCase{12, 30, " Your watch says: 12:30 pm "},
-                      WatchCase{16, 7, " Your watch says: 4:07 pm "},
-                      WatchCase{10, 59, " Your watch says: 10:59 am "},
-                      WatchCase{11, 10, " Your watch says: 11:10 am "},
-                      WatchCase{24, 0, " Your watch says: 12:00 pm "}));
+INSTANTIATE_TEST_SUITE_P(Times, Watch,
+                         ::testing::Values(WatchCase{9, 0, " Your watch says: 9:00 am "},
+                                           WatchCase{13, 5, " Your watch says: 1:05 pm "},
+                                           WatchCase{12, 30, " Your watch says: 12:30 pm "},
+                                           WatchCase{16, 7, " Your watch says: 4:07 pm "},
+                                           WatchCase{10, 59, " Your watch says: 10:59 am "},
+                                           WatchCase{11, 10, " Your watch says: 11:10 am "},
+                                           WatchCase{24, 0, " Your watch says: 12:00 pm "}));
 
 TEST(Watch, FailedQueryPrintsNothing) {
   MemoryConsole mc;
@@ -314,7 +311,6 @@ TEST(Watch, FailedQueryPrintsNothing) {
   EXPECT_EQ(mc.screen().RowText(21), "");
   EXPECT_EQ(mc.screen().Title(), "");
 }
-
 
 // ------------------------------------------------- one test per result
 
@@ -335,8 +331,8 @@ TEST_F(DrawnResultTest, RefusalsBelowTheRoomOrAlone) {
   World world(mc.console);
   world.SetRoom("Alley");
   mc.console.Write("left over");
-  ShowMove(trio, world,
-           {.room = "Alley", .refusal = gate_text::kLocked, .showsRoomAgain = true}, 1);
+  ShowMove(trio, world, {.room = "Alley", .refusal = gate_text::kLocked, .showsRoomAgain = true},
+           1);
   EXPECT_EQ(mc.screen().RowText(0), "[ Alley ]");
   EXPECT_EQ(mc.screen().RowText(kTakeRow), "");
   EXPECT_EQ(mc.screen().RowText(25), "The Door is locked");
@@ -365,11 +361,10 @@ TEST_F(DrawnResultTest, TakeTellsWhatWasTakenOrThatNothingWas) {
 
 TEST_F(DrawnResultTest, UseIsWrappedFromTheCursor) {
   mc.console.SetCursor(Coord{0, layout::kUseAnswerRow});
-  ShowUse(trio,
-          {.handled = true,
-           .message = "You shake a pill out of the container and swallow it dry.  You feel a "
-                      "little woozy.  Later, you wake up.",
-           .minutes = 90});
+  ShowUse(trio, {.handled = true,
+                 .message = "You shake a pill out of the container and swallow it dry.  You feel a "
+                            "little woozy.  Later, you wake up.",
+                 .minutes = 90});
   EXPECT_EQ(PrintedLines(mc.screen(), layout::kUseAnswerRow, kTakeInk),
             (std::vector<std::string>{
                 "You shake a pill out of the container and swallow it dry.  You feel a ",
@@ -422,8 +417,8 @@ TEST_F(DrawnResultTest, SceneryRefusalsUnderTheFrame) {
 TEST_F(DrawnResultTest, SceneryAnswerWithItsHighlightAndPage) {
   static constexpr SceneryRow kRow{
       .words = "chest", .text = "In the {old} chest:\n", .page = SceneryPage::kChest};
-  const SceneryUse use{.kind = SceneryUse::Kind::kListed, .row = &kRow,
-                       .chest = {"Pong\n", "Pitfall"}};
+  const SceneryUse use{
+      .kind = SceneryUse::Kind::kListed, .row = &kRow, .chest = {"Pong\n", "Pitfall"}};
   EXPECT_TRUE(ShowSceneryUse(trio, use));
   EXPECT_EQ(mc.screen().RowText(kTakeRow), "In the old chest:");
   EXPECT_EQ(mc.screen().RowText(kTakeRow + 1), "Pong");

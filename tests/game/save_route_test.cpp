@@ -24,7 +24,8 @@ namespace fs = std::filesystem;
 
 std::vector<std::string> MovesFiles() {
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(fs::path(test_paths::SourceDir()) / "tests/e2e")) {
+  for (const auto& entry :
+       fs::directory_iterator(fs::path(test_paths::SourceDir()) / "tests/e2e")) {
     if (entry.path().extension() == ".txt") names.push_back(entry.path().stem().string());
   }
   std::sort(names.begin(), names.end());
@@ -43,9 +44,9 @@ class SaveFolder {
     // Memory-backed where there is such a folder: every save waits for
     // the disk, and the tests save hundreds of times.
     std::error_code error;
-    fs::path base = fs::is_directory("/dev/shm", error) ? fs::path("/dev/shm") : fs::temp_directory_path();
-    path_ = base /
-            ("tarrow-saves-" + std::to_string(getpid()) + "-" + std::to_string(count++));
+    fs::path base =
+        fs::is_directory("/dev/shm", error) ? fs::path("/dev/shm") : fs::temp_directory_path();
+    path_ = base / ("tarrow-saves-" + std::to_string(getpid()) + "-" + std::to_string(count++));
   }
   ~SaveFolder() {
     std::error_code ignored;
@@ -274,8 +275,7 @@ TEST_P(SaveRoute, UndoneTurnPlayedAgainLeavesTheSameScreen) {
     if (check.takenBack == "Nothing to take back.") continue;
     ASSERT_TRUE(prompts[static_cast<std::size_t>(check.promptAfterReplay)] ==
                 straight.prompts[static_cast<std::size_t>(check.straightPrompt)])
-        << testing::TrimRight(
-               prompts[static_cast<std::size_t>(check.promptAfterReplay)].RowText(0))
+        << testing::TrimRight(prompts[static_cast<std::size_t>(check.promptAfterReplay)].RowText(0))
         << " / "
         << testing::TrimRight(
                straight.prompts[static_cast<std::size_t>(check.straightPrompt)].RowText(0));

@@ -104,7 +104,8 @@ TEST(SavedDayFile, DamagedFileIsNeverReadAsAnotherDay) {
     for (int bit = 0; bit < 8; ++bit) {
       std::string flipped = text;
       flipped[at] = static_cast<char>(flipped[at] ^ (1 << bit));
-      ExpectRefusedOrSame(flipped, day, "bit " + std::to_string(bit) + " of byte " + std::to_string(at));
+      ExpectRefusedOrSame(flipped, day,
+                          "bit " + std::to_string(bit) + " of byte " + std::to_string(at));
     }
     std::string inverted = text;
     inverted[at] = static_cast<char>(~inverted[at]);
@@ -135,8 +136,7 @@ class Folder {
     std::error_code error;
     fs::path base =
         fs::is_directory("/dev/shm", error) ? fs::path("/dev/shm") : fs::temp_directory_path();
-    path_ = base /
-            ("tarrow-days-" + std::to_string(getpid()) + "-" + std::to_string(count++));
+    path_ = base / ("tarrow-days-" + std::to_string(getpid()) + "-" + std::to_string(count++));
   }
   ~Folder() {
     std::error_code ignored;
@@ -232,8 +232,7 @@ TEST(SaveFile, KilledWhileWritingLeavesTheOldDayOrTheNew) {
       std::string ignored;
       bool told = false;
       for (int n = 0;; ++n) {
-        save_file::WriteAtomically(folder.Path(), "slot.save", n % 2 == 0 ? textB : textA,
-                                   ignored);
+        save_file::WriteAtomically(folder.Path(), "slot.save", n % 2 == 0 ? textB : textA, ignored);
         if (!told) {
           told = write(ready[1], "x", 1) == 1;
         }
@@ -340,7 +339,9 @@ TEST_P(RestoreRefused, OneLineAndTheDayUntouched) {
   EXPECT_EQ(after.backpack, before.backpack);
 }
 
-void Rewrite(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+void Rewrite(const fs::path& file, const std::string& text) {
+  std::ofstream(file, std::ios::binary) << text;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RestoreRefused,

@@ -51,7 +51,7 @@ TEST_F(TurnTest, FirstTurnShowsThePorchScreen) {
 
   EXPECT_EQ(shown.RowText(3),
             "Good morning. Your newspaper lies on the porch, and the phone-line hums.");
-  ExpectAttr(shown, 0, 3, 19, kBrightCyan);  // "Good morning. Your "
+  ExpectAttr(shown, 0, 3, 19, kBrightCyan);   // "Good morning. Your "
   ExpectAttr(shown, 19, 3, 9, kBrightGreen);  // "newspaper"
   ExpectAttr(shown, 28, 3, 1, kBrightCyan);
   ExpectAttr(shown, 56, 3, 5, kBrightGreen);  // "phone", up to the hyphen
@@ -178,7 +178,7 @@ TEST(TurnFromAFile, WindowsLineEndsAndTabs) {
     EXPECT_EQ(game.verb, "look\tswing");
     EXPECT_EQ(game.object, "");
     EXPECT_EQ(game.lastCommand, 11);  // "look" begins the verb
-    EXPECT_EQ(game.PlayTurn(), 1);  // the end of the file
+    EXPECT_EQ(game.PlayTurn(), 1);    // the end of the file
   }
   testing::system::Close(sink);
   testing::system::Close(pipeFds[0]);
@@ -194,9 +194,7 @@ TEST_F(TurnTest, QuitEndsTheGame) {
   EXPECT_EQ(result, 1);
 }
 
-TEST_F(TurnTest, EndOfInputAtThePromptEndsTheGame) {
-  EXPECT_EQ(game.PlayTurn(), 1);
-}
+TEST_F(TurnTest, EndOfInputAtThePromptEndsTheGame) { EXPECT_EQ(game.PlayTurn(), 1); }
 
 TEST_F(TurnTest, LastLineWithoutALineFeedStillCounts) {
   mc.io().Type("wait");
@@ -262,10 +260,11 @@ TEST_F(TurnTest, WalletFollowsTheMoney) {
   for (float money : {500.0f, 484.25f, -5.75f, 1005.0f}) {
     game.money = money;
     Screen shown = Play("wait");
-    std::string expected = " Wallet: $" + std::string(money == 500.0f    ? "500.00"
-                                                       : money == 484.25f ? "484.25"
-                                                       : money == -5.75f  ? "-5.75"
-                                                                          : "1005.00") +
+    std::string expected = " Wallet: $" +
+                           std::string(money == 500.0f    ? "500.00"
+                                       : money == 484.25f ? "484.25"
+                                       : money == -5.75f  ? "-5.75"
+                                                          : "1005.00") +
                            " ";
     EXPECT_EQ(shown.Text(63, 21, static_cast<int>(expected.size())), expected);
   }

@@ -31,19 +31,17 @@ INSTANTIATE_TEST_SUITE_P(
         WordCase{"rug", 9}, WordCase{"mink rug", 9}, WordCase{"showerhead", 10},
         WordCase{"pin", 11}, WordCase{"pamphlet", 12}, WordCase{"wax-o-matic", 13},
         WordCase{"sample", 13}, WordCase{"video game", 14}, WordCase{"keys", 15},
-        WordCase{"gun", 16}, WordCase{"sr-520", 17}, WordCase{"zx9000", 18},
-        WordCase{"gyroid", 19}, WordCase{"ryv model 65", 20}, WordCase{"electriphone", 21},
-        WordCase{"snes", 22}, WordCase{"watch", 23}, WordCase{"gold watch", 23},
-        WordCase{"ring", 24}, WordCase{"bracelet", 25}, WordCase{"guitar", 26},
-        WordCase{"Les Paulio", 26}, WordCase{"les paulio guitar", 26}, WordCase{"clarinet", 27},
-        WordCase{"tuba", 28}, WordCase{"clock", 29}, WordCase{"cuckoo clock", 29},
-        WordCase{"tony hawk", 30}, WordCase{"tony hawk 4", 30}, WordCase{"VaSe", 5},
-        WordCase{"ZX9000", 18},
+        WordCase{"gun", 16}, WordCase{"sr-520", 17}, WordCase{"zx9000", 18}, WordCase{"gyroid", 19},
+        WordCase{"ryv model 65", 20}, WordCase{"electriphone", 21}, WordCase{"snes", 22},
+        WordCase{"watch", 23}, WordCase{"gold watch", 23}, WordCase{"ring", 24},
+        WordCase{"bracelet", 25}, WordCase{"guitar", 26}, WordCase{"Les Paulio", 26},
+        WordCase{"les paulio guitar", 26}, WordCase{"clarinet", 27}, WordCase{"tuba", 28},
+        WordCase{"clock", 29}, WordCase{"cuckoo clock", 29}, WordCase{"tony hawk", 30},
+        WordCase{"tony hawk 4", 30}, WordCase{"VaSe", 5}, WordCase{"ZX9000", 18},
         // No trimming, no articles, no partial words.
         WordCase{"mink", NoItem}, WordCase{"the vase", NoItem}, WordCase{"vase ", NoItem},
         WordCase{" vase", NoItem}, WordCase{"tony hawk 5", NoItem}, WordCase{"", NoItem},
-        WordCase{"froggers", NoItem},
-        WordCase{"vaseeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeee", NoItem}));
+        WordCase{"froggers", NoItem}, WordCase{"vaseeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeee", NoItem}));
 
 // The whole catalogue, row by row: the id's named constant, the name shown
 // in the backpack, every word that names it (in the catalogue's order) and

@@ -18,7 +18,8 @@ class InventoryTest : public ::testing::Test {
     mc.console.ClearScreen();
     ShowBackpackList(mc.console, inventory);
     std::vector<std::string> rows;
-    for (int row = 2; !mc.screen().RowText(row).empty(); ++row) rows.push_back(mc.screen().RowText(row));
+    for (int row = 2; !mc.screen().RowText(row).empty(); ++row)
+      rows.push_back(mc.screen().RowText(row));
     return rows;
   }
 

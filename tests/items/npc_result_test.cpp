@@ -62,14 +62,15 @@ TEST_P(GiveTest, TheItemIsPackedAndItsFlagSet) {
   ExpectPrinted("");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Items, GiveTest,
-    ::testing::Values(GiveCase{5, 11}, GiveCase{6, 13}, GiveCase{7, 14}, GiveCase{9, 43},
-                      GiveCase{10, 44}, GiveCase{11, 45}, GiveCase{12, 47}, GiveCase{13, 48},
-                      GiveCase{14, 49}, GiveCase{17, 53}, GiveCase{18, 54}, GiveCase{19, 55},
-                      GiveCase{20, 56}, GiveCase{21, 57}, GiveCase{22, 59}, GiveCase{23, 60},
-                      GiveCase{24, 61}, GiveCase{25, 62}, GiveCase{26, 63}, GiveCase{27, 64},
-                      GiveCase{28, 65}, GiveCase{29, 66}, GiveCase{30, 67}));
+INSTANTIATE_TEST_SUITE_P(Items, GiveTest,
+                         ::testing::Values(GiveCase{5, 11}, GiveCase{6, 13}, GiveCase{7, 14},
+                                           GiveCase{9, 43}, GiveCase{10, 44}, GiveCase{11, 45},
+                                           GiveCase{12, 47}, GiveCase{13, 48}, GiveCase{14, 49},
+                                           GiveCase{17, 53}, GiveCase{18, 54}, GiveCase{19, 55},
+                                           GiveCase{20, 56}, GiveCase{21, 57}, GiveCase{22, 59},
+                                           GiveCase{23, 60}, GiveCase{24, 61}, GiveCase{25, 62},
+                                           GiveCase{26, 63}, GiveCase{27, 64}, GiveCase{28, 65},
+                                           GiveCase{29, 66}, GiveCase{30, 67}));
 
 class GiveWithoutFlagTest : public NpcResultTest, public ::testing::WithParamInterface<ItemId> {};
 
@@ -146,8 +147,7 @@ TEST_F(NpcResultTest, TakingAnItemWithoutAFlagRemovesItAndReportsTheFault) {
   ExpectPrinted(kUnknownItem);
 }
 
-class BadActionTest : public NpcResultTest,
-                      public ::testing::WithParamInterface<std::int32_t> {};
+class BadActionTest : public NpcResultTest, public ::testing::WithParamInterface<std::int32_t> {};
 
 TEST_P(BadActionTest, ChangesNothing) {
   inventory.AddItem(5);

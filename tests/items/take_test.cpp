@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "items/inventory.h"
 #include "game/presenter.h"
+#include "items/inventory.h"
 #include "items/printed_text.h"
 #include "story/story_flags.h"
 #include "support/fixtures.h"
@@ -14,9 +14,9 @@
 namespace tarrow {
 namespace {
 
-using testing::MemoryConsole;
 using testing::Backpack;
 using testing::FlagsWith;
+using testing::MemoryConsole;
 using testing::PrintedLines;
 
 constexpr Attribute kTakeInk = kBrightWhite;
@@ -39,9 +39,7 @@ struct SpotCase {
   std::vector<int> condition;  // flags whose change takes it away
 };
 
-void PrintTo(const SpotCase& c, std::ostream* os) {
-  *os << "item " << c.item << " in " << c.room;
-}
+void PrintTo(const SpotCase& c, std::ostream* os) { *os << "item " << c.item << " in " << c.room; }
 
 class ItemIsHereSpot : public ::testing::TestWithParam<SpotCase> {};
 
@@ -61,28 +59,31 @@ TEST_P(ItemIsHereSpot, LiesThereAndNowhereElse) {
 
 INSTANTIATE_TEST_SUITE_P(
     Places, ItemIsHereSpot,
-    ::testing::Values(
-        SpotCase{0, "TheAttic", {}, {flag::atariTakenFromBox}},
-        SpotCase{0, "LivingRoom", {flag::atariHookedUp}, {flag::atariHookedUp}},
-        SpotCase{1, "TheAttic", {}, {flag::froggerTakenFromBox}},
-        SpotCase{1, "LivingRoom", {flag::froggerInAtari}, {flag::froggerInAtari}},
-        SpotCase{2, "TheAttic", {}, {flag::pitfallTakenFromBox}},
-        SpotCase{2, "LivingRoom", {flag::pitfallInAtari}, {flag::pitfallInAtari}},
-        SpotCase{3, "TheAttic", {}, {flag::pongTakenFromBox}},
-        SpotCase{3, "LivingRoom", {flag::pongInAtari}, {flag::pongInAtari}},
-        SpotCase{4, "IndianGravesite", {}, {flag::idolTaken}},
-        SpotCase{8, "FairgroundsHideout", {flag::pillsRevealed},
-                 {flag::pillsRevealed, flag::pillsTaken}},
-        SpotCase{15, "Hideout", {}, {flag::keysTaken}},
-        SpotCase{16, "BackOfAlley", {flag::dumpsterUnlocked},
-                 {flag::dumpsterUnlocked, flag::gunTaken}}));
+    ::testing::Values(SpotCase{0, "TheAttic", {}, {flag::atariTakenFromBox}},
+                      SpotCase{0, "LivingRoom", {flag::atariHookedUp}, {flag::atariHookedUp}},
+                      SpotCase{1, "TheAttic", {}, {flag::froggerTakenFromBox}},
+                      SpotCase{1, "LivingRoom", {flag::froggerInAtari}, {flag::froggerInAtari}},
+                      SpotCase{2, "TheAttic", {}, {flag::pitfallTakenFromBox}},
+                      SpotCase{2, "LivingRoom", {flag::pitfallInAtari}, {flag::pitfallInAtari}},
+                      SpotCase{3, "TheAttic", {}, {flag::pongTakenFromBox}},
+                      SpotCase{3, "LivingRoom", {flag::pongInAtari}, {flag::pongInAtari}},
+                      SpotCase{4, "IndianGravesite", {}, {flag::idolTaken}},
+                      SpotCase{8,
+                               "FairgroundsHideout",
+                               {flag::pillsRevealed},
+                               {flag::pillsRevealed, flag::pillsTaken}},
+                      SpotCase{15, "Hideout", {}, {flag::keysTaken}},
+                      SpotCase{16,
+                               "BackOfAlley",
+                               {flag::dumpsterUnlocked},
+                               {flag::dumpsterUnlocked, flag::gunTaken}}));
 
 TEST(ItemIsHere, OtherItemsNeverLieAnywhere) {
   StoryFlags none;
   StoryFlags all;
   all.bytes.fill(1);
-  const char* rooms[] = {"TheAttic", "LivingRoom", "IndianGravesite", "FairgroundsHideout",
-                         "Hideout", "BackOfAlley", "PawnShop", "Alley"};
+  const char* rooms[] = {"TheAttic", "LivingRoom",  "IndianGravesite", "FairgroundsHideout",
+                         "Hideout",  "BackOfAlley", "PawnShop",        "Alley"};
   for (ItemId id = 0; id < kItemCount; ++id) {
     if (id <= 4 || id == 8 || id == 15 || id == 16) continue;
     for (const char* room : rooms) {
@@ -116,9 +117,7 @@ struct TakeCase {
   std::vector<ItemId> backpack;
 };
 
-void PrintTo(const TakeCase& c, std::ostream* os) {
-  *os << c.label;
-}
+void PrintTo(const TakeCase& c, std::ostream* os) { *os << c.label; }
 
 class TakeItemTaken : public PrintingTest, public ::testing::WithParamInterface<TakeCase> {};
 
@@ -135,9 +134,8 @@ TEST_P(TakeItemTaken, PrintsChangesFlagsAndPacks) {
   EXPECT_EQ(taken.minutes, 5);
   ShowTake(trio, taken);
   EXPECT_EQ(PrintedLines(mc.screen(), kTakeRow, kTakeInk), c.lines);
-  EXPECT_EQ(mc.screen().Cursor(),
-            (Coord{static_cast<short>(c.lines.back().size()),
-                   static_cast<short>(kTakeRow + c.lines.size() - 1)}));
+  EXPECT_EQ(mc.screen().Cursor(), (Coord{static_cast<short>(c.lines.back().size()),
+                                         static_cast<short>(kTakeRow + c.lines.size() - 1)}));
   EXPECT_EQ(flags.bytes, expected.bytes);
   EXPECT_EQ(Backpack(inventory), c.backpack);
 }
@@ -145,63 +143,138 @@ TEST_P(TakeItemTaken, PrintsChangesFlagsAndPacks) {
 INSTANTIATE_TEST_SUITE_P(
     Takes, TakeItemTaken,
     ::testing::Values(
-        TakeCase{"AtariFromTheBox", "atari", "TheAttic", {}, {},
+        TakeCase{"AtariFromTheBox",
+                 "atari",
+                 "TheAttic",
+                 {},
+                 {},
                  {"You wrestle the Atari out of the box."},
-                 {{flag::atariTakenFromBox, 1}}, {0}},
-        TakeCase{"FroggerFromTheBox", "frogger", "TheAttic", {}, {4},
+                 {{flag::atariTakenFromBox, 1}},
+                 {0}},
+        TakeCase{"FroggerFromTheBox",
+                 "frogger",
+                 "TheAttic",
+                 {},
+                 {4},
                  {"You dust off Frogger and take it out of the box."},
-                 {{flag::froggerTakenFromBox, 1}}, {4, 1}},
-        TakeCase{"PitfallFromTheBox", "Pitfall", "TheAttic", {}, {},
+                 {{flag::froggerTakenFromBox, 1}},
+                 {4, 1}},
+        TakeCase{"PitfallFromTheBox",
+                 "Pitfall",
+                 "TheAttic",
+                 {},
+                 {},
                  {"Remembering ancient frustrations, you take Pitfall from the box."},
-                 {{flag::pitfallTakenFromBox, 1}}, {2}},
-        TakeCase{"PongFromTheBox", "PONG", "TheAttic", {}, {},
-                 {"You get Pong out of the box."}, {{flag::pongTakenFromBox, 1}}, {3}},
-        TakeCase{"AtariWithFroggerInside", "atari", "LivingRoom",
+                 {{flag::pitfallTakenFromBox, 1}},
+                 {2}},
+        TakeCase{"PongFromTheBox",
+                 "PONG",
+                 "TheAttic",
+                 {},
+                 {},
+                 {"You get Pong out of the box."},
+                 {{flag::pongTakenFromBox, 1}},
+                 {3}},
+        TakeCase{"AtariWithFroggerInside",
+                 "atari",
+                 "LivingRoom",
                  {flag::atariTakenFromBox, flag::froggerTakenFromBox, flag::atariHookedUp,
                   flag::froggerInAtari},
                  {4},
                  {"You take out Frogger, then unhook the Atari."},
-                 {{flag::atariHookedUp, 0}, {flag::froggerInAtari, 0}}, {4, 1, 0}},
-        TakeCase{"AtariWithPitfallInside", "atari", "LivingRoom",
-                 {flag::atariHookedUp, flag::pitfallInAtari}, {},
+                 {{flag::atariHookedUp, 0}, {flag::froggerInAtari, 0}},
+                 {4, 1, 0}},
+        TakeCase{"AtariWithPitfallInside",
+                 "atari",
+                 "LivingRoom",
+                 {flag::atariHookedUp, flag::pitfallInAtari},
+                 {},
                  {"You take out Pitfall, then unhook the Atari."},
-                 {{flag::atariHookedUp, 0}, {flag::pitfallInAtari, 0}}, {2, 0}},
-        TakeCase{"AtariWithPongInside", "atari", "LivingRoom",
-                 {flag::atariHookedUp, flag::pongInAtari}, {1},
+                 {{flag::atariHookedUp, 0}, {flag::pitfallInAtari, 0}},
+                 {2, 0}},
+        TakeCase{"AtariWithPongInside",
+                 "atari",
+                 "LivingRoom",
+                 {flag::atariHookedUp, flag::pongInAtari},
+                 {1},
                  {"You take out Pong, then unhook the Atari."},
-                 {{flag::atariHookedUp, 0}, {flag::pongInAtari, 0}}, {1, 3, 0}},
-        TakeCase{"EmptyAtari", "atari", "LivingRoom", {flag::atariHookedUp}, {},
-                 {"You unhook the Atari and pick it up."}, {{flag::atariHookedUp, 0}}, {0}},
-        TakeCase{"FroggerOutOfTheAtari", "frogger", "LivingRoom",
-                 {flag::atariHookedUp, flag::froggerInAtari}, {},
-                 {"You take Frogger out of the Atari."}, {{flag::froggerInAtari, 0}}, {1}},
-        TakeCase{"PitfallOutOfTheAtari", "pitfall", "LivingRoom",
-                 {flag::atariHookedUp, flag::pitfallInAtari}, {},
-                 {"You take Pitfall out of the Atari."}, {{flag::pitfallInAtari, 0}}, {2}},
-        TakeCase{"PongOutOfTheAtari", "pong", "LivingRoom",
-                 {flag::atariHookedUp, flag::pongInAtari}, {},
-                 {"You take Pong out of the Atari."}, {{flag::pongInAtari, 0}}, {3}},
-        TakeCase{"Idol", "idol", "IndianGravesite", {}, {},
+                 {{flag::atariHookedUp, 0}, {flag::pongInAtari, 0}},
+                 {1, 3, 0}},
+        TakeCase{"EmptyAtari",
+                 "atari",
+                 "LivingRoom",
+                 {flag::atariHookedUp},
+                 {},
+                 {"You unhook the Atari and pick it up."},
+                 {{flag::atariHookedUp, 0}},
+                 {0}},
+        TakeCase{"FroggerOutOfTheAtari",
+                 "frogger",
+                 "LivingRoom",
+                 {flag::atariHookedUp, flag::froggerInAtari},
+                 {},
+                 {"You take Frogger out of the Atari."},
+                 {{flag::froggerInAtari, 0}},
+                 {1}},
+        TakeCase{"PitfallOutOfTheAtari",
+                 "pitfall",
+                 "LivingRoom",
+                 {flag::atariHookedUp, flag::pitfallInAtari},
+                 {},
+                 {"You take Pitfall out of the Atari."},
+                 {{flag::pitfallInAtari, 0}},
+                 {2}},
+        TakeCase{"PongOutOfTheAtari",
+                 "pong",
+                 "LivingRoom",
+                 {flag::atariHookedUp, flag::pongInAtari},
+                 {},
+                 {"You take Pong out of the Atari."},
+                 {{flag::pongInAtari, 0}},
+                 {3}},
+        TakeCase{"Idol",
+                 "idol",
+                 "IndianGravesite",
+                 {},
+                 {},
                  {"Disregarding the sacredness of the site, you take the idol from the "
                   "statue."},
-                 {{flag::idolTaken, 1}}, {4}},
-        TakeCase{"PillsFromTheOpenedMirror", "pills", "FairgroundsHideout",
-                 {flag::pillsRevealed}, {},
+                 {{flag::idolTaken, 1}},
+                 {4}},
+        TakeCase{"PillsFromTheOpenedMirror",
+                 "pills",
+                 "FairgroundsHideout",
+                 {flag::pillsRevealed},
+                 {},
                  {"You remove the pills from the mirror, wondering what consequences your ",
                   "actions may have."},
-                 {{flag::pillsTaken, 1}}, {8}},
-        TakeCase{"Keys", "keys", "Hideout", {}, {},
+                 {{flag::pillsTaken, 1}},
+                 {8}},
+        TakeCase{"Keys",
+                 "keys",
+                 "Hideout",
+                 {},
+                 {},
                  {"You snatch up the keys, hoping to gain enterance to forbidden places."},
-                 {{flag::keysTaken, 1}}, {15}},
-        TakeCase{"GunAtHalfPastFour", "gun", "BackOfAlley",
-                 {flag::keysTaken, flag::dumpsterUnlocked}, {15},
+                 {{flag::keysTaken, 1}},
+                 {15}},
+        TakeCase{"GunAtHalfPastFour",
+                 "gun",
+                 "BackOfAlley",
+                 {flag::keysTaken, flag::dumpsterUnlocked},
+                 {15},
                  {"You remove the gun from the dumpster, wondering what consequences your ",
                   "actions may have."},
-                 {{flag::gunTaken, 1}}, {15, 16}},
-        TakeCase{"GunSearchedTooLate", "gun", "BackOfAlley",
-                 {flag::dumpsterUnlocked, flag::pastQuarterToFive}, {15},
+                 {{flag::gunTaken, 1}},
+                 {15, 16}},
+        TakeCase{"GunSearchedTooLate",
+                 "gun",
+                 "BackOfAlley",
+                 {flag::dumpsterUnlocked, flag::pastQuarterToFive},
+                 {15},
                  {"You search the dumpster, unfortunatly there is nothing of interest"},
-                 {}, {15}}),
+                 {},
+                 {15}}),
     [](const ::testing::TestParamInfo<TakeCase>& info) { return info.param.label; });
 
 struct TakeRefusedCase {
@@ -211,11 +284,10 @@ struct TakeRefusedCase {
   std::vector<int> set;
 };
 
-void PrintTo(const TakeRefusedCase& c, std::ostream* os) {
-  *os << c.label;
-}
+void PrintTo(const TakeRefusedCase& c, std::ostream* os) { *os << c.label; }
 
-class TakeItemRefused : public PrintingTest, public ::testing::WithParamInterface<TakeRefusedCase> {};
+class TakeItemRefused : public PrintingTest,
+                        public ::testing::WithParamInterface<TakeRefusedCase> {};
 
 TEST_P(TakeItemRefused, ReturnsFalseAndChangesNothing) {
   const TakeRefusedCase& c = GetParam();
@@ -241,11 +313,13 @@ INSTANTIATE_TEST_SUITE_P(
         TakeRefusedCase{"KeysOutsideTheHideout", "keys", "Porch", {}},
         TakeRefusedCase{"KeysAlreadyTaken", "keys", "Hideout", {flag::keysTaken}},
         TakeRefusedCase{"PillsBeforeTheMirrorIsOpened", "pills", "FairgroundsHideout", {}},
-        TakeRefusedCase{"PillsAlreadyTaken", "pills", "FairgroundsHideout",
-                    {flag::pillsRevealed, flag::pillsTaken}},
+        TakeRefusedCase{"PillsAlreadyTaken",
+                        "pills",
+                        "FairgroundsHideout",
+                        {flag::pillsRevealed, flag::pillsTaken}},
         TakeRefusedCase{"GunInTheLockedDumpster", "gun", "BackOfAlley", {}},
-        TakeRefusedCase{"GunAlreadyTaken", "gun", "BackOfAlley",
-                    {flag::dumpsterUnlocked, flag::gunTaken}},
+        TakeRefusedCase{
+            "GunAlreadyTaken", "gun", "BackOfAlley", {flag::dumpsterUnlocked, flag::gunTaken}},
         TakeRefusedCase{"IdolAlreadyTaken", "idol", "IndianGravesite", {flag::idolTaken}},
         TakeRefusedCase{"AtariNotHookedUp", "atari", "LivingRoom", {flag::atariTakenFromBox}},
         TakeRefusedCase{"CartridgeNotInTheAtari", "pong", "LivingRoom", {flag::atariHookedUp}},

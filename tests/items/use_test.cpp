@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "items/inventory.h"
 #include "game/presenter.h"
+#include "items/inventory.h"
 #include "items/printed_text.h"
 #include "story/story_flags.h"
 #include "support/fixtures.h"
@@ -14,9 +14,9 @@
 namespace tarrow {
 namespace {
 
-using testing::MemoryConsole;
 using testing::Backpack;
 using testing::FlagsWith;
+using testing::MemoryConsole;
 using testing::PrintedLines;
 using testing::PrintedText;
 
@@ -69,9 +69,7 @@ struct CarriedCase {
   float money;
 };
 
-void PrintTo(const CarriedCase& c, std::ostream* os) {
-  *os << c.label;
-}
+void PrintTo(const CarriedCase& c, std::ostream* os) { *os << c.label; }
 
 // A sale at the pawn shop: the item goes, its price comes, 5 minutes pass.
 CarriedCase Sale(const char* label, const char* word, ItemId id, std::string message, float price,
@@ -84,8 +82,8 @@ CarriedCase Sale(const char* label, const char* word, ItemId id, std::string mes
 // A use that only tells something and takes its time.
 CarriedCase Told(const char* label, const char* word, ItemId id, const char* room,
                  std::string message, int minutes, std::vector<int> set = {}) {
-  return CarriedCase{label, word, room, std::move(set), {id}, std::move(message),
-                     minutes, {}, {id}, 500.0f};
+  return CarriedCase{label,   word, room, std::move(set), {id}, std::move(message),
+                     minutes, {},   {id}, 500.0f};
 }
 
 class UseCarried : public UseTest, public ::testing::WithParamInterface<CarriedCase> {};
@@ -124,9 +122,16 @@ const int kHooked = flag::atariHookedUp;
 INSTANTIATE_TEST_SUITE_P(
     AtariAndCartridges, UseCarried,
     ::testing::Values(
-        CarriedCase{"AtariHookedUp", "atari", "LivingRoom", {flag::atariTakenFromBox}, {1, 0},
+        CarriedCase{"AtariHookedUp",
+                    "atari",
+                    "LivingRoom",
+                    {flag::atariTakenFromBox},
+                    {1, 0},
                     "After a few minutes fiddling with your TV, you get your Atari hooked up.",
-                    10, {{kHooked, 1}}, {1}, 500.0f},
+                    10,
+                    {{kHooked, 1}},
+                    {1},
+                    500.0f},
         Sale("AtariSoldNotSetUp", "atari", 0, "You sell your Atari to the broker and receive $25.",
              25),
         Told("AtariElsewhere", "atari", 0, "Kitchen",
@@ -136,8 +141,15 @@ INSTANTIATE_TEST_SUITE_P(
              {kHooked, flag::pongInAtari}),
         Told("FroggerPitfallInside", "frogger", 1, "LivingRoom", kPitfallInside, 0,
              {kHooked, flag::pitfallInAtari}),
-        CarriedCase{"FroggerPopped", "frogger", "LivingRoom", {kHooked}, {1, 2},
-                    "You pop Frogger into the Atari.", 5, {{flag::froggerInAtari, 1}}, {2},
+        CarriedCase{"FroggerPopped",
+                    "frogger",
+                    "LivingRoom",
+                    {kHooked},
+                    {1, 2},
+                    "You pop Frogger into the Atari.",
+                    5,
+                    {{flag::froggerInAtari, 1}},
+                    {2},
                     500.0f},
         Sale("FroggerSold", "frogger", 1,
              "You hand Frogger to the pawn broker, who accepts it gladly. He slips you a $50 "
@@ -149,8 +161,15 @@ INSTANTIATE_TEST_SUITE_P(
              {kHooked, flag::pongInAtari}),
         Told("PitfallFroggerInside", "pitfall", 2, "LivingRoom", kFroggerInside, 0,
              {kHooked, flag::froggerInAtari}),
-        CarriedCase{"PitfallPopped", "pitfall", "LivingRoom", {kHooked}, {2},
-                    "You pop Pitfall into the Atari.", 5, {{flag::pitfallInAtari, 1}}, {},
+        CarriedCase{"PitfallPopped",
+                    "pitfall",
+                    "LivingRoom",
+                    {kHooked},
+                    {2},
+                    "You pop Pitfall into the Atari.",
+                    5,
+                    {{flag::pitfallInAtari, 1}},
+                    {},
                     500.0f},
         Sale("PitfallSold", "pitfall", 2, "You sell Pitfall to the broker and receive $25.", 25),
         Told("PitfallElsewhere", "pitfall", 2, "Alley", kNoAtari, 0),
@@ -159,8 +178,16 @@ INSTANTIATE_TEST_SUITE_P(
              {kHooked, flag::pitfallInAtari}),
         Told("PongFroggerInside", "pong", 3, "LivingRoom", kFroggerInside, 0,
              {kHooked, flag::froggerInAtari}),
-        CarriedCase{"PongPopped", "pong", "LivingRoom", {kHooked}, {3},
-                    "You pop Pong into the Atari.", 5, {{flag::pongInAtari, 1}}, {}, 500.0f},
+        CarriedCase{"PongPopped",
+                    "pong",
+                    "LivingRoom",
+                    {kHooked},
+                    {3},
+                    "You pop Pong into the Atari.",
+                    5,
+                    {{flag::pongInAtari, 1}},
+                    {},
+                    500.0f},
         Sale("PongSold", "pong", 3, "You sell Pong to the broker and receive $25.", 25),
         Told("PongElsewhere", "pong", 3, "Porch", kNoAtari, 0)),
     [](const ::testing::TestParamInfo<CarriedCase>& info) { return info.param.label; });
@@ -208,11 +235,18 @@ INSTANTIATE_TEST_SUITE_P(
              5),
         Sale("BowlingPinSold", "pin", 11, "You sell the bowling pin to the broker and receive $5.",
              5),
-        CarriedCase{"BowlingPinLost", "bowling pin", "DowntownMain", {}, {11, 4, 11},
+        CarriedCase{"BowlingPinLost",
+                    "bowling pin",
+                    "DowntownMain",
+                    {},
+                    {11, 4, 11},
                     "Feeling inspired, you try to juggle the bowling pin.  Unsurprisingly, it "
                     "flies out of your hands.  You try to find where it landed, but it seems to "
                     "have completely disappeared.  Your juggling show has become a magic show!",
-                    10, {}, {4, 11}, 500.0f},
+                    10,
+                    {},
+                    {4, 11},
+                    500.0f},
         Sale("PamphletSold", "pamphlet", 12, "You sell the pamphlet to the broker and receive $5.",
              5),
         Told("PamphletRead", "pamphlet", 12, "Porch",
@@ -241,8 +275,16 @@ INSTANTIATE_TEST_SUITE_P(
         Told("KeysDumpsterAlreadyOpen", "keys", 15, "BackOfAlley",
              "You already unlocked the dumpster.  What more could you want?", 0,
              {flag::dumpsterUnlocked}),
-        CarriedCase{"KeysUnlockTheDumpster", "keys", "BackOfAlley", {flag::keysTaken}, {15},
-                    kUnlock, 5, {{flag::dumpsterUnlocked, 1}}, {15}, 500.0f},
+        CarriedCase{"KeysUnlockTheDumpster",
+                    "keys",
+                    "BackOfAlley",
+                    {flag::keysTaken},
+                    {15},
+                    kUnlock,
+                    5,
+                    {{flag::dumpsterUnlocked, 1}},
+                    {15},
+                    500.0f},
         Told("KeysAfterFourFortySix", "keys", 15, "BackOfAlley", kUnlock, 5,
              {flag::pastQuarterToFive}),
         Sale("KeysSold", "keys", 15, "You sell the keys to the broker and receive $25.", 25),
@@ -253,11 +295,18 @@ INSTANTIATE_TEST_SUITE_P(
              "You can't tell what this gizmo does, but just holding it makes you want to drive "
              "really fast.",
              5),
-        CarriedCase{"Zx9000UnlocksTheAlleyDoor", "zx9000", "Alley", {}, {18},
+        CarriedCase{"Zx9000UnlocksTheAlleyDoor",
+                    "zx9000",
+                    "Alley",
+                    {},
+                    {18},
                     "You wave the ZX9000 around in the air.  The locking mechanism on the door in "
                     "the alley makes a clicking sound.  You test the handle, and find that the "
                     "door is now unlocked.",
-                    5, {{flag::alleyDoorUnlocked, 1}}, {18}, 500.0f},
+                    5,
+                    {{flag::alleyDoorUnlocked, 1}},
+                    {18},
+                    500.0f},
         Told("Zx9000DoorAlreadyOpen", "zx9000", 18, "Alley",
              "You already unlocked the door, and it seems that the ZX9000 only works one-way.", 0,
              {flag::alleyDoorUnlocked}),
@@ -332,9 +381,7 @@ struct InPlaceCase {
   int minutes;
 };
 
-void PrintTo(const InPlaceCase& c, std::ostream* os) {
-  *os << c.label;
-}
+void PrintTo(const InPlaceCase& c, std::ostream* os) { *os << c.label; }
 
 class UseInPlace : public UseTest, public ::testing::WithParamInterface<InPlaceCase> {};
 
@@ -354,38 +401,97 @@ TEST_P(UseInPlace, TellsAndTakesTimeButChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, UseInPlace,
     ::testing::Values(
-        InPlaceCase{"BoxedAtari", "atari", "TheAttic", {},
-                    "You can't use it here, there's nowhere to hook it up!", 0},
-        InPlaceCase{"AtariPlaysFrogger", "atari", "LivingRoom", {kHooked, flag::froggerInAtari},
-                    "You play Frogger.  That was fun!", 30},
-        InPlaceCase{"AtariPlaysPitfall", "atari", "LivingRoom", {kHooked, flag::pitfallInAtari},
-                    "You play Pitfall.  That was hard!", 30},
-        InPlaceCase{"AtariPlaysPong", "atari", "LivingRoom", {kHooked, flag::pongInAtari},
-                    "You play Pong.  That wasn't too fun.", 30},
-        InPlaceCase{"AtariWithoutCartridge", "atari", "LivingRoom", {kHooked},
-                    "You can't use it by itself.  You'll need a game to put in.", 0},
-        InPlaceCase{"BoxedFrogger", "frogger", "TheAttic", {},
-                    "You can't use it here, there's no Atari hooked up.", 0},
-        InPlaceCase{"FroggerInTheAtari", "frogger", "LivingRoom", {kHooked, flag::froggerInAtari},
-                    "You play Frogger.  That was fun!", 30},
-        InPlaceCase{"BoxedPitfall", "pitfall", "TheAttic", {flag::froggerTakenFromBox},
-                    "You can't use it here, there's no Atari hooked up.", 0},
-        InPlaceCase{"PitfallInTheAtari", "pitfall", "LivingRoom",
-                    {kHooked, flag::pitfallInAtari}, "You play Pitfall.  That was hard!", 30},
-        InPlaceCase{"BoxedPong", "pong", "TheAttic", {},
-                    "You can't use it here, there's no Atari hooked up.", 0},
-        InPlaceCase{"PongInTheAtari", "pong", "LivingRoom", {kHooked, flag::pongInAtari},
-                    "You play Pong.  That wasn't too fun.", 30},
-        InPlaceCase{"IdolOnTheStatue", "idol", "IndianGravesite", {},
-                    "Figuring you might score a better afterlife, you worship the idol.", 10},
-        InPlaceCase{"PillsInTheCabinet", "pills", "FairgroundsHideout", {flag::pillsRevealed},
+        InPlaceCase{"BoxedAtari",
+                    "atari",
+                    "TheAttic",
+                    {},
+                    "You can't use it here, there's nowhere to hook it up!",
+                    0},
+        InPlaceCase{"AtariPlaysFrogger",
+                    "atari",
+                    "LivingRoom",
+                    {kHooked, flag::froggerInAtari},
+                    "You play Frogger.  That was fun!",
+                    30},
+        InPlaceCase{"AtariPlaysPitfall",
+                    "atari",
+                    "LivingRoom",
+                    {kHooked, flag::pitfallInAtari},
+                    "You play Pitfall.  That was hard!",
+                    30},
+        InPlaceCase{"AtariPlaysPong",
+                    "atari",
+                    "LivingRoom",
+                    {kHooked, flag::pongInAtari},
+                    "You play Pong.  That wasn't too fun.",
+                    30},
+        InPlaceCase{"AtariWithoutCartridge",
+                    "atari",
+                    "LivingRoom",
+                    {kHooked},
+                    "You can't use it by itself.  You'll need a game to put in.",
+                    0},
+        InPlaceCase{"BoxedFrogger",
+                    "frogger",
+                    "TheAttic",
+                    {},
+                    "You can't use it here, there's no Atari hooked up.",
+                    0},
+        InPlaceCase{"FroggerInTheAtari",
+                    "frogger",
+                    "LivingRoom",
+                    {kHooked, flag::froggerInAtari},
+                    "You play Frogger.  That was fun!",
+                    30},
+        InPlaceCase{"BoxedPitfall",
+                    "pitfall",
+                    "TheAttic",
+                    {flag::froggerTakenFromBox},
+                    "You can't use it here, there's no Atari hooked up.",
+                    0},
+        InPlaceCase{"PitfallInTheAtari",
+                    "pitfall",
+                    "LivingRoom",
+                    {kHooked, flag::pitfallInAtari},
+                    "You play Pitfall.  That was hard!",
+                    30},
+        InPlaceCase{"BoxedPong",
+                    "pong",
+                    "TheAttic",
+                    {},
+                    "You can't use it here, there's no Atari hooked up.",
+                    0},
+        InPlaceCase{"PongInTheAtari",
+                    "pong",
+                    "LivingRoom",
+                    {kHooked, flag::pongInAtari},
+                    "You play Pong.  That wasn't too fun.",
+                    30},
+        InPlaceCase{"IdolOnTheStatue",
+                    "idol",
+                    "IndianGravesite",
+                    {},
+                    "Figuring you might score a better afterlife, you worship the idol.",
+                    10},
+        InPlaceCase{"PillsInTheCabinet",
+                    "pills",
+                    "FairgroundsHideout",
+                    {flag::pillsRevealed},
                     "You shake a pill out of the container and swallow it dry.  You feel a little "
                     "woozy.  Later, you wake up.",
                     90},
-        InPlaceCase{"KeysOnTheTable", "keys", "Hideout", {},
-                    "You can't use the keys until you pick them up.", 0},
-        InPlaceCase{"GunInTheDumpster", "gun", "BackOfAlley", {flag::dumpsterUnlocked},
-                    "You can't go on a rampage until you get the gun out of the dumpster.", 0}),
+        InPlaceCase{"KeysOnTheTable",
+                    "keys",
+                    "Hideout",
+                    {},
+                    "You can't use the keys until you pick them up.",
+                    0},
+        InPlaceCase{"GunInTheDumpster",
+                    "gun",
+                    "BackOfAlley",
+                    {flag::dumpsterUnlocked},
+                    "You can't go on a rampage until you get the gun out of the dumpster.",
+                    0}),
     [](const ::testing::TestParamInfo<InPlaceCase>& info) { return info.param.label; });
 
 // ------------------------------------------------------ not handled here
@@ -397,9 +503,7 @@ struct NotHereCase {
   std::vector<int> set;
 };
 
-void PrintTo(const NotHereCase& c, std::ostream* os) {
-  *os << c.label;
-}
+void PrintTo(const NotHereCase& c, std::ostream* os) { *os << c.label; }
 
 class UseNotHandled : public UseTest, public ::testing::WithParamInterface<NotHereCase> {};
 
@@ -428,9 +532,10 @@ INSTANTIATE_TEST_SUITE_P(
                       NotHereCase{"EmptyWord", "", "PawnShop", {}},
                       NotHereCase{"TrailingBlank", "gun ", "PawnShop", {}},
                       NotHereCase{"PillsBehindTheClosedMirror", "pills", "FairgroundsHideout", {}},
-                      NotHereCase{"KeysAlreadyTakenByOthers", "keys", "Hideout",
-                                  {flag::keysTaken}},
-                      NotHereCase{"AtariNeitherCarriedNorHookedUp", "atari", "LivingRoom",
+                      NotHereCase{"KeysAlreadyTakenByOthers", "keys", "Hideout", {flag::keysTaken}},
+                      NotHereCase{"AtariNeitherCarriedNorHookedUp",
+                                  "atari",
+                                  "LivingRoom",
                                   {flag::atariTakenFromBox}},
                       NotHereCase{"VaseNotCarriedAtThePawnShop", "vase", "PawnShop", {}}),
     [](const ::testing::TestParamInfo<NotHereCase>& info) { return info.param.label; });

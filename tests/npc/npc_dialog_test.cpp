@@ -32,11 +32,13 @@ class NpcDialogTest : public ::testing::Test {
                     {"<next>", "<other>", "<none>", "<none>", "<none>", "<none>"}) +
            NpcBlock("<next>", "Next node.", {"<n1>", "<n2>", "<n3>", "<n4>", "<n5>", "<n6>"}) +
            NpcBlock("<other>", "Other node.", {"<o1>", "<o2>", "<o3>", "<o4>", "<o5>", "<o6>"}) +
-           NpcBlock("<full>", "Every answer.", {"<next>", "<next>", "<next>", "<next>", "<next>",
-                                                "<next>"});
+           NpcBlock("<full>", "Every answer.",
+                    {"<next>", "<next>", "<next>", "<next>", "<next>", "<next>"});
   }
 
-  std::string Choose() { return dialog.ChooseAnswer(flags, flags[flag::restaurantKnown], inventory); }
+  std::string Choose() {
+    return dialog.ChooseAnswer(flags, flags[flag::restaurantKnown], inventory);
+  }
 
   MemoryConsole mc;
   GameFilesDir files;
@@ -48,9 +50,8 @@ class NpcDialogTest : public ::testing::Test {
 TEST_F(NpcDialogTest, LoadNodeReadsTextAndTheSixTargets) {
   dialog.LoadNode("<start>");
   EXPECT_EQ(dialog.Current().text, "Hello there.\n  1. Hi.\n  2. Bye.\n");
-  EXPECT_EQ(dialog.Current().answers,
-            (std::array<std::string, 6>{"<next>", "<other>", "<none>", "<none>", "<none>",
-                                        "<none>"}));
+  EXPECT_EQ(dialog.Current().answers, (std::array<std::string, 6>{"<next>", "<other>", "<none>",
+                                                                  "<none>", "<none>", "<none>"}));
   EXPECT_TRUE(ScreenBlank(mc.screen()));  // loading shows nothing
 }
 
@@ -207,9 +208,9 @@ struct NonePosition {
 class NoneAnswerTest : public NpcDialogTest, public ::testing::WithParamInterface<NonePosition> {
  protected:
   NoneAnswerTest()
-      : NpcDialogTest(NpcBlockAll("<empty>", "Nothing to say.", "<none>") +
-                      NpcBlockAll("<none>", "A block that only a careless file would have.",
-                                  "<x>")) {}
+      : NpcDialogTest(
+            NpcBlockAll("<empty>", "Nothing to say.", "<none>") +
+            NpcBlockAll("<none>", "A block that only a careless file would have.", "<x>")) {}
 };
 
 TEST_P(NoneAnswerTest, OnlyPositionsThreeToSixCanBeEmpty) {

@@ -76,9 +76,9 @@ constexpr std::string_view kScoff = "You can't afford it so the pawnbroker scoff
 
 std::string PawnFile(const Answers& start) {
   std::string file = NpcBlock("<pawnbrokerfirst>", "What'll it be?", start);
-  for (std::string_view offer : {"<pbfirst9>", "<pbfirst10>", "<pbfirst11>", "<pbfirst13>",
-                                 "<pbfirst14>", "<pbfirst16>", "<pbfirst17>", "<pbfirst18>",
-                                 "<pbfirst19>"}) {
+  for (std::string_view offer :
+       {"<pbfirst9>", "<pbfirst10>", "<pbfirst11>", "<pbfirst13>", "<pbfirst14>", "<pbfirst16>",
+        "<pbfirst17>", "<pbfirst18>", "<pbfirst19>"}) {
     file += NpcBlock(offer, "Offer " + std::string(offer),
                      {"<pbfirst22>", "<pbfirst22>", "<pbfirst22>", "<none>", "<none>", "<none>"});
   }
@@ -309,22 +309,20 @@ TEST_P(DrunkTest, FiveDollarsThroughTheFirstThreeAnswersOnly) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, DrunkTest,
-                         ::testing::Values(DrunkCase{"1", 10.0f, 5.0f, false},
-                                           DrunkCase{"2", 10.0f, 5.0f, false},
-                                           DrunkCase{"3", 5.0f, 0.0f, false},
-                                           DrunkCase{"4", 10.0f, 10.0f, false},
-                                           DrunkCase{"1", 4.99f, 4.99f, true},
-                                           DrunkCase{"3", 4.99f, 4.99f, true},
-                                           DrunkCase{"4", 4.99f, 4.99f, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Answers, DrunkTest,
+    ::testing::Values(DrunkCase{"1", 10.0f, 5.0f, false}, DrunkCase{"2", 10.0f, 5.0f, false},
+                      DrunkCase{"3", 5.0f, 0.0f, false}, DrunkCase{"4", 10.0f, 10.0f, false},
+                      DrunkCase{"1", 4.99f, 4.99f, true}, DrunkCase{"3", 4.99f, 4.99f, true},
+                      DrunkCase{"4", 4.99f, 4.99f, false}));
 
 // --- The phone friend -----------------------------------------------------
 
 TEST(PhoneFriendTest, OnlyAnswerOneToTheRestaurantMakesItKnown) {
-  std::string file = NpcBlock("<phonefriend>", "Jake! Brunch?",
-                              {"<phonefriend5>", "<phonefriend5>", "<none>", "<none>", "<none>",
-                               "<none>"}) +
-                     NpcBlockAll("<phonefriend5>", "The diner on Route 9.", "<quit>");
+  std::string file =
+      NpcBlock("<phonefriend>", "Jake! Brunch?",
+               {"<phonefriend5>", "<phonefriend5>", "<none>", "<none>", "<none>", "<none>"}) +
+      NpcBlockAll("<phonefriend5>", "The diner on Route 9.", "<quit>");
   Conversation second(file);
   second.flags[flag::phoneRinging] = 1;
   second.Talk("LivingRoom", {"2"});
@@ -357,9 +355,7 @@ struct ScalperCase {
   float after;
 };
 
-void PrintTo(const ScalperCase& c, std::ostream* os) {
-  *os << c.answer << " -> $" << c.after;
-}
+void PrintTo(const ScalperCase& c, std::ostream* os) { *os << c.answer << " -> $" << c.after; }
 
 class ScalperAfterPurchaseTest : public ::testing::TestWithParam<ScalperCase> {};
 
@@ -490,22 +486,19 @@ TEST_P(RestaurantBillTest, TheBillOfTwelve) {
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, RestaurantBillTest,
-    ::testing::Values(BillCase{"1", 12.0f, 0.0f, nullptr, "The bill comes."},
-                      BillCase{"1", 11.99f, 11.99f, "You get thrown outside of the restaurant",
-                               "Goodbye."},
-                      BillCase{"2", 50.0f, 50.0f, nullptr, "The bill comes."},
-                      BillCase{"3", 12.0f, 0.0f, nullptr, "The bill comes."},
-                      BillCase{"3", 11.99f, 0.0f,
-                               "You get yelled at and they take whatever money you have ",
-                               "You are poor."},
-                      // In debt or penniless: there is nothing to take, and the
-                      // debt stays.
-                      BillCase{"3", 0.0f, 0.0f,
-                               "You get yelled at and they take whatever money you have ",
-                               "You are poor."},
-                      BillCase{"3", -255.0f, -255.0f,
-                               "You get yelled at and they take whatever money you have ",
-                               "You are poor."}));
+    ::testing::Values(
+        BillCase{"1", 12.0f, 0.0f, nullptr, "The bill comes."},
+        BillCase{"1", 11.99f, 11.99f, "You get thrown outside of the restaurant", "Goodbye."},
+        BillCase{"2", 50.0f, 50.0f, nullptr, "The bill comes."},
+        BillCase{"3", 12.0f, 0.0f, nullptr, "The bill comes."},
+        BillCase{"3", 11.99f, 0.0f, "You get yelled at and they take whatever money you have ",
+                 "You are poor."},
+        // In debt or penniless: there is nothing to take, and the
+        // debt stays.
+        BillCase{"3", 0.0f, 0.0f, "You get yelled at and they take whatever money you have ",
+                 "You are poor."},
+        BillCase{"3", -255.0f, -255.0f, "You get yelled at and they take whatever money you have ",
+                 "You are poor."}));
 
 TEST(RestaurantTest, TheYellingEndsWithABlank) {
   Conversation c(RestaurantFile(), 3.0f);
@@ -520,10 +513,10 @@ TEST(RestaurantTest, TheYellingEndsWithABlank) {
 }
 
 TEST(RestaurantTest, TheFairPassIsAGift) {
-  std::string file = NpcBlock("<RestaurantFriend>", "Jake! Sit down.",
-                              {"<Rfriend4>", "<Rfriend4>", "<none>", "<none>", "<none>",
-                               "<none>"}) +
-                     NpcBlockAll("<Rfriend4>", "Here is the pass.", "<quit>");
+  std::string file =
+      NpcBlock("<RestaurantFriend>", "Jake! Sit down.",
+               {"<Rfriend4>", "<Rfriend4>", "<none>", "<none>", "<none>", "<none>"}) +
+      NpcBlockAll("<Rfriend4>", "Here is the pass.", "<quit>");
   Conversation atOne(file, 0.0f);
   atOne.flags[flag::friendAtRestaurant] = 1;
   atOne.Talk("Restaurant", {"1"});
@@ -546,9 +539,9 @@ std::string AuctionFile() {
          NpcBlockAll("<AAShowRug1>", "The rug goes to you for 100.", "<nowhere>") +
          NpcBlockAll("<AAShowRug5>", "The rug goes to you for 50.", "<nowhere>") +
          NpcBlockAll("<AAShowRug3>", "You let the rug go.", "<nowhere>") +
-         NpcBlock("<AuctionAntique2>", "Lot two: a Tibetan vase.",
-                  {"<AAShowVase1>", "<AAShowVase5>", "<AAShowVase3>", "<none>", "<none>",
-                   "<none>"}) +
+         NpcBlock(
+             "<AuctionAntique2>", "Lot two: a Tibetan vase.",
+             {"<AAShowVase1>", "<AAShowVase5>", "<AAShowVase3>", "<none>", "<none>", "<none>"}) +
          NpcBlockAll("<AAShowVase1>", "The vase goes to you for 50.", "<nowhere>") +
          NpcBlockAll("<AAShowVase5>", "The vase goes to you for 25.", "<nowhere>") +
          NpcBlockAll("<AAShowVase3>", "You let the vase go.", "<nowhere>") +
@@ -595,26 +588,28 @@ INSTANTIATE_TEST_SUITE_P(
         AuctionCase{"HighBids", "1", "1", "1", 500.0f, 200.0f, {9, 5, 10}, {}},
         AuctionCase{"LowBids", "2", "2", "2", 500.0f, 315.0f, {9, 5, 10}, {}},
         AuctionCase{"PassAll", "3", "3", "3", 500.0f, 500.0f, {}, {}},
-        AuctionCase{"HighBidsOn99",
-                    "1",
-                    "1",
-                    "1",
-                    99.0f,
-                    49.0f,
-                    {5},
-                    {"You can't afford the rug", "You can't afford the showerhead", "You are poor."}},
-        AuctionCase{"LowBidsOn40",
-                    "2",
-                    "2",
-                    "2",
-                    40.0f,
-                    15.0f,
-                    {5},
-                    {"You can't afford the rug", "You can't afford the showerhead", "You are poor."}},
-        AuctionCase{"VaseFailsOn49", "3", "1", "3", 49.99f, 49.99f, {},
-                    {"You can't afford the vase"}},
-        AuctionCase{"LowVaseFailsOn24", "3", "2", "3", 24.0f, 24.0f, {},
-                    {"You can't afford the vase"}}),
+        AuctionCase{
+            "HighBidsOn99",
+            "1",
+            "1",
+            "1",
+            99.0f,
+            49.0f,
+            {5},
+            {"You can't afford the rug", "You can't afford the showerhead", "You are poor."}},
+        AuctionCase{
+            "LowBidsOn40",
+            "2",
+            "2",
+            "2",
+            40.0f,
+            15.0f,
+            {5},
+            {"You can't afford the rug", "You can't afford the showerhead", "You are poor."}},
+        AuctionCase{
+            "VaseFailsOn49", "3", "1", "3", 49.99f, 49.99f, {}, {"You can't afford the vase"}},
+        AuctionCase{
+            "LowVaseFailsOn24", "3", "2", "3", 24.0f, 24.0f, {}, {"You can't afford the vase"}}),
     [](const ::testing::TestParamInfo<AuctionCase>& info) { return std::string(info.param.name); });
 
 // An earlier conversation left answer 2 as the last choice.

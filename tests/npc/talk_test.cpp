@@ -23,8 +23,8 @@ using testing::ScreenBlank;
 using testing::ScreenHas;
 
 constexpr std::string_view kStartTags[] = {
-    "<phonefriend>", "<Scalper>",   "<BusOfficer>", "<pawnbrokerfirst>",  "<dirtybroker>",
-    "<AuctionAntique1>", "<JuggleShow>", "<Tour>", "<RestaurantFriend>", "<drunk>"};
+    "<phonefriend>",     "<Scalper>",    "<BusOfficer>", "<pawnbrokerfirst>",  "<dirtybroker>",
+    "<AuctionAntique1>", "<JuggleShow>", "<Tour>",       "<RestaurantFriend>", "<drunk>"};
 
 // Every conversation's first node, named in its text; every answer ends it.
 std::string StartNodes() {
@@ -126,7 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "<BusOfficer>",
                  nullptr,
                  {officerTalked}},
-        TalkCase{"Officer", "Busstop", {officerAtBusstop}, "<BusOfficer>", nullptr, {officerTalked}},
+        TalkCase{
+            "Officer", "Busstop", {officerAtBusstop}, "<BusOfficer>", nullptr, {officerTalked}},
         TalkCase{"OfficerAgain",
                  "Busstop",
                  {officerAtBusstop, officerTalked},
@@ -135,10 +136,18 @@ INSTANTIATE_TEST_SUITE_P(
                  {}},
         TalkCase{"PawnBroker", "PawnShop", {}, "<pawnbrokerfirst>", nullptr, {}},
         TalkCase{"BlackMarket", "BlackMarket", {}, "<dirtybroker>", nullptr, {}},
-        TalkCase{"Auction", "FairgroundsFront", {auctionOn}, "<AuctionAntique1>", nullptr,
+        TalkCase{"Auction",
+                 "FairgroundsFront",
+                 {auctionOn},
+                 "<AuctionAntique1>",
+                 nullptr,
                  {auctionAttended}},
-        TalkCase{"AuctionAttended", "FairgroundsFront", {auctionOn, auctionAttended}, nullptr,
-                 nullptr, {}},
+        TalkCase{"AuctionAttended",
+                 "FairgroundsFront",
+                 {auctionOn, auctionAttended},
+                 nullptr,
+                 nullptr,
+                 {}},
         TalkCase{"JugglersAfterTheAuction",
                  "FairgroundsFront",
                  {auctionOn, auctionAttended, juggleShowOn},
@@ -148,21 +157,33 @@ INSTANTIATE_TEST_SUITE_P(
         TalkCase{"Jugglers", "FairgroundsFront", {juggleShowOn}, "<JuggleShow>", nullptr, {}},
         TalkCase{"FairIdle", "FairgroundsFront", {}, nullptr, nullptr, {}},
         TalkCase{"Tour", "Policestation", {}, "<Tour>", nullptr, {}},
-        TalkCase{"RestaurantFriend", "Restaurant", {friendAtRestaurant}, "<RestaurantFriend>",
-                 nullptr, {restaurantFriendTalked}},
-        TalkCase{"RestaurantFriendAgain", "Restaurant",
-                 {friendAtRestaurant, restaurantFriendTalked}, nullptr, nullptr, {}},
+        TalkCase{"RestaurantFriend",
+                 "Restaurant",
+                 {friendAtRestaurant},
+                 "<RestaurantFriend>",
+                 nullptr,
+                 {restaurantFriendTalked}},
+        TalkCase{"RestaurantFriendAgain",
+                 "Restaurant",
+                 {friendAtRestaurant, restaurantFriendTalked},
+                 nullptr,
+                 nullptr,
+                 {}},
         TalkCase{"RestaurantEmpty", "Restaurant", {}, nullptr, nullptr, {}},
-        TalkCase{"DrunkEast", "DowntownEast", {drunkInDowntownEast}, "<drunk>", nullptr,
-                 {drunkTalked}},
-        TalkCase{"DrunkWest", "DowntownWest", {drunkInDowntownWest}, "<drunk>", nullptr,
-                 {drunkTalked}},
-        TalkCase{"DrunkMain", "DowntownMain", {drunkInDowntownMain}, "<drunk>", nullptr,
-                 {drunkTalked}},
-        TalkCase{"DrunkElsewhere", "DowntownEast", {drunkInDowntownMain, drunkInDowntownWest},
-                 nullptr, nullptr, {}},
-        TalkCase{"RoomWithNobody", "Kitchen", {phoneRinging, drunkInDowntownEast}, nullptr,
-                 nullptr, {}},
+        TalkCase{
+            "DrunkEast", "DowntownEast", {drunkInDowntownEast}, "<drunk>", nullptr, {drunkTalked}},
+        TalkCase{
+            "DrunkWest", "DowntownWest", {drunkInDowntownWest}, "<drunk>", nullptr, {drunkTalked}},
+        TalkCase{
+            "DrunkMain", "DowntownMain", {drunkInDowntownMain}, "<drunk>", nullptr, {drunkTalked}},
+        TalkCase{"DrunkElsewhere",
+                 "DowntownEast",
+                 {drunkInDowntownMain, drunkInDowntownWest},
+                 nullptr,
+                 nullptr,
+                 {}},
+        TalkCase{
+            "RoomWithNobody", "Kitchen", {phoneRinging, drunkInDowntownEast}, nullptr, nullptr, {}},
         TalkCase{"RoomNameIsExact", "livingroom", {phoneRinging}, nullptr, nullptr, {}}),
     [](const ::testing::TestParamInfo<TalkCase>& info) { return std::string(info.param.name); });
 
@@ -238,13 +259,12 @@ TEST_F(TalkTest, AConversationThatChargedNothingLeavesTheMoneyAlone) {
 
 // A small tour with a branch, for the walk through the nodes.
 std::string TourFile(bool withQuitBlock) {
-  std::string file =
-      NpcBlock("<Tour>", "Welcome to the station.",
-               {"<quit>", "<tour2>", "<tour3>", "<none>", "<none>", "<none>"}) +
-      NpcBlock("<tour2>", "The holding cells.", {"<tour3>", "<quit>", "<none>", "<none>",
-                                                  "<none>", "<none>"}) +
-      NpcBlock("<tour3>", "The coffee machine.", {"<Tour>", "<Tour>", "<Tour>", "<Tour>",
-                                                   "<Tour>", "<Tour>"});
+  std::string file = NpcBlock("<Tour>", "Welcome to the station.",
+                              {"<quit>", "<tour2>", "<tour3>", "<none>", "<none>", "<none>"}) +
+                     NpcBlock("<tour2>", "The holding cells.",
+                              {"<tour3>", "<quit>", "<none>", "<none>", "<none>", "<none>"}) +
+                     NpcBlock("<tour3>", "The coffee machine.",
+                              {"<Tour>", "<Tour>", "<Tour>", "<Tour>", "<Tour>", "<Tour>"});
   return withQuitBlock ? file + QuitBlock() : file;
 }
 

@@ -14,8 +14,8 @@ struct AddCase {
 };
 
 void PrintTo(const AddCase& c, std::ostream* os) {
-  *os << c.hour << ":" << c.minute << " + " << c.addMinutes << " min + " << c.addHours
-      << " h -> " << c.wantHour << ":" << c.wantMinute;
+  *os << c.hour << ":" << c.minute << " + " << c.addMinutes << " min + " << c.addHours << " h -> "
+      << c.wantHour << ":" << c.wantMinute;
 }
 
 class ClockArithmetic : public ::testing::TestWithParam<AddCase> {};

@@ -18,9 +18,7 @@ namespace {
 
 constexpr std::size_t kMaxPassageWidth = 79;
 
-bool IsPrintableAscii(char c) {
-  return c >= 0x20 && c <= 0x7e;
-}
+bool IsPrintableAscii(char c) { return c >= 0x20 && c <= 0x7e; }
 
 // Splits a text into its lines, each without its "\n". A text that does not
 // end with "\n" yields its unterminated tail as the last line.
@@ -81,9 +79,7 @@ struct PassageRule {
   std::size_t maxLines;
 };
 
-void PrintTo(const PassageRule& rule, std::ostream* os) {
-  *os << rule.name;
-}
+void PrintTo(const PassageRule& rule, std::ostream* os) { *os << rule.name; }
 
 const std::vector<PassageRule>& PassageRules() {
   static const std::vector<PassageRule> rules = {
@@ -126,11 +122,9 @@ const std::vector<PassageRule>& PassageRules() {
       {"death_back_of_alley", passages::kDeathBackOfAlley,
        "Your last memory is of a man pulling a sawed off\n", 6, 6},
       {"death_knife", passages::kDeathKnife,
-       "As the the images in your brain fade to black, you can't help\n", 5,
-       5},
+       "As the the images in your brain fade to black, you can't help\n", 5, 5},
       {"death_shotgun", passages::kDeathShotgun,
-       "The pain you just felt as you lay there in a puddle of your own\n", 5,
-       5},
+       "The pain you just felt as you lay there in a puddle of your own\n", 5, 5},
   };
   return rules;
 }
@@ -168,8 +162,7 @@ TEST_P(PassageTest, LinesFitTheScreenAndArePrintable) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllPassages, PassageTest,
-                         ::testing::ValuesIn(PassageRules()),
+INSTANTIATE_TEST_SUITE_P(AllPassages, PassageTest, ::testing::ValuesIn(PassageRules()),
                          [](const ::testing::TestParamInfo<PassageRule>& info) {
                            return std::string(info.param.name);
                          });

@@ -1,5 +1,3 @@
-#include "story/day.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "story/day.h"
 #include "story/story_flags.h"
 
 namespace tarrow {
@@ -19,13 +18,13 @@ namespace {
 // The flags that UpdateTimeFlags owns.
 const std::vector<int>& WindowFlags() {
   static const std::vector<int> flags = {
-      flag::phoneRinging,       flag::knifeManWindow,      flag::alleyGunmanWindow,
-      flag::shotgunManWindow,   flag::busBreakdownTime,    flag::onTheHour,
+      flag::phoneRinging,        flag::knifeManWindow,      flag::alleyGunmanWindow,
+      flag::shotgunManWindow,    flag::busBreakdownTime,    flag::onTheHour,
       flag::drunkInDowntownEast, flag::drunkInDowntownMain, flag::drunkInDowntownWest,
-      flag::friendAtRestaurant, flag::gameMakersAtFair,    flag::waxDemoAtFair,
-      flag::speakerAtFair,      flag::juggleShowOn,        flag::auctionOn,
-      flag::scalperAtBusstop,   flag::afterTwoPm,          flag::busFixed,
-      flag::quarterToFive,      flag::keysOnTableWindow,   flag::pastQuarterToFive,
+      flag::friendAtRestaurant,  flag::gameMakersAtFair,    flag::waxDemoAtFair,
+      flag::speakerAtFair,       flag::juggleShowOn,        flag::auctionOn,
+      flag::scalperAtBusstop,    flag::afterTwoPm,          flag::busFixed,
+      flag::quarterToFive,       flag::keysOnTableWindow,   flag::pastQuarterToFive,
       flag::officerAtBusstop,
   };
   return flags;
@@ -45,7 +44,8 @@ struct WindowCase {
 };
 
 void PrintTo(const WindowCase& c, std::ostream* os) {
-  *os << "flag " << c.number << " at " << c.h << ":" << (c.m < 10 ? "0" : "") << c.m << " expected " << c.expected;
+  *os << "flag " << c.number << " at " << c.h << ":" << (c.m < 10 ? "0" : "") << c.m << " expected "
+      << c.expected;
   for (int r : c.remembered) *os << " with flag " << r;
 }
 
@@ -139,12 +139,9 @@ std::vector<WindowCase> WindowCases() {
     std::vector<int> hours;
   };
   const Hourly hourly[] = {
-      {flag::drunkInDowntownWest, {9, 13}},
-      {flag::drunkInDowntownMain, {10, 12, 14, 16}},
-      {flag::drunkInDowntownEast, {11, 15}},
-      {flag::juggleShowOn, {13}},
-      {flag::speakerAtFair, {14}},
-      {flag::waxDemoAtFair, {15}},
+      {flag::drunkInDowntownWest, {9, 13}},  {flag::drunkInDowntownMain, {10, 12, 14, 16}},
+      {flag::drunkInDowntownEast, {11, 15}}, {flag::juggleShowOn, {13}},
+      {flag::speakerAtFair, {14}},           {flag::waxDemoAtFair, {15}},
       {flag::gameMakersAtFair, {16}},
   };
   for (const Hourly& entry : hourly) {

@@ -18,8 +18,9 @@ std::atomic<int> folderCount{0};
 
 GameFilesDir::GameFilesDir(std::string_view world, std::string_view commands,
                            std::string_view npc) {
-  path_ = std::filesystem::temp_directory_path() /
-          ("tarrow-test-" + std::to_string(system::ProcessId()) + "-" + std::to_string(folderCount++));
+  path_ =
+      std::filesystem::temp_directory_path() /
+      ("tarrow-test-" + std::to_string(system::ProcessId()) + "-" + std::to_string(folderCount++));
   std::filesystem::create_directories(path_);
   Write("GameWorld.txt", world);
   Write("Cmds.txt", commands);

@@ -6,8 +6,8 @@
 // Exit status 0 when done; 1 for a usage error, 2 when there is no such
 // program, 3 when its console cannot be reached, 4 when the size is refused.
 #define WIN32_LEAN_AND_MEAN
-#include <windows.h>
 #include <tlhelp32.h>
+#include <windows.h>
 
 #include <cstdlib>
 #include <string>
@@ -40,9 +40,9 @@ int main(int argc, char** argv) {
   if (process == 0) return 2;
   FreeConsole();
   if (!AttachConsole(process)) return 3;
-  HANDLE screen = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
-                              nullptr);
+  HANDLE screen =
+      CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                  nullptr, OPEN_EXISTING, 0, nullptr);
   if (screen == INVALID_HANDLE_VALUE) return 3;
   CONSOLE_SCREEN_BUFFER_INFO info;
   if (!GetConsoleScreenBufferInfo(screen, &info)) return 3;

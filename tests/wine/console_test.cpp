@@ -5,8 +5,8 @@
 // terminal's. The folder of the Windows build comes from the environment
 // (TARROW_WINDOWS_BUILD); scripts/test_windows.sh sets it, and the Wine
 // prefix (WINEPREFIX) made for the run.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,8 +40,8 @@ class WineConsole : public ::testing::Test {
  protected:
   void SetUp() override {
     if (WindowsBuild().empty()) GTEST_FAIL() << "TARROW_WINDOWS_BUILD names no Windows build";
-    cellCount_ = std::filesystem::temp_directory_path() /
-                 ("tarrow-wine-cells-" + std::to_string(getpid()));
+    cellCount_ =
+        std::filesystem::temp_directory_path() / ("tarrow-wine-cells-" + std::to_string(getpid()));
   }
   void TearDown() override {
     std::error_code ignored;
@@ -207,8 +207,8 @@ TEST_F(WineConsole, PlayEditCompleteResizeAndQuit) {
 
   // Too small a window gets the notice; back at full size, all is redrawn.
   ASSERT_EQ(ResizeConsole(80, 24), 0);
-  ASSERT_TRUE(game.WaitFor("Tarrow needs a window of at least 100 columns by 50 rows.", 0,
-                           kWineWait))
+  ASSERT_TRUE(
+      game.WaitFor("Tarrow needs a window of at least 100 columns by 50 rows.", 0, kWineWait))
       << game.ScreenText();
   EXPECT_EQ(game.Row(1), "Please make this window larger (or press Ctrl-C to leave).");
   ASSERT_EQ(ResizeConsole(100, 50), 0);

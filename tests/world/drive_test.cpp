@@ -126,9 +126,7 @@ struct TripCase {
   int hour, minute;
 };
 
-void PrintTo(const TripCase& c, std::ostream* os) {
-  *os << c.label;
-}
+void PrintTo(const TripCase& c, std::ostream* os) { *os << c.label; }
 
 class DriveTrip : public DriveTest, public ::testing::WithParamInterface<TripCase> {};
 
@@ -165,8 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
         TripCase{"MomIntoTown", "MomHouse", "d", 0, "DowntownMain", 9, 45},
         TripCase{"RestaurantIntoTown", "RestaurantParkingLot", "d", 0, "DowntownMain", 9, 30},
         TripCase{"DrivewayToTheRestaurant", "Driveway", "f", 1, "RestaurantParkingLot", 9, 15},
-        TripCase{"EvacuatedLotToTheFair", "EvacuatedParkingLot", "a", 0,
-                 "FairgroundsParkingLot", 9, 10},
+        TripCase{"EvacuatedLotToTheFair", "EvacuatedParkingLot", "a", 0, "FairgroundsParkingLot", 9,
+                 10},
         TripCase{"EvacuatedLotToMom", "EvacuatedParkingLot", "b", 0, "MomHouse", 11, 25},
         TripCase{"UnknownPlaceHasNoLeg", "Porch", "d", 0, "DowntownMain", 9, 20},
         TripCase{"OnlyTheFirstCharacterCounts", "Driveway", "bravo", 0, "MomHouse", 11, 30},
@@ -180,9 +178,7 @@ struct RefusedCase {
   std::string answer;
 };
 
-void PrintTo(const RefusedCase& c, std::ostream* os) {
-  *os << c.label;
-}
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.label; }
 
 class DriveRefused : public DriveTest, public ::testing::WithParamInterface<RefusedCase> {};
 

@@ -58,8 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RunCase{"a ##b c", "a [#b] c"}, RunCase{"a #.b c", "a [.b] c"},
                       RunCase{"a #b#c d", "a [b][c] d"},
                       // Up to the first "*"; a "#" at the end highlights nothing.
-                      RunCase{"a #b*c #d", "a [b]"}, RunCase{"ab #", "ab []"},
-                      RunCase{"", ""}));
+                      RunCase{"a #b*c #d", "a [b]"}, RunCase{"ab #", "ab []"}, RunCase{"", ""}));
 
 class LookTextRuns : public ::testing::TestWithParam<RunCase> {};
 
@@ -71,8 +70,7 @@ TEST_P(LookTextRuns, HighlightEndsAtABlank) {
 INSTANTIATE_TEST_SUITE_P(
     Table, LookTextRuns,
     ::testing::Values(RunCase{"#Tarrow is in #town.", "[Tarrow] is in [town.]"},
-                      RunCase{"a #b,c-d e", "a [b,c-d] e"},
-                      RunCase{"a #b\nc d", "a [b\nc] d"},
+                      RunCase{"a #b,c-d e", "a [b,c-d] e"}, RunCase{"a #b\nc d", "a [b\nc] d"},
                       // The character after a "#" is shown whatever it is.
                       RunCase{"a # b c", "a [ b] c"}, RunCase{"a ##b c", "a [#b] c"},
                       // A "#" at the end leaves the highlight on, showing nothing.

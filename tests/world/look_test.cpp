@@ -27,9 +27,10 @@ std::vector<std::string> WordsOf(const std::string& text) {
 // A world file with one room whose look words are `lookWords` (six words),
 // and the look sections of the game's tests.
 std::string WorldWith(const std::string& lookWords) {
-  return std::string("<lookphone>\n"
-                     "An old #rotary phone, #black.\n"
-                     "It rings at #half past nine.*\n") +
+  return std::string(
+             "<lookphone>\n"
+             "An old #rotary phone, #black.\n"
+             "It rings at #half past nine.*\n") +
          testing::RoomRecord(
              {.name = "Den", .look = WordsOf(lookWords), .description = "A den.\n"}) +
          "<look>\n"
@@ -54,9 +55,7 @@ class LookTest : public ::testing::Test {
   }
 
   // The look command: the rule's answer, drawn.
-  void Look(std::istream& in, const std::string& object) {
-    ShowLook(trio, world.Look(in, object));
-  }
+  void Look(std::istream& in, const std::string& object) { ShowLook(trio, world.Look(in, object)); }
 
   MemoryConsole mc;
   ConsoleTrio trio{mc.console};
@@ -112,9 +111,7 @@ struct MissCase {
   bool sectionSearched;  // "Is that even here", else "That isn't here"
 };
 
-void PrintTo(const MissCase& c, std::ostream* os) {
-  *os << c.label;
-}
+void PrintTo(const MissCase& c, std::ostream* os) { *os << c.label; }
 
 class LookMiss : public LookTest, public ::testing::WithParamInterface<MissCase> {};
 
@@ -167,9 +164,7 @@ struct LookSilentCase {
   const char* object;
 };
 
-void PrintTo(const LookSilentCase& c, std::ostream* os) {
-  *os << c.label;
-}
+void PrintTo(const LookSilentCase& c, std::ostream* os) { *os << c.label; }
 
 class LookSilent : public LookTest, public ::testing::WithParamInterface<LookSilentCase> {};
 

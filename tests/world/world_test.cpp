@@ -11,7 +11,8 @@ namespace {
 
 using testing::MemoryConsole;
 
-std::string Record(const std::string& tag, const std::string& text, const std::string& north = "None") {
+std::string Record(const std::string& tag, const std::string& text,
+                   const std::string& north = "None") {
   return tag + "\n" + text + "*\nNorth " + north +
          " South None East None West None\nMisc a b c\n"
          "Scenery bed tv end end end end end end end end\nCharacter whino\n"
@@ -45,10 +46,11 @@ TEST(ReadRoomRecord, TagMustMatchTheWholeLine) {
 }
 
 TEST(ReadRoomRecord, FirstOfTwoEqualTagsWinsAndWindowsLineEndsRead) {
-  std::istringstream file("<Hall>\r\nFirst.\r\n*\r\nNorth A South B East C West D Misc a b c "
-                          "Scenery None end end end end end end end end end Character None "
-                          "Look None end end end end end\r\n" +
-                          Record("<Hall>", "Second.\n"));
+  std::istringstream file(
+      "<Hall>\r\nFirst.\r\n*\r\nNorth A South B East C West D Misc a b c "
+      "Scenery None end end end end end end end end end Character None "
+      "Look None end end end end end\r\n" +
+      Record("<Hall>", "Second.\n"));
   Room room;
   bool complete = false;
   ASSERT_TRUE(ReadRoomRecord(file, "Hall", room, &complete));
