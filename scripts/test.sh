@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the game and runs every test twice: in a normal build with GCC,
-# and in a Clang build under AddressSanitizer and UndefinedBehaviorSanitizer
-# (so a compiler-specific break is caught too); then the Windows build,
+# Checks the sources' layout (clang-format), builds the game and runs every
+# test twice: in a normal build with GCC, and in a Clang build under
+# AddressSanitizer and UndefinedBehaviorSanitizer (so a compiler-specific
+# break is caught too); then the Windows build,
 # cross-compiled with MinGW-w64 and run under Wine (scripts/test_windows.sh).
 # Warnings are errors in all of them. Installs what it needs (Debian
 # packages) when it is missing; uses ccache when it is installed.
@@ -18,6 +19,7 @@ pkg-config --exists ncursesw 2>/dev/null || need+=(libncurses-dev)
 command -v cmake >/dev/null || need+=(cmake)
 command -v g++ >/dev/null || need+=(g++)
 command -v clang++ >/dev/null || need+=(clang)
+command -v clang-format >/dev/null || need+=(clang-format)
 command -v dpkg-shlibdeps >/dev/null || need+=(dpkg-dev)
 command -v lintian >/dev/null || need+=(lintian)
 install_missing "${need[@]}"
@@ -42,6 +44,10 @@ build() {  # build DIR CMAKE-ARGS...
 run_tests() {  # run_tests DIR
   (cd "$1" && ctest --output-on-failure -j"$jobs" </dev/null)
 }
+
+# The layout of the sources first: it takes seconds.
+echo "== format"
+bash "$root/scripts/check_format.sh"
 
 # The end-to-end tests watch a real terminal; they run on a quiet machine,
 # not beside a compiler.
