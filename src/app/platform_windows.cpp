@@ -1,7 +1,7 @@
 #define WIN32_LEAN_AND_MEAN
+#include <windows.h>
 #include <fcntl.h>
 #include <io.h>
-#include <windows.h>
 
 #include "app/platform.h"
 #include "console/fd_io.h"

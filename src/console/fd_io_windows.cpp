@@ -1,6 +1,6 @@
 #define WIN32_LEAN_AND_MEAN
-#include <io.h>
 #include <windows.h>
+#include <io.h>
 
 #include <algorithm>
 #include <cerrno>

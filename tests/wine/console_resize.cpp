@@ -6,8 +6,8 @@
 // Exit status 0 when done; 1 for a usage error, 2 when there is no such
 // program, 3 when its console cannot be reached, 4 when the size is refused.
 #define WIN32_LEAN_AND_MEAN
-#include <tlhelp32.h>
 #include <windows.h>
+#include <tlhelp32.h>
 
 #include <cstdlib>
 #include <string>
