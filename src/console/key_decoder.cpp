@@ -38,36 +38,32 @@ int KeypadKey(char final) {
   }
 }
 
-// The key a CSI (introducer '[') or SS3 ('O') sequence stands for in its
-// common form, or 0.
-int CommonKey(char introducer, std::string_view params, char final) {
-  if (params.empty()) {
-    switch (final) {
-      case 'A':
-        return key::kUp;
-      case 'B':
-        return key::kDown;
-      case 'C':
-        return key::kRight;
-      case 'D':
-        return key::kLeft;
-      case 'H':
-        return key::kHome;
-      case 'F':
-        return key::kEnd;
-      default:
-        break;
-    }
-    if (introducer == 'O' && final >= 'P' && final <= 'S') return key::kF1 + (final - 'P');
-    if (introducer == 'O') return KeypadKey(final);
-    return 0;
+// The key of a CSI or SS3 sequence with no parameters, by its final byte,
+// or 0.
+int FinalByteKey(char introducer, char final) {
+  switch (final) {
+    case 'A':
+      return key::kUp;
+    case 'B':
+      return key::kDown;
+    case 'C':
+      return key::kRight;
+    case 'D':
+      return key::kLeft;
+    case 'H':
+      return key::kHome;
+    case 'F':
+      return key::kEnd;
+    default:
+      break;
   }
-  if (introducer != '[' || final != '~' || params.size() > 2) return 0;
-  int number = 0;
-  for (char c : params) {
-    if (c < '0' || c > '9') return 0;
-    number = number * 10 + (c - '0');
-  }
+  if (introducer == 'O' && final >= 'P' && final <= 'S') return key::kF1 + (final - 'P');
+  if (introducer == 'O') return KeypadKey(final);
+  return 0;
+}
+
+// The key of a "CSI number ~" sequence, by its number, or 0.
+int TildeKey(int number) {
   switch (number) {
     case 1:
     case 7:
@@ -101,6 +97,19 @@ int CommonKey(char introducer, std::string_view params, char final) {
     default:
       return 0;
   }
+}
+
+// The key a CSI (introducer '[') or SS3 ('O') sequence stands for in its
+// common form, or 0.
+int CommonKey(char introducer, std::string_view params, char final) {
+  if (params.empty()) return FinalByteKey(introducer, final);
+  if (introducer != '[' || final != '~' || params.size() > 2) return 0;
+  int number = 0;
+  for (char c : params) {
+    if (c < '0' || c > '9') return 0;
+    number = number * 10 + (c - '0');
+  }
+  return TildeKey(number);
 }
 
 }  // namespace
