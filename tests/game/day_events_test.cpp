@@ -23,6 +23,7 @@ namespace {
 using testing::GameFilesDir;
 using testing::Lines;
 using testing::MemoryConsole;
+using testing::MorningRecord;
 using testing::RoomRecord;
 using testing::SetClock;
 using testing::TrimRight;
@@ -30,12 +31,9 @@ using testing::TrimRight;
 // The first screen of the day and a room to stand in; every other room the
 // tests name exists only as the player's current identifier.
 const std::string kDayWorld =
-    RoomRecord({.name = "StartofGame",
-                .exits = {"Hall", "None", "None", "None"},
-                .description = "Morning on the #porch. The day starts over.\n"}) +
-    RoomRecord({.name = "Porch",
-                .exits = {"Hall", "None", "None", "None"},
-                .description = "The porch.\n"});
+    MorningRecord() + RoomRecord({.name = "Porch",
+                                  .exits = {"Hall", "None", "None", "None"},
+                                  .description = "The porch.\n"});
 
 constexpr std::string_view kDayCommands = "use 6\nwait 9\nquit 10\nrestart 13\n";
 

@@ -24,14 +24,13 @@ namespace {
 using testing::GameFilesDir;
 using testing::Lines;
 using testing::MemoryConsole;
+using testing::MorningRecord;
 using testing::RoomRecord;
 using testing::SetClock;
 using testing::TrimRight;
 
 const std::string kEndingsWorld =
-    RoomRecord({.name = "StartofGame",
-                .exits = {"Hall", "None", "None", "None"},
-                .description = "Morning on the #porch. The day starts over.\n"}) +
+    MorningRecord() +
     RoomRecord({.name = "Bank", .description = "The Fourteenth National Bank.\n"});
 
 constexpr std::string_view kEndingsCommands = "wait 9\nquit 10\nrestart 13\nsleep 13\n";

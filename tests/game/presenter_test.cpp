@@ -187,16 +187,10 @@ TEST(PresenterTest, EndingWithoutCreditsSaysTheGameIsOver) {
 
 // ------------------------------------------------- the rules' results
 
-constexpr Attribute kTakeInk = kBrightWhite;
-constexpr short kTakeRow = 26;
+using testing::kTakeInk;
+using testing::kTakeRow;
 
-class DrawnResultTest : public ::testing::Test {
- protected:
-  void SetUp() override { testing::ClearForInk(mc.console, kTakeInk, kTakeRow); }
-
-  MemoryConsole mc;
-  ConsoleTrio trio{mc.console};
-};
+class DrawnResultTest : public testing::ClearedForAnswer {};
 
 // ---------------------------------------------------------------- wrapping
 

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
 #include "console/console.h"
+#include "console/console_trio.h"
 #include "console/screen.h"
 #include "items/inventory.h"
 #include "story/story_flags.h"
+#include "support/fixtures.h"
 
 namespace tarrow::testing {
 
@@ -35,6 +39,20 @@ inline void ClearForInk(Console& console, Attribute ink, short row) {
   console.SetAttribute(ink);
   console.SetCursor(Coord{0, row});
 }
+
+// Take and use answer in bright white from row 26.
+inline constexpr Attribute kTakeInk = kBrightWhite;
+inline constexpr short kTakeRow = 26;
+
+// A screen cleared for the answer's ink (see ClearForInk), and the trio that
+// draws on it.
+class ClearedForAnswer : public ::testing::Test {
+ protected:
+  void SetUp() override { ClearForInk(mc.console, kTakeInk, kTakeRow); }
+
+  MemoryConsole mc;
+  ConsoleTrio trio{mc.console};
+};
 
 // The lines printed from `row` downwards in attribute `attr` on a screen that
 // was cleared in another attribute: for each row, the run of cells in `attr`

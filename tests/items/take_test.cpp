@@ -19,16 +19,10 @@ using testing::FlagsWith;
 using testing::MemoryConsole;
 using testing::PrintedLines;
 
-constexpr Attribute kTakeInk = kBrightWhite;
-constexpr short kTakeRow = 26;
+using testing::kTakeInk;
+using testing::kTakeRow;
 
-class PrintingTest : public ::testing::Test {
- protected:
-  void SetUp() override { testing::ClearForInk(mc.console, kTakeInk, kTakeRow); }
-
-  MemoryConsole mc;
-  ConsoleTrio trio{mc.console};
-};
+class PrintingTest : public testing::ClearedForAnswer {};
 
 // ------------------------------------------------------------- ItemIsHere
 

@@ -44,4 +44,12 @@ inline std::string RoomRecord(const RoomPlan& room) {
   return text;
 }
 
+// The first screen of the day, where a day starts and starts again: its
+// way north leads to a hall, and "porch" is highlighted.
+inline std::string MorningRecord() {
+  return RoomRecord({.name = "StartofGame",
+                     .exits = {"Hall", "None", "None", "None"},
+                     .description = "Morning on the #porch. The day starts over.\n"});
+}
+
 }  // namespace tarrow::testing
