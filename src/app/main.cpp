@@ -14,6 +14,8 @@
 #include "app/program.h"
 #include "console/console.h"
 #include "console/fd_io.h"
+#include "console/native_io.h"
+#include "console/transcript_io.h"
 #include "data/build_info.h"
 #include "data/data_folder.h"
 #include "data/save_file.h"
@@ -26,8 +28,9 @@ constexpr int kStandardOutput = 1;
 // The character set of the environment, as curses expects to be told.
 void ChooseCharacterSet() { std::setlocale(LC_CTYPE, ""); }
 
-// How a game ended, known once the console is given back.
-struct Ending {
+// How the program ends, known once the console is given back: its exit
+// status, and what made it end otherwise.
+struct ExitStatus {
   int status = 0;
   int signal = 0;      // the signal that ended the game, or 0
   int writeError = 0;  // why the output could not be written, or 0
@@ -35,15 +38,16 @@ struct Ending {
 
 // Plays on the given back end.
 template <class Io>
-Ending Play(const std::filesystem::path& gameFiles, tarrow::TitleMotion motion,
-            const tarrow::SaveSettings& saves) {
-  tarrow::Console console(std::in_place_type<Io>, kStandardInput, kStandardOutput);
-  Ending ending;
-  ending.status = tarrow::RunProgram(console, gameFiles, motion, saves);
+ExitStatus Play(const std::filesystem::path& gameFiles, tarrow::TitleMotion motion,
+                const tarrow::SaveSettings& saves) {
+  Io io(kStandardInput, kStandardOutput);
+  tarrow::Console console(io);
+  ExitStatus result;
+  result.status = tarrow::RunProgram(console, gameFiles, motion, saves);
   console.Finish();
-  ending.signal = console.TerminatingSignal();
-  ending.writeError = console.WriteError();
-  return ending;
+  result.signal = io.TerminatingSignal();
+  result.writeError = io.WriteError();
+  return result;
 }
 
 // Writes a text that is all the program has to say (--help, --version). A
@@ -101,9 +105,9 @@ int main(int argc, char** argv) {
   saves.folder = options.saveDir;
   if (terminal && !saves.folder) saves.folder = tarrow::save_file::DefaultFolder();
   saves.keepAtEndOfInput = terminal;
-  Ending ending;
+  ExitStatus result;
   try {
-    ending = terminal ? Play<tarrow::NativeIo>(gameFiles, motion, saves)
+    result = terminal ? Play<tarrow::NativeIo>(gameFiles, motion, saves)
                       : Play<tarrow::TranscriptIo>(gameFiles, motion, saves);
   } catch (const std::exception& error) {
     // Nothing the game does should throw; should it, the console has been
@@ -111,12 +115,12 @@ int main(int argc, char** argv) {
     std::cerr << "tarrow: " << error.what() << '\n';
     return 1;
   }
-  if (ending.writeError != 0) {
-    std::cerr << "tarrow: cannot write the transcript: " << std::strerror(ending.writeError)
+  if (result.writeError != 0) {
+    std::cerr << "tarrow: cannot write the transcript: " << std::strerror(result.writeError)
               << '\n';
     return 1;
   }
   // The terminal is ours again; now end the way the signal asked.
-  if (ending.signal != 0) tarrow::platform::EndBySignal(ending.signal);
-  return ending.status;
+  if (result.signal != 0) tarrow::platform::EndBySignal(result.signal);
+  return result.status;
 }

@@ -6,31 +6,18 @@
 
 namespace tarrow {
 
-void Console::SetWindowSize() {
-  OnIo([](auto& io) { io.RequestWindowSize(kScreenWidth, kScreenHeight); });
-}
+void Console::SetWindowSize() { io_.RequestWindowSize(kScreenWidth, kScreenHeight); }
 
-void Console::SwitchToFullScreen() {
-  OnIo([](auto& io) { io.EnterFullScreen(); });
-}
-
-bool Console::QueryScreenInfo(ScreenInfo& info) {
-  if (OnIo([](auto& io) { return io.QueryFails(); })) return false;
-  info.size = Coord{kScreenWidth, kScreenHeight};
-  info.cursor = screen_.Cursor();
-  info.attribute = screen_.CurrentAttribute();
-  return true;
-}
+void Console::SwitchToFullScreen() { io_.EnterFullScreen(); }
 
 void Console::ClearScreen() {
-  ScreenInfo info;
-  if (!QueryScreenInfo(info)) return;
+  if (!QueryScreen()) return;
   KeepScreen();
   screen_.Clear();
 }
 
 void Console::KeepScreen() {
-  if (unkept_ && !passingFrame_) OnIo([&](auto& io) { io.Keep(screen_); });
+  if (unkept_ && !passingFrame_) io_.Keep(screen_);
   unkept_ = false;
   passingFrame_ = false;
 }
@@ -88,29 +75,17 @@ void Console::ExpectCommandLine(Completer completer, std::size_t longest) {
 void Console::DiscardTypeAhead() {
   pending_.clear();
   pendingAt_ = 0;
-  OnIo([](auto& io) { io.DiscardTypeAhead(); });
+  io_.DiscardTypeAhead();
 }
 
 void Console::Pause(int milliseconds) {
-  OnIo([&](auto& io) { io.Pause(milliseconds, screen_); });
+  io_.Pause(milliseconds, screen_);
   passingFrame_ = false;
 }
 
 void Console::FramePause(int milliseconds) {
-  OnIo([&](auto& io) { io.Pause(milliseconds, screen_); });
+  io_.Pause(milliseconds, screen_);
   passingFrame_ = true;
-}
-
-int Console::WriteError() const {
-  if (const auto* transcript = std::get_if<TranscriptIo>(&io_)) return transcript->WriteError();
-  return 0;
-}
-
-int Console::TerminatingSignal() const {
-  if (const auto* native = std::get_if<NativeIo>(&io_)) {
-    return native->TerminatingSignal();
-  }
-  return 0;
 }
 
 // Lets the player type one line. At a keyboard it is edited as LineEditor
@@ -122,10 +97,10 @@ bool Console::FillLine() {
   bool command = std::exchange(commandLine_, false);
   Completer completer = std::exchange(completer_, Completer());
   std::size_t longest = std::exchange(longestCommand_, kNoLimit);
-  OnIo([&](auto& io) { io.WaitingForLine(screen_); });
+  io_.WaitingForLine(screen_);
 
   // Only a keyboard edits, completes and ends the input with Ctrl-D.
-  bool keyboard = OnIo([](auto& io) { return io.ControlDEndsInput(); });
+  bool keyboard = io_.ControlDEndsInput();
   Coord start = screen_.Cursor();
   std::size_t room = static_cast<std::size_t>(std::max(0, kScreenWidth - 1 - start.col));
   if (!keyboard) return FillLineAsRead(start, room);
@@ -142,10 +117,10 @@ bool Console::FillLine() {
   bool rang = false;
 
   for (;;) {
-    OnIo([&](auto& io) { io.Present(screen_); });
-    int key = OnIo([](auto& io) { return io.ReadKey(); });
+    io_.Present(screen_);
+    int key = io_.ReadKey();
     LineEditor::Result result = editor.Press(key);
-    if (editor.Refused() && !rang) OnIo([](auto& io) { io.Bell(); });
+    if (editor.Refused() && !rang) io_.Bell();
     rang = editor.Refused();
     Echo(start, editor.Text(), editor.Cursor(), shown);
     if (result == LineEditor::Result::kEditing) continue;
@@ -154,13 +129,13 @@ bool Console::FillLine() {
     if (result == LineEditor::Result::kEndOfInput) {
       ended_ = true;
       if (line.empty()) return false;
-      OnIo([&](auto& io) { io.LineRead(line); });
+      io_.LineRead(line);
       pending_ = line;
       return true;
     }
     screen_.SetCursor(Coord{static_cast<short>(start.col + line.size()), start.row});
     screen_.Put('\n');
-    OnIo([&](auto& io) { io.LineRead(line); });
+    io_.LineRead(line);
     if (command) history_.Add(line);
     pending_ = line + '\n';
     return true;
@@ -175,8 +150,8 @@ bool Console::FillLineAsRead(Coord start, std::size_t room) {
   std::string line;
   int key = kEndOfInput;
   for (;;) {
-    OnIo([&](auto& io) { io.Present(screen_); });
-    key = OnIo([](auto& io) { return io.ReadKey(); });
+    io_.Present(screen_);
+    key = io_.ReadKey();
     if (key < 0 || key == '\n') break;
     line += static_cast<char>(key);
   }
@@ -187,12 +162,12 @@ bool Console::FillLineAsRead(Coord start, std::size_t room) {
   if (key < 0) {
     ended_ = true;
     if (line.empty()) return false;
-    OnIo([&](auto& io) { io.LineRead(line); });
+    io_.LineRead(line);
     pending_ = line;
     return true;
   }
   screen_.Put('\n');
-  OnIo([&](auto& io) { io.LineRead(line); });
+  io_.LineRead(line);
   pending_ = line + '\n';
   return true;
 }

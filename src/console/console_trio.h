@@ -16,8 +16,7 @@ struct ConsoleTrio {
   // (the cursor field keeps its value) and false is returned; otherwise the
   // position is stored and the console's cursor moved there.
   bool TryPlaceAt(short col, short row) {
-    ScreenInfo screenInfo;
-    if (!console->QueryScreenInfo(screenInfo)) return false;
+    if (!console->QueryScreen()) return false;
     MoveTo(col, row);
     return true;
   }

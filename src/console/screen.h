@@ -60,13 +60,6 @@ struct Cell {
   friend bool operator==(const Cell&, const Cell&) = default;
 };
 
-// What a screen query reports.
-struct ScreenInfo {
-  Coord size;
-  Coord cursor;
-  Attribute attribute = kLightGrey;
-};
-
 // The console's screen: 100 x 50 cells, a cursor and the attribute that
 // new text is written in. Writing behaves like a console in processed-output
 // mode: a line feed goes to column 0 of the next row, text wraps after the

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "console/back_end.h"
 #include "console/screen.h"
 
 namespace tarrow {
@@ -17,25 +18,27 @@ namespace tarrow {
 // out when the console hands it over to keep. The same screen twice in a
 // row, with nothing typed between, is written once. Pauses are not slept;
 // there is no animation to watch.
-class TranscriptIo {
+class TranscriptIo final : public BackEnd {
  public:
   TranscriptIo(int inFd, int outFd);
 
-  void RequestWindowSize(int, int) {}
-  void EnterFullScreen() {}
+  void RequestWindowSize(int, int) override {}
+  void EnterFullScreen() override {}
   // A file or a pipe ends when it ends; a terminal in line mode turns Ctrl-D
   // into that end itself.
-  bool ControlDEndsInput() const { return false; }
-  void Present(const Screen&) {}
-  void WaitingForLine(const Screen& screen);
-  void LineRead(const std::string& line);
-  void Keep(const Screen& screen);
-  int ReadKey();
-  void DiscardTypeAhead();
+  bool ControlDEndsInput() const override { return false; }
+  void Present(const Screen&) override {}
+  void WaitingForLine(const Screen& screen) override;
+  void LineRead(const std::string& line) override;
+  void Keep(const Screen& screen) override;
+  int ReadKey() override;
+  void DiscardTypeAhead() override;
   // Lines are typed in the terminal's own line mode, or read from a file.
-  void Bell() {}
-  void Pause(int, const Screen&) {}
-  bool QueryFails() const { return false; }
+  void Bell() override {}
+  void Pause(int, const Screen&) override {}
+  bool ScreenAnswers() override { return true; }
+  // No signal is caught: the default action ends the program.
+  int TerminatingSignal() const override { return 0; }
 
   // The text written for one screen.
   static std::string ScreenText(const Screen& screen);
@@ -43,7 +46,7 @@ class TranscriptIo {
   // Why the transcript could not be written (an errno value), or 0. The
   // first failed write ends the input, so the game winds down; a reader
   // that went away (a broken pipe) is a normal end, not a failure.
-  int WriteError() const { return writeError_; }
+  int WriteError() const override { return writeError_; }
 
  private:
   void Send(const std::string& text);

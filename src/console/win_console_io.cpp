@@ -340,10 +340,10 @@ void WinConsoleIo::Present(const Screen& screen) {
   state_->dirty = true;
 }
 
-bool WinConsoleIo::QueryFails() const {
+bool WinConsoleIo::ScreenAnswers() {
   CONSOLE_SCREEN_BUFFER_INFO info;
   HANDLE handle = state_->started ? state_->buffer : state_->out;
-  return GetConsoleScreenBufferInfo(handle, &info) == 0;
+  return GetConsoleScreenBufferInfo(handle, &info) != 0;
 }
 
 int WinConsoleIo::ReadKey() {

@@ -242,8 +242,7 @@ void HoldLastAnswer(ConsoleTrio& trio) {
 
 void ShowWatch(ConsoleTrio& trio, const Clock& clock) {
   Console& console = *trio.console;
-  ScreenInfo screenInfo;
-  if (!console.QueryScreenInfo(screenInfo)) return;
+  if (!console.QueryScreen()) return;
   console.SetTitle(layout::kWindowTitle);
   trio.MoveTo(0, layout::kWatchRow);
   console.Write(" Your watch says: " + Clock::Text(clock.Hour(), clock.Minute()) + " ");

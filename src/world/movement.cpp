@@ -37,10 +37,7 @@ MoveResult DecideMove(const Room& room, int direction, const StoryFlags& flags) 
 MoveResult World::Move(int direction, const StoryFlags& flags) {
   MoveResult result = DecideMove(room_, direction, flags);
   room_.identifier = result.room;
-  moved_ = result.entered;
   return result;
 }
-
-bool World::Moved() const { return moved_; }
 
 }  // namespace tarrow

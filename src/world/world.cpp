@@ -51,7 +51,6 @@ void World::Recall(std::string room, Room record, std::string recordRoom) {
   room_ = std::move(record);
   room_.identifier = std::move(room);
   recordRoom_ = std::move(recordRoom);
-  moved_ = false;
 }
 
 std::string World::DisplayName(std::string_view identifier) {

@@ -102,8 +102,6 @@ class World {
   // 4 west) as DecideMove says: the player stands where the result says
   // afterwards. The record of a room entered is not read yet.
   MoveResult Move(int direction, const StoryFlags& flags);
-  // Whether the last Move entered a room.
-  bool Moved() const;
 
   // The car. The rooms where it stands and can be used.
   static std::vector<std::string_view> CarRooms();
@@ -124,7 +122,6 @@ class World {
 
  private:
   ConsoleTrio trio_;
-  bool moved_ = false;
   Room room_;
   std::string recordRoom_;
 };

@@ -48,7 +48,7 @@ class DayTest : public ::testing::Test {
   void SetFlags(const std::vector<int>& numbers) {
     for (int number : numbers) game.flags[number] = 1;
   }
-  MemoryIo& io() { return mc.io(); }
+  testing::MemoryIo& io() { return mc.io(); }
   const Screen& screen() const { return mc.screen(); }
 
   MemoryConsole mc;

@@ -86,7 +86,7 @@ void ExpectFrame(const Screen& frame, const std::vector<std::string>& page, int 
 class EndOfTheDayTest : public ::testing::Test {
  protected:
   void SetUp() override { game.LoadFiles(); }
-  MemoryIo& io() { return mc.io(); }
+  testing::MemoryIo& io() { return mc.io(); }
   const Screen& screen() const { return mc.screen(); }
 
   MemoryConsole mc;

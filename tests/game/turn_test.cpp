@@ -167,7 +167,8 @@ TEST(TurnFromAFile, WindowsLineEndsAndTabs) {
   ASSERT_GE(sink, 0);
   {
     GameFilesDir files{testing::SmallWorld(), testing::ProjectFile("gamefiles/Cmds.txt")};
-    Console console(std::in_place_type<TranscriptIo>, pipeFds[0], sink);
+    TranscriptIo io(pipeFds[0], sink);
+    Console console(io);
     Game game{console, files.Path()};
     game.LoadFiles();
     EXPECT_EQ(game.PlayTurn(), 0);

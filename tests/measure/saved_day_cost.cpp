@@ -14,6 +14,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "support/memory_io.h"
 #include "support/paths.h"
 
 namespace {
@@ -30,8 +31,8 @@ int main(int argc, char** argv) {
   namespace fs = std::filesystem;
   const int turns = argc > 1 ? std::max(1, std::atoi(argv[1])) : 500;
   const fs::path folder = fs::temp_directory_path() / ("tarrow-cost-" + std::to_string(getpid()));
-  tarrow::MemoryIo memory;
-  tarrow::Console console(std::in_place_type<tarrow::MemoryIoLink>, memory);
+  tarrow::testing::MemoryIo memory;
+  tarrow::Console console(memory);
   tarrow::Game game(console, fs::path(tarrow::test_paths::SourceDir()) / "gamefiles");
   game.saveFolder = folder;
   game.LoadFiles();

@@ -65,7 +65,7 @@ class MovementTest : public ::testing::Test {
   void SetFlags(const std::vector<int>& numbers) {
     for (int number : numbers) game.flags[number] = 1;
   }
-  MemoryIo& io() { return mc.io(); }
+  testing::MemoryIo& io() { return mc.io(); }
   const Screen& screen() const { return mc.screen(); }
 
   MemoryConsole mc;
@@ -391,7 +391,6 @@ TEST_P(MoveTurnTest, GateMessageTimeAndEntry) {
   EXPECT_EQ(game.PlayTurn(), 0);
 
   EXPECT_EQ(game.world.CurrentRoom(), c.end);
-  EXPECT_EQ(game.world.Moved(), c.moved);
   // A move into a room costs five minutes; a refusal costs nothing.
   const int minutes = c.h * 60 + c.m + (c.moved ? 5 : 0);
   EXPECT_EQ(game.clock.Hour(), minutes / 60);
@@ -469,7 +468,7 @@ TEST_P(SilentRefusalTest, NoMessageSameOutcome) {
   const MoveResult move = game.world.Move(c.direction, game.flags);
   ShowMove(game.trio, game.world, move, c.direction);
   EXPECT_EQ(game.world.CurrentRoom(), c.end);
-  EXPECT_FALSE(game.world.Moved());
+  EXPECT_FALSE(move.entered);
   for (int row = 23; row < 30; ++row) {
     EXPECT_EQ(screen().RowText(row), "") << "row " << row;
   }
@@ -509,18 +508,14 @@ TEST_F(MovementTest, EntryOnlyForTheFourDirections) {
   }
 }
 
-// A refusal clears what the last successful move recorded.
-TEST_F(MovementTest, RefusalAfterAMoveLeavesMovedFalse) {
+// A refusal after a move leaves the player where the move took him.
+TEST_F(MovementTest, RefusalAfterAMoveStaysInTheRoomEntered) {
   StandIn("Hall");
   ASSERT_TRUE(game.world.Move(2, game.flags).entered);  // into the cellar
-  ASSERT_TRUE(game.world.Moved());
   game.world.LoadRoom(game.worldFile);
   EXPECT_FALSE(game.world.Move(2, game.flags).entered);  // the cellar has no way south
-  EXPECT_FALSE(game.world.Moved());
   EXPECT_EQ(game.world.CurrentRoom(), "Cellar");
 }
-
-TEST_F(MovementTest, MovedIsFalseBeforeAnyMove) { EXPECT_FALSE(game.world.Moved()); }
 
 }  // namespace
 }  // namespace tarrow

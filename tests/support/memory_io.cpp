@@ -1,6 +1,6 @@
-#include "console/memory_io.h"
+#include "support/memory_io.h"
 
-namespace tarrow {
+namespace tarrow::testing {
 
 void MemoryIo::WaitingForLine(const Screen& screen) {
   prompts_.push_back(screen);
@@ -35,10 +35,10 @@ void MemoryIo::Pause(int ms, const Screen& screen) {
   if (recordFrames_) frames_.push_back(screen);
 }
 
-bool MemoryIo::QueryFails() {
-  if (failingQueries_ == 0) return false;
+bool MemoryIo::ScreenAnswers() {
+  if (failingQueries_ == 0) return true;
   if (failingQueries_ > 0) --failingQueries_;
-  return true;
+  return false;
 }
 
-}  // namespace tarrow
+}  // namespace tarrow::testing
