@@ -13,8 +13,8 @@
 
 #include "check/sections.h"
 #include "console/screen.h"
-#include "console/screen_layout.h"
 #include "npc/npc_dialog.h"
+#include "present/screen_layout.h"
 #include "world/world.h"
 
 namespace tarrow::check {

@@ -14,16 +14,16 @@
 
 #include "check/sections.h"
 #include "console/screen.h"
-#include "console/screen_layout.h"
 #include "data/data_file.h"
 #include "game/command_table.h"
 #include "items/catalogue.h"
 #include "npc/conversation_rules.h"
+#include "present/screen_layout.h"
 #include "scenery/scenery.h"
 #include "scenery/scenery_table.h"
+#include "story/rooms.h"
 #include "world/gates.h"
 #include "world/highlight.h"
-#include "world/rooms.h"
 #include "world/word_lists.h"
 #include "world/world.h"
 

@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "data/checksum.h"
-#include "game/game.h"
 #include "story/clock.h"
 #include "world/world.h"
 
@@ -168,40 +167,6 @@ bool ParseConversation(std::string_view text, std::string& node, std::string& ch
 }
 
 }  // namespace
-
-DayState CaptureDay(const Game& game) {
-  DayState day;
-  day.hour = game.clock.Hour();
-  day.minute = game.clock.Minute();
-  day.room = game.world.CurrentRoom();
-  day.recordRoom = game.world.RecordRoom();
-  day.flags = game.flags;
-  day.money = game.money;
-  for (const InventoryNode* node = game.inventory.First(); node != nullptr;
-       node = node->next.get()) {
-    day.backpack.push_back(node->item);
-  }
-  day.talkNode = game.npcDialog.NodeTag();
-  day.talkChoice = game.npcDialog.LastChoice();
-  return day;
-}
-
-bool ApplyDay(Game& game, const DayState& day) {
-  Room record;
-  if (!day.recordRoom.empty() && !ReadRoomRecord(game.worldFile, day.recordRoom, record)) {
-    return false;
-  }
-  NpcNode node;
-  if (!day.talkNode.empty() && !game.npcDialog.FindNode(day.talkNode, node)) return false;
-  game.clock.Set(day.hour, day.minute);
-  game.world.Recall(day.room, std::move(record), day.recordRoom);
-  game.flags = day.flags;
-  game.money = day.money;
-  game.inventory.Clear();
-  for (ItemId item : day.backpack) game.inventory.AddItem(item);
-  game.npcDialog.Recall(day.talkNode, std::move(node), day.talkChoice);
-  return true;
-}
 
 std::string DayLabel(const DayState& day) {
   return Clock::Text(day.hour, day.minute) + ", " + World::DisplayName(day.room);

@@ -12,8 +12,6 @@
 
 namespace tarrow {
 
-class Game;
-
 // Everything of a day in progress that decides what happens next: the
 // clock, where the player stands (and whose room record is loaded, which
 // differs on the first screen and behind a gate that leads nowhere), the
@@ -33,14 +31,6 @@ struct DayState {
 
   bool operator==(const DayState&) const = default;
 };
-
-// The day the game holds now.
-DayState CaptureDay(const Game& game);
-
-// Makes `day` the game's day. The room record and the conversation node are
-// read from the data files first; when either is not there nothing is
-// changed and false is returned.
-bool ApplyDay(Game& game, const DayState& day);
 
 // What the title menu and the messages call a day: "2:35 pm, Bank".
 std::string DayLabel(const DayState& day);

@@ -308,8 +308,7 @@ std::optional<float> PriceOfAnswer(std::string_view node, int position, std::str
   return std::nullopt;
 }
 
-std::string_view ReplyOfAnswer(const AnswerStep& step, const std::array<std::string, 6>& answers,
-                               int position) {
+std::string_view ReplyOfAnswer(const AnswerStep& step, const NodeAnswers& answers, int position) {
   if (!step.reply.empty()) return step.reply;
   return answers[static_cast<std::size_t>(position - 1)];
 }

@@ -10,14 +10,17 @@
 
 #include "items/catalogue.h"
 #include "story/flag_condition.h"
+#include "story/rooms.h"
 #include "story/story_flags.h"
-#include "world/rooms.h"
 
 // The facts of the conversations that the program itself holds: who starts
 // which conversation where, and what choosing an answer does beyond moving
 // to the node it names. The talk loop carries them out; the data file
 // checker reads them to check the conversation file against them.
 namespace tarrow {
+
+// The tags that the six answers of a conversation node lead to.
+using NodeAnswers = std::array<std::string, 6>;
 
 // Tags with a meaning of their own in the talk loop and the outcomes.
 namespace npc_tag {
@@ -241,8 +244,7 @@ std::optional<float> PriceOfAnswer(std::string_view node, int position, std::str
 
 // The reply of an answer once its step is taken: the step's own, or else
 // the answer at the same position of the node now current (`answers`).
-std::string_view ReplyOfAnswer(const AnswerStep& step, const std::array<std::string, 6>& answers,
-                               int position);
+std::string_view ReplyOfAnswer(const AnswerStep& step, const NodeAnswers& answers, int position);
 
 // What the talk loop does with a reply.
 enum class ReplyMove {
@@ -261,7 +263,7 @@ ReplyMove MoveOfReply(std::string_view reply);
 // node before) and its money.
 struct AnswerContext {
   std::string_view lastChoice;
-  const std::array<std::string, 6>& previousAnswers;
+  const NodeAnswers& previousAnswers;
   float moneyAtStart;
   float charge;
 };

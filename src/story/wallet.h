@@ -4,12 +4,7 @@
 
 #include <string>
 
-#include "console/console_trio.h"
-
 namespace tarrow {
-
-// The wallet beside the watch: " Wallet: $500.00 ", on the watch's row.
-void ShowWallet(ConsoleTrio& trio, float money);
 
 // Dollars with two decimals, as every amount is shown.
 std::string FormatMoney(float money);

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "story/flag_condition.h"
+#include "story/rooms.h"
 #include "story/story_flags.h"
-#include "world/rooms.h"
 
 namespace tarrow {
 

@@ -1,6 +1,7 @@
 // Walking: the four directions through the current room's exits, with the
 // gates that some exits are.
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,15 @@
 #include "world/world.h"
 
 namespace tarrow {
+
+namespace {
+
+// Where the player came from, by the direction he went (north, south,
+// east, west).
+constexpr std::array<std::string_view, 4> kCameFrom = {" from the south.", " from the north.",
+                                                       " from the west.", " from the east."};
+
+}  // namespace
 
 MoveResult DecideMove(const Room& room, int direction, const StoryFlags& flags) {
   MoveResult result{.room = room.identifier};
@@ -32,6 +42,12 @@ MoveResult DecideMove(const Room& room, int direction, const StoryFlags& flags) 
   result.room = target;
   result.entered = true;
   return result;
+}
+
+std::string EntryLine(const MoveResult& move, int direction) {
+  if (!move.entered || direction < 1 || direction > 4) return {};
+  return "You just entered the " + move.room +
+         std::string(kCameFrom[static_cast<std::size_t>(direction - 1)]) + "\n";
 }
 
 MoveResult World::Move(int direction, const StoryFlags& flags) {

@@ -14,6 +14,7 @@
 
 #include "app/program.h"
 #include "game/game.h"
+#include "present/screen_presenter.h"
 #include "support/fixtures.h"
 #include "support/paths.h"
 
@@ -65,13 +66,13 @@ class SaveFolder {
 class Session {
  public:
   Session(const std::vector<std::string>& lines, const fs::path& saves)
-      : game_(mc_.console, fs::path(test_paths::SourceDir()) / "gamefiles") {
+      : game_(presenter_, fs::path(test_paths::SourceDir()) / "gamefiles") {
     mc_.io().SetKeyboard(false);
     for (const std::string& line : lines) mc_.io().Type(line + "\n");
     total_ = mc_.io().UnreadBursts();
     game_.saveFolder = saves;
     game_.LoadFiles();
-    TitleMenu(mc_.console);
+    presenter_.AskTitleChoice({});
   }
   // Lines read so far.
   int Consumed() const { return total_ - mc_.memory.UnreadBursts(); }
@@ -80,6 +81,7 @@ class Session {
 
  private:
   testing::MemoryConsole mc_;
+  ScreenPresenter presenter_{mc_.console};
   Game game_;
   int total_ = 0;
 };

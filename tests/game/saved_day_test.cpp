@@ -19,7 +19,10 @@
 #include "app/program.h"
 #include "data/save_file.h"
 #include "game/game.h"
+#include "present/screen_presenter.h"
+#include "present/title_page.h"
 #include "support/fixtures.h"
+#include "support/game_day.h"
 #include "support/paths.h"
 
 namespace tarrow {
@@ -280,7 +283,8 @@ class SavedDays : public ::testing::Test {
 
   Folder folder;
   MemoryConsole mc;
-  Game game{mc.console, fs::path(test_paths::SourceDir()) / "gamefiles"};
+  ScreenPresenter presenter{mc.console};
+  Game game{presenter, fs::path(test_paths::SourceDir()) / "gamefiles"};
 };
 
 TEST_F(SavedDays, SaveSaysWhereOnRow26AndCostsNoTime) {
@@ -325,12 +329,12 @@ TEST_P(RestoreRefused, OneLineAndTheDayUntouched) {
   Play("take nothing");
   Play("south");
   if (GetParam().damage) GetParam().damage(folder.Path() / "kept.save");
-  const DayState before = CaptureDay(game);
+  const DayState before = game.Day();
   Screen shown = Play(GetParam().line);
   EXPECT_EQ(testing::TrimRight(shown.RowText(26)), GetParam().message);
   EXPECT_EQ(testing::TrimRight(shown.RowText(27)), "");
   EXPECT_EQ(shown.RowText(0), "[ Porch ]");
-  DayState after = CaptureDay(game);
+  DayState after = game.Day();
   // Only the time windows are worked out again by the next turn.
   EXPECT_EQ(after.hour, before.hour);
   EXPECT_EQ(after.minute, before.minute);
@@ -434,8 +438,8 @@ TEST_F(SavedDays, RestartCanBeTakenBackButNotADayEndedByDeath) {
   EXPECT_EQ(testing::TrimRight(shown.RowText(26)), "Taken back: restart");
   EXPECT_EQ(shown.RowText(0), "[ Living Room ]");
   // A death starts the day again: nothing before it comes back.
-  ASSERT_TRUE(testing::SetClock(game.clock, 16, 35));
-  game.world.SetRoom("Hideout");
+  testing::SetTime(game, 16, 35);
+  testing::StandIn(game, "Hideout");
   mc.io().Type("\n");  // the death's Enter
   mc.io().Type("undo\n");
   game.PlayTurn();
@@ -531,13 +535,14 @@ TEST_F(KeptDay, DeathForgetsTheKeptDay) {
   Run({"1", "north", "quit", ""}, first);
   ASSERT_TRUE(fs::exists(folder.Path() / "autosave"));
   // Continued and walked into the alley's back at the wrong time.
-  Game game(first.console, fs::path(test_paths::SourceDir()) / "gamefiles");
+  ScreenPresenter presenter(first.console);
+  Game game(presenter, fs::path(test_paths::SourceDir()) / "gamefiles");
   game.saveFolder = folder.Path();
   game.LoadFiles();
   ASSERT_TRUE(game.KeptDay());
   ASSERT_TRUE(game.Resume(*game.KeptDay()));
-  ASSERT_TRUE(testing::SetClock(game.clock, 16, 35));
-  game.world.SetRoom("Hideout");
+  testing::SetTime(game, 16, 35);
+  testing::StandIn(game, "Hideout");
   first.io().Type("\n");
   first.io().Type("quit\n");
   game.PlayTurn();

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "present/screen_presenter.h"
 #include "support/memory_io.h"
 #include "support/paths.h"
 
@@ -33,7 +34,8 @@ int main(int argc, char** argv) {
   const fs::path folder = fs::temp_directory_path() / ("tarrow-cost-" + std::to_string(getpid()));
   tarrow::testing::MemoryIo memory;
   tarrow::Console console(memory);
-  tarrow::Game game(console, fs::path(tarrow::test_paths::SourceDir()) / "gamefiles");
+  tarrow::ScreenPresenter presenter(console);
+  tarrow::Game game(presenter, fs::path(tarrow::test_paths::SourceDir()) / "gamefiles");
   game.saveFolder = folder;
   game.LoadFiles();
   // Into the house, something in the backpack, and a first save (the data

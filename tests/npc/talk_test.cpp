@@ -6,6 +6,7 @@
 #include "items/inventory.h"
 #include "npc/npc_dialog.h"
 #include "npc/npc_files.h"
+#include "present/screen_presenter.h"
 #include "story/story_flags.h"
 #include "support/fixtures.h"
 
@@ -38,12 +39,12 @@ std::string StartNodes() {
 class TalkTest : public ::testing::Test {
  protected:
   explicit TalkTest(std::string npc = StartNodes())
-      : files("", "", npc), dialog(mc.console, files.Path() / "npc.txt") {
+      : files("", "", npc), dialog(files.Path() / "npc.txt") {
     mc.console.ClearScreen();
   }
 
   TalkResult Talk(const std::string& room) {
-    return dialog.Talk(room, flags, money, flags[flag::restaurantKnown], inventory);
+    return dialog.Talk(presenter, room, flags, money, flags[flag::restaurantKnown], inventory);
   }
   void Set(std::initializer_list<int> numbers) {
     for (int number : numbers) flags[number] = 1;
@@ -51,11 +52,12 @@ class TalkTest : public ::testing::Test {
   const Screen& Prompt(std::size_t index) { return mc.io().Prompts().at(index); }
 
   MemoryConsole mc;
+  ScreenPresenter presenter{mc.console};
   GameFilesDir files;
   NpcDialog dialog;
   StoryFlags flags;
   float money = 500.0f;
-  Inventory inventory{mc.console};
+  Inventory inventory;
 };
 
 // Who is there to talk to, by room and flags.
@@ -253,8 +255,6 @@ TEST_F(TalkTest, AConversationThatChargedNothingLeavesTheMoneyAlone) {
   money = 123.25f;
   EXPECT_TRUE(Talk("Policestation"));
   EXPECT_EQ(money, 123.25f);
-  EXPECT_EQ(dialog.MoneyAtStart(), 123.25f);
-  EXPECT_EQ(dialog.Charge(), 0.0f);
 }
 
 // A small tour with a branch, for the walk through the nodes.
@@ -350,16 +350,18 @@ TEST_F(TourWithoutQuitBlockTest, LeavingShowsTheCurrentNodeOnceMore) {
 
 TEST(TalkWithoutFileTest, TheConversationEndsAtOnce) {
   MemoryConsole mc;
+  ScreenPresenter presenter(mc.console);
   GameFilesDir files("", "", "");
-  NpcDialog dialog(mc.console, files.Path() / "npc.txt");
-  Inventory inventory(mc.console);
+  NpcDialog dialog(files.Path() / "npc.txt");
+  Inventory inventory;
   StoryFlags flags;
   float money = 75.0f;
   mc.console.ClearScreen();
   mc.io().Type("1\n");
   mc.io().Type("1\n");
   mc.io().Type("1\n");
-  EXPECT_TRUE(dialog.Talk("PawnShop", flags, money, flags[flag::restaurantKnown], inventory));
+  EXPECT_TRUE(
+      dialog.Talk(presenter, "PawnShop", flags, money, flags[flag::restaurantKnown], inventory));
   ASSERT_EQ(mc.io().Prompts().size(), 1u);
   const Screen& closing = mc.io().Prompts()[0];
   EXPECT_EQ(closing.RowText(0), "Failed to open npc file!");
@@ -371,13 +373,15 @@ TEST(TalkWithoutFileTest, TheConversationEndsAtOnce) {
 
 TEST(TalkWithoutFileTest, EvenWithoutAnyInputLeft) {
   MemoryConsole mc;
+  ScreenPresenter presenter(mc.console);
   GameFilesDir files("", "", "");
-  NpcDialog dialog(mc.console, files.Path() / "npc.txt");
-  Inventory inventory(mc.console);
+  NpcDialog dialog(files.Path() / "npc.txt");
+  Inventory inventory;
   StoryFlags flags;
   flags[flag::drunkInDowntownMain] = 1;
   float money = 75.0f;
-  EXPECT_TRUE(dialog.Talk("DowntownMain", flags, money, flags[flag::restaurantKnown], inventory));
+  EXPECT_TRUE(dialog.Talk(presenter, "DowntownMain", flags, money, flags[flag::restaurantKnown],
+                          inventory));
   EXPECT_TRUE(mc.console.InputEnded());
   EXPECT_EQ(flags[flag::drunkTalked], 1);
 }

@@ -14,6 +14,12 @@ void MemoryIo::Type(const std::string& keys) {
   script_.push_back(std::move(burst));
 }
 
+void MemoryIo::TypeFirst(const std::string& keys) {
+  Type(keys);
+  script_.push_front(std::move(script_.back()));
+  script_.pop_back();
+}
+
 int MemoryIo::ReadKey() {
   if (current_.empty()) {
     if (script_.empty()) return key::kEndOfInput;
@@ -36,6 +42,10 @@ void MemoryIo::Pause(int ms, const Screen& screen) {
 }
 
 bool MemoryIo::ScreenAnswers() {
+  if (answeringQueries_ > 0) {
+    --answeringQueries_;
+    return true;
+  }
   if (failingQueries_ == 0) return true;
   if (failingQueries_ > 0) --failingQueries_;
   return false;

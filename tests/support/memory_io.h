@@ -24,9 +24,15 @@ class MemoryIo final : public BackEnd {
   void Type(const std::string& keys);
   // The same with any keys, the named editing keys of key:: included.
   void TypeKeys(std::vector<int> keys) { script_.push_back(std::move(keys)); }
+  // A burst typed before those queued already.
+  void TypeFirst(const std::string& keys);
 
-  // The next `count` screen queries fail (a negative count: all of them).
-  void FailQueries(int count) { failingQueries_ = count; }
+  // The next `count` screen queries fail (a negative count: all of them),
+  // after `after` more that answer.
+  void FailQueries(int count, int after = 0) {
+    failingQueries_ = count;
+    answeringQueries_ = after;
+  }
 
   // Keeps a copy of the screen at every pause and every wait for input.
   void RecordFrames(bool on) { recordFrames_ = on; }
@@ -75,6 +81,7 @@ class MemoryIo final : public BackEnd {
   std::vector<Screen> prompts_;
   std::vector<Screen> kept_;
   int failingQueries_ = 0;
+  int answeringQueries_ = 0;
   int bells_ = 0;
   bool recordFrames_ = false;
   bool keyboard_ = true;

@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "game/game.h"
-#include "game/presenter.h"
+#include "present/screen_presenter.h"
 #include "story/story_flags.h"
 #include "support/fixtures.h"
+#include "support/game_day.h"
 #include "support/world_files.h"
 #include "world/world.h"
 
@@ -17,7 +19,6 @@ namespace {
 
 using testing::GameFilesDir;
 using testing::MemoryConsole;
-using testing::SetClock;
 
 std::string RoomRecord(std::string_view id, std::string_view text, std::string_view north,
                        std::string_view south, std::string_view east, std::string_view west) {
@@ -59,18 +60,36 @@ class MovementTest : public ::testing::Test {
  protected:
   void SetUp() override { game.LoadFiles(); }
   void StandIn(const std::string& room) {
-    game.world.SetRoom(room);
-    game.world.LoadRoom(game.worldFile);
+    testing::AlterDay(game, [&](DayState& day) { day.room = day.recordRoom = room; });
+    std::istringstream file(GateWorld());
+    world.SetRoom(room);
+    world.LoadRoom(file);
+  }
+  // A move of the world alone (standing where StandIn put it), drawn as the
+  // turn draws it.
+  MoveResult Move(int direction, int command) {
+    const MoveResult move = world.Move(direction, flags);
+    std::istringstream file(GateWorld());
+    if (move.entered) world.LoadRoom(file);
+    presenter.ShowMove(move, world.CurrentRecord(), EntryLine(move, command));
+    return move;
   }
   void SetFlags(const std::vector<int>& numbers) {
-    for (int number : numbers) game.flags[number] = 1;
+    for (int number : numbers) {
+      testing::SetFlags(game, {number}, 1);
+      flags[number] = 1;
+    }
   }
   testing::MemoryIo& io() { return mc.io(); }
   const Screen& screen() const { return mc.screen(); }
 
   MemoryConsole mc;
   GameFilesDir files{GateWorld(), kMoveCommands};
-  Game game{mc.console, files.Path()};
+  ScreenPresenter presenter{mc.console};
+  Game game{presenter, files.Path()};
+  // The world and the flags alone, for the rules without a turn.
+  World world;
+  StoryFlags flags;
 };
 
 // ---------------------------------------------------------------------------
@@ -385,16 +404,16 @@ TEST_P(MoveTurnTest, GateMessageTimeAndEntry) {
   const MoveCase& c = GetParam();
   StandIn(c.start);
   SetFlags(c.flags);
-  ASSERT_TRUE(SetClock(game.clock, c.h, c.m));
+  testing::SetTime(game, c.h, c.m);
   io().Type(std::string(c.command) + "\n");
 
   EXPECT_EQ(game.PlayTurn(), 0);
 
-  EXPECT_EQ(game.world.CurrentRoom(), c.end);
+  EXPECT_EQ(game.Day().room, c.end);
   // A move into a room costs five minutes; a refusal costs nothing.
   const int minutes = c.h * 60 + c.m + (c.moved ? 5 : 0);
-  EXPECT_EQ(game.clock.Hour(), minutes / 60);
-  EXPECT_EQ(game.clock.Minute(), minutes % 60);
+  EXPECT_EQ(game.Day().hour, minutes / 60);
+  EXPECT_EQ(game.Day().minute, minutes % 60);
 
   EXPECT_EQ(screen().RowText(0), c.header);
   EXPECT_EQ(screen().RowText(3), c.description);
@@ -440,8 +459,8 @@ TEST_F(MovementTest, TurnedAwayAtTheGateTheNextTurnShowsTheParkingLot) {
   EXPECT_EQ(io().Prompts()[1].RowText(3), "Cars in rows.");
   EXPECT_EQ(io().Prompts()[1].RowText(23), "");
   EXPECT_EQ(screen().RowText(25), "Sorry, you don't have a ticket to get in.");
-  EXPECT_EQ(game.clock.Hour(), 9);
-  EXPECT_EQ(game.clock.Minute(), 0);
+  EXPECT_EQ(game.Day().hour, 9);
+  EXPECT_EQ(game.Day().minute, 0);
 }
 
 // ---------------------------------------------------------------------------
@@ -465,9 +484,8 @@ TEST_P(SilentRefusalTest, NoMessageSameOutcome) {
   StandIn(c.start);
   SetFlags(c.flags);
   io().FailQueries(-1);
-  const MoveResult move = game.world.Move(c.direction, game.flags);
-  ShowMove(game.trio, game.world, move, c.direction);
-  EXPECT_EQ(game.world.CurrentRoom(), c.end);
+  const MoveResult move = Move(c.direction, c.direction);
+  EXPECT_EQ(world.CurrentRoom(), c.end);
   EXPECT_FALSE(move.entered);
   for (int row = 23; row < 30; ++row) {
     EXPECT_EQ(screen().RowText(row), "") << "row " << row;
@@ -487,23 +505,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MovementTest, EntryNeedsTheScreenQuery) {
   StandIn("Hall");
-  const MoveResult move = game.world.Move(1, game.flags);
-  ASSERT_TRUE(move.entered);
   // The room is drawn without a query; the entry line needs one.
   io().FailQueries(1);
-  ShowMove(game.trio, game.world, move, 1);
+  const MoveResult move = Move(1, 1);
+  ASSERT_TRUE(move.entered);
   EXPECT_EQ(screen().RowText(0), "[ Library ]");
   EXPECT_EQ(screen().RowText(23), "");
-  ShowMove(game.trio, game.world, move, 1);
+  presenter.ShowMove(move, world.CurrentRecord(), EntryLine(move, 1));
   EXPECT_EQ(screen().RowText(23), "You just entered the Library from the south.");
 }
 
 TEST_F(MovementTest, EntryOnlyForTheFourDirections) {
   StandIn("Hall");
-  const MoveResult move = game.world.Move(1, game.flags);
+  const MoveResult move = world.Move(1, flags);
   ASSERT_TRUE(move.entered);
   for (int command : {0, 5, 9, 13}) {
-    ShowMove(game.trio, game.world, move, command);
+    EXPECT_EQ(EntryLine(move, command), "") << "command " << command;
+    presenter.ShowMove(move, world.CurrentRecord(), EntryLine(move, command));
     EXPECT_EQ(screen().RowText(23), "") << "command " << command;
   }
 }
@@ -511,10 +529,9 @@ TEST_F(MovementTest, EntryOnlyForTheFourDirections) {
 // A refusal after a move leaves the player where the move took him.
 TEST_F(MovementTest, RefusalAfterAMoveStaysInTheRoomEntered) {
   StandIn("Hall");
-  ASSERT_TRUE(game.world.Move(2, game.flags).entered);  // into the cellar
-  game.world.LoadRoom(game.worldFile);
-  EXPECT_FALSE(game.world.Move(2, game.flags).entered);  // the cellar has no way south
-  EXPECT_EQ(game.world.CurrentRoom(), "Cellar");
+  ASSERT_TRUE(Move(2, 2).entered);   // into the cellar
+  EXPECT_FALSE(Move(2, 2).entered);  // the cellar has no way south
+  EXPECT_EQ(world.CurrentRoom(), "Cellar");
 }
 
 }  // namespace
