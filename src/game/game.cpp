@@ -58,7 +58,7 @@ void Game::LoadFiles() {
 }
 
 int Game::PlayTurn() {
-  turnStart_ = Day();
+  turnStart_ = CaptureDay();
   const int dayStarts = dayStarts_;
   if (CheckEndOfDay()) {
     DayEnded();
@@ -84,7 +84,7 @@ int Game::PlayTurn() {
   } else if (!command.line.empty()) {
     againLine_ = command.line;
   }
-  const DayState beforeCommand = Day();
+  const DayState beforeCommand = CaptureDay();
   if (CommandHandler handler = HandlerFor(command.number)) (this->*handler)(command);
   if (command.number == command::kQuit) return 1;
   RememberTurn(beforeCommand, command);
@@ -120,7 +120,7 @@ Game::CommandHandler Game::HandlerFor(int number) {
   return kHandlers[static_cast<std::size_t>(number)];
 }
 
-DayState Game::Day() const {
+DayState Game::CaptureDay() const {
   DayState day;
   day.hour = clock_.Hour();
   day.minute = clock_.Minute();
@@ -134,7 +134,7 @@ DayState Game::Day() const {
   return day;
 }
 
-bool Game::SetDay(const DayState& day) {
+bool Game::ApplyDay(const DayState& day) {
   Room record;
   if (!day.recordRoom.empty() && !ReadRoomRecord(worldFile_, day.recordRoom, record)) {
     return false;
@@ -209,7 +209,7 @@ Completion Game::CompleteCommandLine(std::string_view beforeCursor) {
 }
 
 void Game::RememberTurn(const DayState& beforeCommand, const TypedCommand& command) {
-  if (command.number == command::kUndo || Day() == beforeCommand) return;
+  if (command.number == command::kUndo || CaptureDay() == beforeCommand) return;
   if (history_.size() == kMostTurnsKept) history_.erase(history_.begin());
   history_.emplace_back(turnStart_, command.line);
   dayTouched_ = true;
@@ -266,7 +266,7 @@ bool Game::RepeatLastLine(TypedCommand& command) {
 
 void Game::NoteDayStart() {
   ++dayStarts_;
-  dayStart_ = Day();
+  dayStart_ = CaptureDay();
 }
 
 void Game::DayEnded() {
@@ -348,7 +348,7 @@ std::optional<DayState> Game::KeptDay() {
 }
 
 bool Game::Resume(const DayState& day) {
-  if (!SetDay(day)) return false;
+  if (!ApplyDay(day)) return false;
   history_.clear();
   dayTouched_ = true;
   return true;
@@ -399,7 +399,7 @@ void Game::RestoreCommand(const TypedCommand& command) {
     message = kSavingIsOff;
   } else if (!IsSlotName(slot)) {
     message = kNotASlotName;
-  } else if (ReadSavedDay(SlotFile(slot), slot, day, message) && !SetDay(day)) {
+  } else if (ReadSavedDay(SlotFile(slot), slot, day, message) && !ApplyDay(day)) {
     message = "The saved day " + std::string(slot) +
               " was played with other data files; it was not restored.";
   }
@@ -411,7 +411,7 @@ void Game::RestoreCommand(const TypedCommand& command) {
 }
 
 void Game::UndoCommand(const TypedCommand&) {
-  if (history_.empty() || !SetDay(history_.back().first)) {
+  if (history_.empty() || !ApplyDay(history_.back().first)) {
     presenter_.SayAnswer("Nothing to take back.");
     return;
   }

@@ -46,11 +46,11 @@ class Game {
   End HowItEnded() const { return end_; }
 
   // The day in progress, as a value.
-  DayState Day() const;
+  DayState CaptureDay() const;
   // Makes `day` the day in progress. The room record and the conversation
   // node are read from the data files first; when either is not there
   // nothing is changed and false is returned.
-  bool SetDay(const DayState& day);
+  bool ApplyDay(const DayState& day);
 
   // Saved days. Without a folder, saving is off: the save and restore
   // commands say so, and nothing is ever read or written.

@@ -203,7 +203,7 @@ TEST_F(CompletionTurnTest, AmbiguousObjectCyclesAndTheChosenOneIsTaken) {
   game.PlayTurn();
   EXPECT_EQ(mc.screen().RowText(26),
             "Remembering ancient frustrations, you take Pitfall from the box.");
-  EXPECT_TRUE(game.Day().flags.IsSet(flag::pitfallTakenFromBox));
+  EXPECT_TRUE(game.CaptureDay().flags.IsSet(flag::pitfallTakenFromBox));
 }
 
 // The completed line is judged like a typed one: the item is used.

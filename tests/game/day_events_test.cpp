@@ -67,13 +67,13 @@ TEST_F(DayTest, TimeWindowsFollowTheGamesClock) {
   testing::SetFlags(game, {flag::scalperGone}, 1);
   io().Type("look\n");
   game.PlayTurn();
-  EXPECT_EQ(game.Day().flags[flag::phoneRinging], 1);
-  EXPECT_EQ(game.Day().flags[flag::scalperGone], 1);
+  EXPECT_EQ(game.CaptureDay().flags[flag::phoneRinging], 1);
+  EXPECT_EQ(game.CaptureDay().flags[flag::scalperGone], 1);
   StandAt("Porch", 10, 30);
   io().Type("look\n");
   game.PlayTurn();
-  EXPECT_EQ(game.Day().flags[flag::phoneRinging], 0);
-  EXPECT_EQ(game.Day().flags[flag::scalperAtBusstop], 0) << "the scalper stays gone";
+  EXPECT_EQ(game.CaptureDay().flags[flag::phoneRinging], 0);
+  EXPECT_EQ(game.CaptureDay().flags[flag::scalperAtBusstop], 0) << "the scalper stays gone";
 }
 
 // ---------------------------------------------------------------------------
@@ -416,19 +416,19 @@ TEST_P(DeathTest, KillerBeatsPassageDiedAndMorningAgain) {
 
   // The morning again, drawn with the watch.
   const Screen& morning = io().Prompts()[1];
-  EXPECT_EQ(game.Day().hour, 9);
-  EXPECT_EQ(game.Day().minute, 0);
+  EXPECT_EQ(game.CaptureDay().hour, 9);
+  EXPECT_EQ(game.CaptureDay().minute, 0);
   EXPECT_EQ(morning.RowText(0), "[ Porch ]");
   EXPECT_EQ(morning.RowText(3), "Morning on the porch. The day starts over.");
   EXPECT_EQ(morning.Text(0, 21, 26), " Your watch says: 9:00 am ");
   EXPECT_EQ(morning.At(0, 21).attr, kBlackOnRed);
-  EXPECT_EQ(game.Day().room, "Porch");
+  EXPECT_EQ(game.CaptureDay().room, "Porch");
   for (int n = 0; n < flag::restaurantKnown; ++n) {
-    EXPECT_EQ(game.Day().flags[n], 0) << "flag " << n;
+    EXPECT_EQ(game.CaptureDay().flags[n], 0) << "flag " << n;
   }
-  EXPECT_EQ(game.Day().flags[flag::restaurantKnown], 1);
-  EXPECT_EQ(game.Day().backpack.empty(), true);
-  EXPECT_EQ(game.Day().money, 500.0f);
+  EXPECT_EQ(game.CaptureDay().flags[flag::restaurantKnown], 1);
+  EXPECT_EQ(game.CaptureDay().backpack.empty(), true);
+  EXPECT_EQ(game.CaptureDay().money, 500.0f);
   // Nothing more of the dead man's room is shown.
   for (int row = 35; row < 49; ++row) {
     EXPECT_EQ(morning.RowText(row), "") << "row " << row;
@@ -460,9 +460,9 @@ TEST_F(DayTest, DeathWhenTheInputHasEndedStillStartsTheDayAgain) {
   StandAt("BackOfAlley", 16, 55);
   EXPECT_EQ(game.PlayTurn(), 1);
   EXPECT_TRUE(mc.console.InputEnded());
-  EXPECT_EQ(game.Day().hour, 9);
-  EXPECT_EQ(game.Day().room, "Porch");
-  EXPECT_EQ(game.Day().flags[flag::playerDied], 0);
+  EXPECT_EQ(game.CaptureDay().hour, 9);
+  EXPECT_EQ(game.CaptureDay().room, "Porch");
+  EXPECT_EQ(game.CaptureDay().flags[flag::playerDied], 0);
 }
 
 // Enter pressed while the killer strikes is not taken for the death
@@ -489,7 +489,7 @@ TEST_F(DayTest, EnterTypedDuringTheBeatsIsNotTheDeathScenesAnswer) {
     ASSERT_EQ(console.io().Prompts().size(), 3u) << k.room;
     EXPECT_EQ(console.io().Prompts()[1].RowText(42), "You DIED!!!!") << k.room;
     EXPECT_EQ(console.io().UnreadBursts(), 0) << k.room;
-    EXPECT_EQ(fresh.Day().hour, 9);
+    EXPECT_EQ(fresh.CaptureDay().hour, 9);
   }
 }
 
@@ -535,8 +535,8 @@ TEST_F(DayTest, DeathInsideATurnGoesOnToTheMorningPrompt) {
   EXPECT_EQ(prompt.Text(0, 21, 26), " Your watch says: 9:00 am ");
   EXPECT_EQ(prompt.Text(63, 21, 17), " Wallet: $500.00 ");
   EXPECT_EQ(prompt.Text(0, 22, 3), ">> ");
-  EXPECT_EQ(game.Day().hour, 9);
-  EXPECT_EQ(game.Day().minute, 5);
+  EXPECT_EQ(game.CaptureDay().hour, 9);
+  EXPECT_EQ(game.CaptureDay().minute, 5);
 }
 
 // ---------------------------------------------------------------------------
@@ -591,18 +591,18 @@ TEST_P(EndOfDayTest, EndingOnlyPastFiveOrPastMidnight) {
   if (c.endingTold) {
     // The porch, nothing taken: the evening news of two robbers.
     EXPECT_EQ(io().Prompts()[0].RowText(0), TrimRight(Lines(passages::kEndings[4])[0]));
-    EXPECT_EQ(game.Day().hour, 9);
-    EXPECT_EQ(game.Day().minute, 0);
-    EXPECT_EQ(game.Day().room, "Porch");
+    EXPECT_EQ(game.CaptureDay().hour, 9);
+    EXPECT_EQ(game.CaptureDay().minute, 0);
+    EXPECT_EQ(game.CaptureDay().room, "Porch");
   } else {
     // Nothing told, nothing changed: the Enter was the turn's command (and,
     // past five, the answer is held for the ending at the next turn).
     EXPECT_EQ(io().Prompts().size(), c.h >= 17 ? 2u : 1u);
     EXPECT_EQ(io().Prompts()[0].RowText(0), "[ Porch ]");
-    EXPECT_EQ(game.Day().hour, c.h);
-    EXPECT_EQ(game.Day().minute, c.m);
-    EXPECT_EQ(game.Day().flags[flag::playerDied], c.died ? 1 : 0);
-    EXPECT_EQ(game.Day().room, "Porch");
+    EXPECT_EQ(game.CaptureDay().hour, c.h);
+    EXPECT_EQ(game.CaptureDay().minute, c.m);
+    EXPECT_EQ(game.CaptureDay().flags[flag::playerDied], c.died ? 1 : 0);
+    EXPECT_EQ(game.CaptureDay().room, "Porch");
   }
 }
 
@@ -645,8 +645,8 @@ TEST_P(PastFiveTest, TheTurnFinishesAndTheEndingStartsTheNextOne) {
   EXPECT_EQ(game.PlayTurn(), 0);
   // The command ran to its end, and its answer was held on screen until
   // Enter; nothing of the ending yet.
-  EXPECT_EQ(game.Day().hour, c.endH);
-  EXPECT_EQ(game.Day().minute, c.endM);
+  EXPECT_EQ(game.CaptureDay().hour, c.endH);
+  EXPECT_EQ(game.CaptureDay().minute, c.endM);
   ASSERT_EQ(io().Prompts().size(), c.typed.size() + 1);
   const Screen& held = io().Prompts()[c.typed.size()];
   if (c.answerRow >= 0) {
@@ -669,8 +669,8 @@ TEST_P(PastFiveTest, TheTurnFinishesAndTheEndingStartsTheNextOne) {
   const Screen& morning = io().Prompts()[c.typed.size() + 2];
   EXPECT_EQ(morning.RowText(0), "[ Porch ]");
   EXPECT_EQ(morning.Text(0, 21, 26), " Your watch says: 9:00 am ");
-  EXPECT_EQ(game.Day().hour, 9);
-  EXPECT_EQ(game.Day().minute, 5);
+  EXPECT_EQ(game.CaptureDay().hour, 9);
+  EXPECT_EQ(game.CaptureDay().minute, 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -691,7 +691,7 @@ TEST_F(DayTest, TurnShowsStatusBetweenWatchAndWallet) {
   EXPECT_EQ(prompt.At(0, 35).attr, kBrightGreen);
   EXPECT_EQ(prompt.Text(0, 21, 26), " Your watch says: 9:30 am ");
   EXPECT_EQ(prompt.Text(63, 21, 17), " Wallet: $500.00 ");
-  EXPECT_EQ(game.Day().flags[flag::phoneRinging], 1);
+  EXPECT_EQ(game.CaptureDay().flags[flag::phoneRinging], 1);
 }
 
 // ---------------------------------------------------------------------------

@@ -221,15 +221,15 @@ TEST_P(EndingRowTest, TellsItsPassageAndWhatFollows) {
       EXPECT_EQ(told.RowText(45), "Press <ENTER>...");
       EXPECT_EQ(told.At(0, 45).attr, kYellow);
       // The same day again.
-      EXPECT_EQ(game.Day().hour, 9);
-      EXPECT_EQ(game.Day().minute, 0);
-      EXPECT_EQ(game.Day().room, "Porch");
-      EXPECT_EQ(game.Day().money, 500.0f);
-      EXPECT_EQ(game.Day().backpack.empty(), true);
-      EXPECT_EQ(game.Day().flags[flag::gunTaken], 0);
-      EXPECT_EQ(game.Day().flags[flag::pillsTaken], 0);
-      EXPECT_EQ(game.Day().flags[flag::keysTaken], 0);
-      EXPECT_EQ(game.Day().flags[flag::restaurantKnown], 1);
+      EXPECT_EQ(game.CaptureDay().hour, 9);
+      EXPECT_EQ(game.CaptureDay().minute, 0);
+      EXPECT_EQ(game.CaptureDay().room, "Porch");
+      EXPECT_EQ(game.CaptureDay().money, 500.0f);
+      EXPECT_EQ(game.CaptureDay().backpack.empty(), true);
+      EXPECT_EQ(game.CaptureDay().flags[flag::gunTaken], 0);
+      EXPECT_EQ(game.CaptureDay().flags[flag::pillsTaken], 0);
+      EXPECT_EQ(game.CaptureDay().flags[flag::keysTaken], 0);
+      EXPECT_EQ(game.CaptureDay().flags[flag::restaurantKnown], 1);
       EXPECT_TRUE(io().Pauses().empty());
       return;
     case Then::kCredits:
@@ -258,11 +258,11 @@ TEST_P(EndingRowTest, TellsItsPassageAndWhatFollows) {
     }
   }
   // A won game is left as it was won.
-  EXPECT_EQ(game.Day().hour, 17);
-  EXPECT_EQ(game.Day().room, c.room);
-  EXPECT_EQ(game.Day().money, 42.5f);
-  EXPECT_NE(game.Day().backpack.empty(), true);
-  EXPECT_EQ(game.Day().flags[flag::keysTaken], 1);
+  EXPECT_EQ(game.CaptureDay().hour, 17);
+  EXPECT_EQ(game.CaptureDay().room, c.room);
+  EXPECT_EQ(game.CaptureDay().money, 42.5f);
+  EXPECT_NE(game.CaptureDay().backpack.empty(), true);
+  EXPECT_EQ(game.CaptureDay().flags[flag::keysTaken], 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllRows, EndingRowTest, ::testing::ValuesIn(kEndingCases));
@@ -305,7 +305,7 @@ TEST_F(EndOfTheDayTest, LostGameGoesOnWithTheMorningTurn) {
   EXPECT_EQ(morning.RowText(3), "Morning on the porch. The day starts over.");
   EXPECT_EQ(morning.Text(0, 21, 26), " Your watch says: 9:00 am ");
   EXPECT_EQ(morning.Text(63, 21, 17), " Wallet: $500.00 ");
-  EXPECT_EQ(game.Day().minute, 5);
+  EXPECT_EQ(game.CaptureDay().minute, 5);
 }
 
 // ---------------------------------------------------------------------------
@@ -327,14 +327,14 @@ TEST_F(EndOfTheDayTest, RestartDayKeepsOnlyTheRestaurantTip) {
     game.PlayTurn();
 
     for (int n = 0; n < flag::restaurantKnown; ++n) {
-      EXPECT_EQ(game.Day().flags[n], 0) << "flag " << n;
+      EXPECT_EQ(game.CaptureDay().flags[n], 0) << "flag " << n;
     }
-    EXPECT_EQ(game.Day().flags[flag::restaurantKnown], known);
-    EXPECT_EQ(game.Day().backpack.empty(), true);
-    EXPECT_EQ(game.Day().money, 500.0f);
-    EXPECT_EQ(game.Day().room, "StartofGame");
-    EXPECT_EQ(game.Day().hour, 9);
-    EXPECT_EQ(game.Day().minute, 0);
+    EXPECT_EQ(game.CaptureDay().flags[flag::restaurantKnown], known);
+    EXPECT_EQ(game.CaptureDay().backpack.empty(), true);
+    EXPECT_EQ(game.CaptureDay().money, 500.0f);
+    EXPECT_EQ(game.CaptureDay().room, "StartofGame");
+    EXPECT_EQ(game.CaptureDay().hour, 9);
+    EXPECT_EQ(game.CaptureDay().minute, 0);
   }
 }
 
@@ -358,13 +358,13 @@ TEST_P(RestartCommandTest, StartsTheDayAgainAtNoCost) {
       EXPECT_EQ(screen().RowText(row), "") << "row " << row;
     }
   }
-  EXPECT_EQ(game.Day().hour, 9);
-  EXPECT_EQ(game.Day().minute, 0);
-  EXPECT_EQ(game.Day().room, "StartofGame");
-  EXPECT_EQ(game.Day().flags[flag::idolTaken], 0);
-  EXPECT_EQ(game.Day().flags[flag::restaurantKnown], 1);
-  EXPECT_EQ(game.Day().backpack.empty(), true);
-  EXPECT_EQ(game.Day().money, 500.0f);
+  EXPECT_EQ(game.CaptureDay().hour, 9);
+  EXPECT_EQ(game.CaptureDay().minute, 0);
+  EXPECT_EQ(game.CaptureDay().room, "StartofGame");
+  EXPECT_EQ(game.CaptureDay().flags[flag::idolTaken], 0);
+  EXPECT_EQ(game.CaptureDay().flags[flag::restaurantKnown], 1);
+  EXPECT_EQ(game.CaptureDay().backpack.empty(), true);
+  EXPECT_EQ(game.CaptureDay().money, 500.0f);
 
   // The next turn shows the first screen of the day.
   EXPECT_EQ(game.PlayTurn(), 0);
@@ -384,9 +384,9 @@ TEST_F(EndOfTheDayTest, RestartCommandWithoutTheScreenQueryRestartsSilently) {
   io().FailQueries(-1);
   EXPECT_EQ(game.PlayTurn(), 0);
   EXPECT_EQ(screen().RowText(42), "");
-  EXPECT_EQ(game.Day().hour, 9);
-  EXPECT_EQ(game.Day().money, 500.0f);
-  EXPECT_EQ(game.Day().room, "StartofGame");
+  EXPECT_EQ(game.CaptureDay().hour, 9);
+  EXPECT_EQ(game.CaptureDay().money, 500.0f);
+  EXPECT_EQ(game.CaptureDay().room, "StartofGame");
 }
 
 // ---------------------------------------------------------------------------

@@ -329,12 +329,12 @@ TEST_P(RestoreRefused, OneLineAndTheDayUntouched) {
   Play("take nothing");
   Play("south");
   if (GetParam().damage) GetParam().damage(folder.Path() / "kept.save");
-  const DayState before = game.Day();
+  const DayState before = game.CaptureDay();
   Screen shown = Play(GetParam().line);
   EXPECT_EQ(testing::TrimRight(shown.RowText(26)), GetParam().message);
   EXPECT_EQ(testing::TrimRight(shown.RowText(27)), "");
   EXPECT_EQ(shown.RowText(0), "[ Porch ]");
-  DayState after = game.Day();
+  DayState after = game.CaptureDay();
   // Only the time windows are worked out again by the next turn.
   EXPECT_EQ(after.hour, before.hour);
   EXPECT_EQ(after.minute, before.minute);

@@ -84,7 +84,7 @@ TEST_F(TurnTest, SecondTurnShowsThePorchRecord) {
   Screen shown = Play("wait");
   EXPECT_EQ(shown.RowText(0), "[ Porch ]");
   EXPECT_EQ(shown.RowText(3), "The porch again. A swing creaks.");
-  EXPECT_EQ(game.Day().room, "Porch");
+  EXPECT_EQ(game.CaptureDay().room, "Porch");
 }
 
 TEST_F(TurnTest, WaitPassesFiveMinutesAndSaysSo) {
@@ -92,8 +92,8 @@ TEST_F(TurnTest, WaitPassesFiveMinutesAndSaysSo) {
   Screen shown = Play("wait");
   EXPECT_EQ(shown.RowText(25), "5 minutes have passed.");
   EXPECT_EQ(shown.Text(0, 21, 26), " Your watch says: 9:05 am ");
-  EXPECT_EQ(game.Day().hour, 9);
-  EXPECT_EQ(game.Day().minute, 10);
+  EXPECT_EQ(game.CaptureDay().hour, 9);
+  EXPECT_EQ(game.CaptureDay().minute, 10);
 }
 
 TEST_F(TurnTest, UnknownVerbIsNotAValidCommandAndCostsNoTime) {
@@ -102,16 +102,16 @@ TEST_F(TurnTest, UnknownVerbIsNotAValidCommandAndCostsNoTime) {
     Screen shown = Play("wait");
     EXPECT_EQ(shown.RowText(25), "That is not a valid command!") << "\"" << line << "\"";
   }
-  EXPECT_EQ(game.Day().minute, 30);  // only the six waits counted
+  EXPECT_EQ(game.CaptureDay().minute, 30);  // only the six waits counted
 }
 
 // Lines read from a file: a 20th character empties the line.
 TEST_F(TurnTest, LongestLineIsNineteenCharacters) {
   mc.io().SetKeyboard(false);
   Play(std::string("wait") + std::string(15, ' '));  // 19 characters: accepted
-  EXPECT_EQ(game.Day().minute, 5);
+  EXPECT_EQ(game.CaptureDay().minute, 5);
   Play(std::string("wait") + std::string(16, ' '));  // 20: the line is dropped
-  EXPECT_EQ(game.Day().minute, 5);
+  EXPECT_EQ(game.CaptureDay().minute, 5);
   EXPECT_EQ(Play("wait").RowText(25), "That is not a valid command!");
 }
 
@@ -123,7 +123,7 @@ TEST_F(TurnTest, KeyboardRefusesTheTwentiethCharacter) {
   game.PlayTurn();
   EXPECT_EQ(mc.io().Bells(), 1);  // once for the run of refused keys
   ASSERT_EQ(mc.io().Prompts().size(), 1u);
-  EXPECT_EQ(game.Day().minute, 5);
+  EXPECT_EQ(game.CaptureDay().minute, 5);
   // Room again after a deletion, and no bell for a line that fits.
   mc.io().TypeKeys({'w', 'a', 'i', 't', 8, 't', '\n'});
   game.PlayTurn();
@@ -132,7 +132,7 @@ TEST_F(TurnTest, KeyboardRefusesTheTwentiethCharacter) {
   mc.io().Type(nineteen + "y" + std::string(1, 8) + "zz\n");
   game.PlayTurn();
   EXPECT_EQ(mc.io().Bells(), 3);
-  EXPECT_EQ(game.Day().minute, 15);
+  EXPECT_EQ(game.CaptureDay().minute, 15);
 }
 
 TEST_F(TurnTest, RestOfAnOverlongLineIsNotReadAsTheNextCommand) {
@@ -140,7 +140,7 @@ TEST_F(TurnTest, RestOfAnOverlongLineIsNotReadAsTheNextCommand) {
   game.PlayTurn();
   mc.io().Type("wait\n");
   game.PlayTurn();
-  EXPECT_EQ(game.Day().minute, 5);
+  EXPECT_EQ(game.CaptureDay().minute, 5);
 }
 
 TEST_F(TurnTest, TypeAheadBeforeThePromptIsDiscarded) {
@@ -149,7 +149,7 @@ TEST_F(TurnTest, TypeAheadBeforeThePromptIsDiscarded) {
   mc.io().Type("inv\n");
   mc.io().Type("\n");
   game.PlayTurn();
-  EXPECT_EQ(game.Day().minute, 5);
+  EXPECT_EQ(game.CaptureDay().minute, 5);
   EXPECT_EQ(mc.io().Prompts().back().RowText(0), "You set you backpack down, and open it up.");
 }
 
@@ -173,10 +173,10 @@ TEST(TurnFromAFile, WindowsLineEndsAndTabs) {
     game.LoadFiles();
     EXPECT_EQ(game.PlayTurn(), 0);
     EXPECT_EQ(game.PlayTurn(), 0);
-    EXPECT_EQ(game.Day().minute, 10);
+    EXPECT_EQ(game.CaptureDay().minute, 10);
     // "look" begins the verb "look\tswing": a look, which takes no time.
     EXPECT_EQ(game.PlayTurn(), 0);
-    EXPECT_EQ(game.Day().minute, 10);
+    EXPECT_EQ(game.CaptureDay().minute, 10);
     EXPECT_EQ(game.PlayTurn(), 1);  // the end of the file
   }
   testing::system::Close(sink);
@@ -198,7 +198,7 @@ TEST_F(TurnTest, EndOfInputAtThePromptEndsTheGame) { EXPECT_EQ(game.PlayTurn(), 
 TEST_F(TurnTest, LastLineWithoutALineFeedStillCounts) {
   mc.io().Type("wait");
   EXPECT_EQ(game.PlayTurn(), 0);
-  EXPECT_EQ(game.Day().minute, 5);
+  EXPECT_EQ(game.CaptureDay().minute, 5);
   EXPECT_EQ(game.PlayTurn(), 1);
 }
 
@@ -213,7 +213,7 @@ TEST_F(TurnTest, BackpackPageListsWhatIsCarried) {
   EXPECT_EQ(empty.RowText(41), "Press <ENTER>...");
   for (int row : {3, 20, 21, 40}) EXPECT_EQ(empty.RowText(row), "") << row;
   EXPECT_EQ(mc.screen().RowText(0), "");  // cleared after Enter
-  EXPECT_EQ(game.Day().minute, 0);
+  EXPECT_EQ(game.CaptureDay().minute, 0);
 
   testing::Carry(game, {0});
   testing::Carry(game, {1});
@@ -247,7 +247,7 @@ TEST_F(TurnTest, InGameHelpShowsItsBoxAndClearsAfterEnter) {
   EXPECT_EQ(help.CurrentAttribute(), kBlackOnBlack);
   EXPECT_EQ(mc.screen().RowText(0), "");
   EXPECT_EQ(mc.screen().CurrentAttribute(), kBrightWhite);
-  EXPECT_EQ(game.Day().minute, 0);
+  EXPECT_EQ(game.CaptureDay().minute, 0);
 
   mc.io().Type("help\n");
   mc.io().Type("\n");

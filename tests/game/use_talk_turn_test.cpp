@@ -341,8 +341,8 @@ TEST_P(UseTalkTurnTest, AnswersAndCosts) {
   EXPECT_EQ(mc.io().UnreadBursts(), 1);
   EXPECT_EQ(mc.io().Prompts().size() > 1, c.asks);
   const int minutes = c.h * 60 + c.m + c.minutes;
-  EXPECT_EQ(game.Day().hour * 60 + game.Day().minute, minutes);
-  EXPECT_EQ(game.Day().room, c.endRoom);
+  EXPECT_EQ(game.CaptureDay().hour * 60 + game.CaptureDay().minute, minutes);
+  EXPECT_EQ(game.CaptureDay().room, c.endRoom);
   if (c.row == kWholeScreenBlank) {
     for (int row = 0; row < kScreenHeight; ++row) {
       EXPECT_EQ(mc.screen().RowText(row), "") << "row " << row;
@@ -351,7 +351,7 @@ TEST_P(UseTalkTurnTest, AnswersAndCosts) {
     EXPECT_EQ(mc.screen().RowText(c.row), c.text);
   }
   if (c.flagSet >= 0) {
-    EXPECT_EQ(game.Day().flags[c.flagSet], 1);
+    EXPECT_EQ(game.CaptureDay().flags[c.flagSet], 1);
   }
 }
 

@@ -16,9 +16,9 @@ namespace tarrow::testing {
 // whose record has not been read yet.
 template <class Change>
 void AlterDay(Game& game, Change change) {
-  DayState day = game.Day();
+  DayState day = game.CaptureDay();
   change(day);
-  ASSERT_TRUE(game.SetDay(day));
+  ASSERT_TRUE(game.ApplyDay(day));
 }
 
 // Puts the player in `room` (its record is read at the next turn).
@@ -52,7 +52,7 @@ inline void Carry(Game& game, std::initializer_list<ItemId> items) {
 
 // The time of day in minutes since midnight.
 inline int Minutes(const Game& game) {
-  const DayState day = game.Day();
+  const DayState day = game.CaptureDay();
   return day.hour * 60 + day.minute;
 }
 

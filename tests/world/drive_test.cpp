@@ -30,13 +30,13 @@ class DriveTest : public ::testing::Test {
     testing::SetFlags(game, {flag::restaurantKnown}, restaurantKnown);
     mc.io().TypeFirst("use car\n");
     game.PlayTurn();
-    EXPECT_EQ(game.Day().flags[flag::restaurantKnown], restaurantKnown);
+    EXPECT_EQ(game.CaptureDay().flags[flag::restaurantKnown], restaurantKnown);
   }
   // The screens at the waits for the menu's answers (the turn's prompt
   // comes first).
   int Prompts() { return static_cast<int>(mc.io().Prompts().size()) - 1; }
   const Screen& Shown(int answer) { return mc.io().Prompts().at(answer + 1); }
-  std::string Room() const { return game.Day().room; }
+  std::string Room() const { return game.CaptureDay().room; }
 
   MemoryConsole mc;
   GameFilesDir files{testing::SmallWorld(), testing::ProjectFile("gamefiles/Cmds.txt")};
@@ -144,8 +144,8 @@ TEST_P(DriveTrip, ArrivesAndPaysBothLegs) {
   mc.io().Type(std::string(c.answer) + "\n");
   DriveFrom(c.start);
   EXPECT_EQ(Room(), c.destination);
-  EXPECT_EQ(game.Day().hour, c.hour);
-  EXPECT_EQ(game.Day().minute, c.minute);
+  EXPECT_EQ(game.CaptureDay().hour, c.hour);
+  EXPECT_EQ(game.CaptureDay().minute, c.minute);
   EXPECT_EQ(Prompts(), 1);
 }
 
@@ -211,8 +211,8 @@ TEST_P(DriveRefused, MenuIsShownAgainWithoutTheWatch) {
   EXPECT_EQ(again.RowText(21), "");
   EXPECT_EQ(Room(), "Countryside");
   // The refused answer cost nothing.
-  EXPECT_EQ(game.Day().hour, 9);
-  EXPECT_EQ(game.Day().minute, 30);
+  EXPECT_EQ(game.CaptureDay().hour, 9);
+  EXPECT_EQ(game.CaptureDay().minute, 30);
   EXPECT_FALSE(World::PlanTrip("Driveway", GetParam().answer, false).has_value());
 }
 
@@ -239,8 +239,8 @@ TEST_F(DriveTest, SeveralWrongAnswersThenARightOne) {
   DriveFrom("Countryside");
   EXPECT_EQ(Prompts(), 5);
   EXPECT_EQ(Room(), "FairgroundsParkingLot");
-  EXPECT_EQ(game.Day().hour, 9);
-  EXPECT_EQ(game.Day().minute, 35);
+  EXPECT_EQ(game.CaptureDay().hour, 9);
+  EXPECT_EQ(game.CaptureDay().minute, 35);
   EXPECT_EQ(mc.io().UnreadBursts(), 0);
 }
 
@@ -257,7 +257,7 @@ TEST_F(DriveTest, AnswerGivenWhileTheMenuCouldNotBeShownIsNotTaken) {
   EXPECT_EQ(Shown(0).RowText(21), "");
   EXPECT_EQ(Rows(Shown(1), 2, 8), kMenu);
   EXPECT_EQ(Room(), "FairgroundsParkingLot");
-  EXPECT_EQ(game.Day().minute, 15);
+  EXPECT_EQ(game.CaptureDay().minute, 15);
 }
 
 // ------------------------------------------------------- end of input
@@ -267,8 +267,8 @@ TEST_F(DriveTest, EndOfInputLeavesTheMenuWithoutDriving) {
   DriveFrom("Driveway");
   EXPECT_EQ(Prompts(), 1);
   EXPECT_EQ(Room(), "Driveway");
-  EXPECT_EQ(game.Day().hour, 9);
-  EXPECT_EQ(game.Day().minute, 0);
+  EXPECT_EQ(game.CaptureDay().hour, 9);
+  EXPECT_EQ(game.CaptureDay().minute, 0);
   EXPECT_EQ(mc.console.CurrentAttribute(), kBrightWhite);
 }
 
@@ -277,8 +277,8 @@ TEST_F(DriveTest, EndOfInputAfterAWrongAnswerLeavesTheMenu) {
   DriveFrom("MomHouse");
   EXPECT_EQ(Prompts(), 2);
   EXPECT_EQ(Room(), "MomHouse");
-  EXPECT_EQ(game.Day().hour, 9);
-  EXPECT_EQ(game.Day().minute, 0);
+  EXPECT_EQ(game.CaptureDay().hour, 9);
+  EXPECT_EQ(game.CaptureDay().minute, 0);
 }
 
 TEST_F(DriveTest, EndedInputStaysEnded) {
@@ -286,7 +286,7 @@ TEST_F(DriveTest, EndedInputStaysEnded) {
   mc.io().Type("d\n");
   DriveFrom("Driveway");
   EXPECT_EQ(Room(), "Driveway");
-  EXPECT_EQ(game.Day().minute, 0);
+  EXPECT_EQ(game.CaptureDay().minute, 0);
 }
 
 TEST_F(DriveTest, LastAnswerWithoutLineFeedStillDrives) {
@@ -294,7 +294,7 @@ TEST_F(DriveTest, LastAnswerWithoutLineFeedStillDrives) {
   DriveFrom("Driveway");
   EXPECT_TRUE(mc.console.InputEnded());
   EXPECT_EQ(Room(), "DowntownMain");
-  EXPECT_EQ(game.Day().minute, 25);
+  EXPECT_EQ(game.CaptureDay().minute, 25);
 }
 
 }  // namespace

@@ -409,11 +409,11 @@ TEST_P(MoveTurnTest, GateMessageTimeAndEntry) {
 
   EXPECT_EQ(game.PlayTurn(), 0);
 
-  EXPECT_EQ(game.Day().room, c.end);
+  EXPECT_EQ(game.CaptureDay().room, c.end);
   // A move into a room costs five minutes; a refusal costs nothing.
   const int minutes = c.h * 60 + c.m + (c.moved ? 5 : 0);
-  EXPECT_EQ(game.Day().hour, minutes / 60);
-  EXPECT_EQ(game.Day().minute, minutes % 60);
+  EXPECT_EQ(game.CaptureDay().hour, minutes / 60);
+  EXPECT_EQ(game.CaptureDay().minute, minutes % 60);
 
   EXPECT_EQ(screen().RowText(0), c.header);
   EXPECT_EQ(screen().RowText(3), c.description);
@@ -459,8 +459,8 @@ TEST_F(MovementTest, TurnedAwayAtTheGateTheNextTurnShowsTheParkingLot) {
   EXPECT_EQ(io().Prompts()[1].RowText(3), "Cars in rows.");
   EXPECT_EQ(io().Prompts()[1].RowText(23), "");
   EXPECT_EQ(screen().RowText(25), "Sorry, you don't have a ticket to get in.");
-  EXPECT_EQ(game.Day().hour, 9);
-  EXPECT_EQ(game.Day().minute, 0);
+  EXPECT_EQ(game.CaptureDay().hour, 9);
+  EXPECT_EQ(game.CaptureDay().minute, 0);
 }
 
 // ---------------------------------------------------------------------------
