@@ -13,12 +13,11 @@
 #include <vector>
 
 #include "check/sections.h"
-#include "console/screen.h"
 #include "data/data_file.h"
 #include "game/command_table.h"
 #include "items/catalogue.h"
 #include "npc/conversation_rules.h"
-#include "present/screen_layout.h"
+#include "present/text_limits.h"
 #include "scenery/scenery.h"
 #include "scenery/scenery_table.h"
 #include "story/rooms.h"
@@ -33,10 +32,10 @@ namespace {
 
 // A room description fills its rows above the prompt frame and stays
 // within the width of the rules around it.
-constexpr int kDescriptionWidth = layout::kRuleWidth;
+constexpr int kDescriptionWidth = text_limits::kWidth;
 // A look text stands under the prompt frame, within its width.
-constexpr int kLookWidth = layout::kRuleWidth;
-constexpr int kDescriptionRows = layout::kDescriptionRows;
+constexpr int kLookWidth = text_limits::kWidth;
+constexpr int kDescriptionRows = text_limits::kDescriptionLines;
 
 // A room record: description, "*", then 32 words.
 constexpr std::size_t kRoomWords = 32;
@@ -154,9 +153,8 @@ class WorldCheck {
     if (static_cast<int>(lines.size()) > kDescriptionRows) {
       faults_.Add(first + kDescriptionRows,
                   "room " + tag.tag + ": the description runs to " + std::to_string(lines.size()) +
-                      " lines, and rows " + std::to_string(layout::kDescriptionRow) + " to " +
-                      std::to_string(layout::kPromptTopRow - 1) + " of the room screen hold " +
-                      std::to_string(kDescriptionRows));
+                      " lines, and " + text_limits::DescriptionRows() +
+                      " of the room screen hold " + std::to_string(kDescriptionRows));
     }
     CheckWidths(lines, first, kDescriptionWidth, [&](int line, int width) {
       faults_.Add(line, "room " + tag.tag + ": a description line " + std::to_string(width) +
