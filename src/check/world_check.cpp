@@ -52,7 +52,6 @@ bool IsTalkRoom(std::string_view room) {
   return std::any_of(std::begin(kTalkTable), std::end(kTalkTable),
                      [&](const TalkRow& row) { return row.room == room && !row.node.empty(); });
 }
-constexpr std::string_view kNobody = World::kNobody;
 
 constexpr std::string_view kLookPrefix = "look";
 
@@ -171,7 +170,7 @@ class WorldCheck {
       int line = WordLine(room, kExitWord[d]);
       std::string what =
           "room <" + r.identifier + ">: the " + kExitName[d] + " exit " + Quoted(value);
-      if (value == exit_word::kNoWay) continue;
+      if (value == word_list::kNone) continue;
       if (const Gate* gate = FindGate(value)) {
         if (!gate->onlyIn.empty() && r.identifier != gate->onlyIn) {
           faults_.Add(line, what + " opens only in " + std::string(gate->onlyIn));
@@ -217,10 +216,10 @@ class WorldCheck {
     const std::string& character = room.room.character;
     int line = WordLine(room, kCharacterWord);
     bool talkRoom = IsTalkRoom(name);
-    if (character == kNobody) {
+    if (character == word_list::kNone) {
       if (talkRoom && name != kPhoneRoom) {
         faults_.Add(line, "room <" + name + "> holds a conversation, but its character word is " +
-                              std::string(kNobody));
+                              std::string(word_list::kNone));
       }
       return;
     }
@@ -237,7 +236,7 @@ class WorldCheck {
     std::span<const std::string> words = word_list::Words(r.look);
     for (std::size_t i = 0; i < words.size(); ++i) {
       const std::string& word = words[i];
-      if (word == word_list::kNothing) break;  // the look command stops there
+      if (word == word_list::kNone) break;  // the look command stops there
       int line = WordLine(room, kFirstLookWord + i);
       std::string section = Tag(std::string(kLookPrefix) + word);
       if (!lookSections_.contains(section)) {
@@ -276,7 +275,7 @@ class WorldCheck {
       const std::string* inOtherCase = nullptr;
       bool found = false;
       for (const std::string& look : word_list::Words(r.look)) {
-        if (look == word_list::kNothing) break;
+        if (look == word_list::kNone) break;
         if (look == word) found = true;
         if (SameLetters(look, word)) inOtherCase = &look;
       }
@@ -296,7 +295,7 @@ class WorldCheck {
   // them, letter for letter: "talk" answers to that word alone.
   void CheckCharacterHighlighted(const RoomSection& room) {
     const std::string& character = room.room.character;
-    if (character == kNobody) return;
+    if (character == word_list::kNone) return;
     bool highlighted = false;
     std::string_view nearest;
     std::size_t nearestDistance = 3;  // further than this is another word

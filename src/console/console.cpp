@@ -38,7 +38,7 @@ int Console::ReadChar() {
   if (pendingAt_ >= pending_.size()) {
     pending_.clear();
     pendingAt_ = 0;
-    if (!NextLine()) return kEndOfInput;
+    if (!NextLine()) return key::kEndOfInput;
   }
   return static_cast<unsigned char>(pending_[pendingAt_++]);
 }
@@ -46,14 +46,14 @@ int Console::ReadChar() {
 int Console::ReadNonBlank() {
   for (;;) {
     int ch = ReadChar();
-    if (ch == kEndOfInput || !std::isspace(ch)) return ch;
+    if (ch == key::kEndOfInput || !std::isspace(ch)) return ch;
   }
 }
 
 void Console::SkipLine() {
   for (;;) {
     int ch = ReadChar();
-    if (ch == kEndOfInput || ch == '\n') return;
+    if (ch == key::kEndOfInput || ch == '\n') return;
   }
 }
 
@@ -61,7 +61,7 @@ std::string Console::ReadLine() {
   std::string line;
   for (;;) {
     int ch = ReadChar();
-    if (ch == kEndOfInput || ch == '\n') return line;
+    if (ch == key::kEndOfInput || ch == '\n') return line;
     line += static_cast<char>(ch);
   }
 }
@@ -148,18 +148,18 @@ bool Console::FillLine() {
 // line end. What fits of it is shown where it was typed.
 bool Console::FillLineAsRead(Coord start, std::size_t room) {
   std::string line;
-  int key = kEndOfInput;
+  int typed = key::kEndOfInput;
   for (;;) {
     io_.Present(screen_);
-    key = io_.ReadKey();
-    if (key < 0 || key == '\n') break;
-    line += static_cast<char>(key);
+    typed = io_.ReadKey();
+    if (typed == key::kEndOfInput || typed == '\n') break;
+    line += static_cast<char>(typed);
   }
-  if (key == '\n' && !line.empty() && line.back() == '\r') line.pop_back();
+  if (typed == '\n' && !line.empty() && line.back() == '\r') line.pop_back();
   std::size_t shown = 0;
   std::string_view visible = std::string_view(line).substr(0, std::min(line.size(), room));
   Echo(start, visible, visible.size(), shown);
-  if (key < 0) {
+  if (typed == key::kEndOfInput) {
     ended_ = true;
     if (line.empty()) return false;
     io_.LineRead(line);
@@ -176,12 +176,9 @@ void Console::Echo(Coord start, std::string_view text, std::size_t cursor, std::
   Attribute attr = screen_.CurrentAttribute();
   for (std::size_t i = 0; i < std::max(text.size(), shown); ++i) {
     char ch = ' ';
-    if (i < text.size() && text[i] != '\t') {
-      // Control characters and bytes beyond ASCII read from a file show
-      // as a question mark.
-      unsigned char byte = static_cast<unsigned char>(text[i]);
-      ch = byte >= ' ' && byte <= '~' ? text[i] : '?';
-    }
+    // Control characters and bytes beyond ASCII read from a file show as a
+    // question mark.
+    if (i < text.size() && text[i] != '\t') ch = Shown(text[i]);
     screen_.SetCell(start.col + static_cast<int>(i), start.row, Cell{ch, attr});
   }
   shown = text.size();

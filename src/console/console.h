@@ -22,11 +22,9 @@ namespace tarrow {
 //
 // End of input is sticky: once a read finds no more input (end of file,
 // Ctrl-D on an empty line, a hang-up or a termination signal), every later
-// read returns kEndOfInput at once and InputEnded() is true.
+// read returns key::kEndOfInput at once and InputEnded() is true.
 class Console {
  public:
-  static constexpr int kEndOfInput = key::kEndOfInput;
-
   explicit Console(BackEnd& io) : io_(io) {}
 
   // What is still on screen at the end is handed to the back end to keep.

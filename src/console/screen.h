@@ -47,6 +47,13 @@ constexpr int ColumnAfter(int column, char ch) {
   }
 }
 
+// Whether a character is printable ASCII, all that the screen shows.
+constexpr bool IsPrintable(int ch) { return ch >= ' ' && ch <= '~'; }
+
+// A character as the screen shows it: printable ASCII as it is, any other
+// byte as a question mark.
+constexpr char Shown(char ch) { return IsPrintable(static_cast<unsigned char>(ch)) ? ch : '?'; }
+
 // A position on the screen, counted from 0.
 struct Coord {
   short col = 0;

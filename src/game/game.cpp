@@ -426,7 +426,7 @@ void Game::UseCommand(const TypedCommand& command) {
   const std::string& object = command.object;
   presenter_.BeginUse();
   std::uint8_t& restaurantKnown = flags_[flag::restaurantKnown];
-  if (AllHeldBy(kPhoneUnanswered, flags_) && object.starts_with(kPhoneWord) && room == kPhoneRoom) {
+  if (UseHoldsTalk(object, room, flags_)) {
     presenter_.BeginPhoneCall();
     npcDialog_.Talk(presenter_, room, flags_, money_, restaurantKnown, inventory_);
     clock_.AddMinutes(Clock::kStepMinutes);
@@ -470,9 +470,8 @@ void Game::DriveCar() {
 void Game::TalkCommand(const TypedCommand& command) {
   const std::string room = world_.CurrentRoom();
   const std::string& object = command.object;
-  bool officer = flags_.IsSet(flag::officerAtBusstop) && object.starts_with(kOfficerWord) &&
-                 room == room::kBusstop;
-  if (officer || (world_.HasCharacter() && object == world_.CharacterName())) {
+  const std::string character = world_.HasCharacter() ? world_.CharacterName() : "";
+  if (TalkReaches(object, room, character, flags_)) {
     const TalkResult talk = npcDialog_.Talk(presenter_, room, flags_, money_,
                                             flags_[flag::restaurantKnown], inventory_);
     if (!talk.refusal.empty()) presenter_.SayAnswer(talk.refusal);

@@ -84,7 +84,7 @@ int ScreenPresenter::AskTitleChoice(const TitleMenu& menu) {
     console_.ClearScreen();
     for (const std::string& line : lines) console_.Write(line);
     choice = console_.ReadNonBlank();
-    if (choice == Console::kEndOfInput) choice = '4';
+    if (choice == key::kEndOfInput) choice = '4';
   }
   SkipLine();
   console_.ClearScreen();

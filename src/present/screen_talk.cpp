@@ -16,7 +16,7 @@ void ScreenPresenter::ShowTalkPage(std::string_view text) {
 int ScreenPresenter::AskTalkAnswer() {
   console_.Write("Response: ");
   const int first = console_.ReadChar();
-  bool usable = first != Console::kEndOfInput && first != '\n';
+  bool usable = first != key::kEndOfInput && first != '\n';
   if (usable) usable = console_.ReadChar() == '\n';
   console_.DiscardTypeAhead();
   return usable && first >= '1' && first <= '6' ? first - '0' : 0;

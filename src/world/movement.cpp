@@ -26,7 +26,7 @@ MoveResult DecideMove(const Room& room, int direction, const StoryFlags& flags) 
   const std::string* exits[] = {&room.north, &room.south, &room.east, &room.west};
   std::string_view target = *exits[direction - 1];
   // An exit missing from a record cut short leads nowhere either.
-  if (target.empty()) target = exit_word::kNoWay;
+  if (target.empty()) target = word_list::kNone;
 
   if (const Gate* gate = GateRowFor(target, room.identifier, flags)) {
     if (gate->leadsTo.empty()) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "story/rooms.h"
+#include "world/word_lists.h"
 
 namespace tarrow {
 
@@ -96,8 +97,9 @@ class World {
   std::string CharacterName() const { return room_.character; }
   // Whether somebody to talk to is named for the room: "None" is nobody,
   // and so is a name missing from a record cut short.
-  bool HasCharacter() const { return !room_.character.empty() && room_.character != kNobody; }
-  static constexpr std::string_view kNobody = "None";
+  bool HasCharacter() const {
+    return !room_.character.empty() && room_.character != word_list::kNone;
+  }
   const Room& CurrentRecord() const { return room_; }
   // The room whose record is loaded: the current room, or the room the
   // player stood in before, when the current one has no record (or has not

@@ -442,5 +442,43 @@ TEST_F(MissingStartNodeTest, ANodeThatNeverLoadedEndsAtTheFirstAnswer) {
   EXPECT_FALSE(mc.console.InputEnded());
 }
 
+// Who a talk or a use reaches: the room's character by name, the officer
+// by his title while he walks the bus stop, the telephone by using it while
+// it rings unanswered.
+TEST(WhoAnswers, ByNameByTitleOrByTheThingUsed) {
+  struct Case {
+    const char* room;
+    std::vector<int> flags;
+    const char* character;
+    const char* object;
+    bool talk;
+    bool use;
+  };
+  const Case cases[] = {
+      {"Busstop", {flag::officerAtBusstop}, "man", "officer", true, false},
+      {"Busstop", {flag::officerAtBusstop}, "man", "officers", true, false},
+      {"Busstop", {flag::officerAtBusstop}, "man", "man", true, false},
+      {"Busstop", {flag::officerAtBusstop}, "man", "cop", false, false},
+      {"Busstop", {flag::scalperAtBusstop}, "man", "officer", false, false},
+      {"Busstop", {flag::scalperAtBusstop}, "man", "man", true, false},
+      {"Busstop", {}, "man", "man", false, false},  // nobody there
+      {"DowntownMain", {flag::drunkInDowntownMain}, "whino", "whino", true, false},
+      {"DowntownMain", {flag::drunkInDowntownMain}, "whino", "whinos", false, false},
+      {"LivingRoom", {flag::phoneRinging}, "", "phone", false, true},
+      {"LivingRoom", {flag::phoneRinging}, "", "phonebook", false, true},
+      {"LivingRoom", {flag::phoneRinging}, "", "telephone", false, false},
+      {"LivingRoom", {flag::phoneRinging, flag::phoneAnswered}, "", "phone", false, false},
+      {"LivingRoom", {}, "", "phone", false, false},
+      {"Kitchen", {flag::phoneRinging}, "", "phone", false, false},
+  };
+  for (const Case& c : cases) {
+    StoryFlags flags;
+    for (int number : c.flags) flags[number] = 1;
+    EXPECT_EQ(TalkReaches(c.object, c.room, c.character, flags), c.talk)
+        << c.room << ": talk " << c.object;
+    EXPECT_EQ(UseHoldsTalk(c.object, c.room, flags), c.use) << c.room << ": use " << c.object;
+  }
+}
+
 }  // namespace
 }  // namespace tarrow
