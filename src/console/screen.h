@@ -100,14 +100,24 @@ class Screen {
   // Makes a row the same as that row of another screen.
   void CopyRow(const Screen& from, int row);
 
-  // The characters of one row, trailing blanks removed.
-  std::string RowText(int row) const;
   // The length of the row's text, without its trailing blanks.
   int RowLength(int row) const;
   // Appends the row's text, without its trailing blanks, to `out`.
   void AppendRowText(int row, std::string& out) const;
-  // The characters of one row between two columns (end exclusive).
-  std::string Text(int col, int row, int length) const;
+
+  // What a reader of the screen (a test) asks for, built here where it is
+  // used: the characters of one row, trailing blanks removed; those of a
+  // row between two columns (end exclusive).
+  std::string RowText(int row) const {
+    std::string text;
+    AppendRowText(row, text);
+    return text;
+  }
+  std::string Text(int col, int row, int length) const {
+    std::string text;
+    for (int at = col; at < col + length && at < kScreenWidth; ++at) text += At(at, row).ch;
+    return text;
+  }
 
   // Two screens are the same when they show the same: cells, cursor,
   // attribute and title.

@@ -111,14 +111,6 @@ RoomStatus RoomStatusAt(std::string_view room, const StoryFlags& flags) {
   return status;
 }
 
-const StatusRow* KillerOf(std::string_view room, const StoryFlags& flags) {
-  if (!flags.IsSet(flag::playerDied)) return nullptr;
-  for (const StatusRow& row : kStatusRows) {
-    if (row.Kills() && row.Holds(room, flags)) return &row;
-  }
-  return nullptr;
-}
-
 bool DayHasEnded(const Clock& clock, const StoryFlags& flags) {
   return clock.DayIsOver() || flags.IsSet(flag::playerDied);
 }

@@ -40,10 +40,6 @@ struct RoomStatus {
 };
 RoomStatus RoomStatusAt(std::string_view room, const StoryFlags& flags);
 
-// The killer who struck the player in this room, once `playerDied` is set;
-// none otherwise.
-const StatusRow* KillerOf(std::string_view room, const StoryFlags& flags);
-
 // The working day has ended: 5:00 pm or later, past midnight, or a death
 // under way.
 bool DayHasEnded(const Clock& clock, const StoryFlags& flags);
