@@ -87,6 +87,7 @@ int RunProgram(Console& console, const std::filesystem::path& gameFiles, TitleMo
                const SaveSettings& saves) {
   Game game(console, gameFiles);
   game.saveFolder = saves.folder;
+  game.keepEveryTurn = saves.keepEveryTurn;
   // The window has its name from the first frame on.
   console.SetTitle(layout::kWindowTitle);
   console.SetWindowSize();

@@ -1,0 +1,176 @@
+// The page around the game: the terminal (xterm.js, 100 x 50, its font
+// scaled to the window), the keys typed at it, and the side of the page
+// that the game's web back end calls (Module.tarrowPage; see
+// src/console/web_io.cpp). The game itself is tarrow.js, loaded after this.
+'use strict';
+
+(function () {
+  const COLUMNS = 100;
+  const ROWS = 50;
+  const SMALLEST_FONT = 4;
+
+  // The colours of the classic Windows console, for which the game's
+  // screens were drawn, in the terminal's order (black, red, green,
+  // yellow, blue, magenta, cyan, white, then the bright ones).
+  const theme = {
+    background: '#000000', foreground: '#c0c0c0', cursor: '#c0c0c0', cursorAccent: '#000000',
+    black: '#000000', red: '#800000', green: '#008000', yellow: '#808000',
+    blue: '#000080', magenta: '#800080', cyan: '#008080', white: '#c0c0c0',
+    brightBlack: '#808080', brightRed: '#ff0000', brightGreen: '#00ff00',
+    brightYellow: '#ffff00', brightBlue: '#0000ff', brightMagenta: '#ff00ff',
+    brightCyan: '#00ffff', brightWhite: '#ffffff',
+  };
+
+  const term = new Terminal({
+    cols: COLUMNS,
+    rows: ROWS,
+    scrollback: 0,
+    fontFamily: '"DejaVu Sans Mono", "Liberation Mono", Consolas, Menlo, monospace',
+    fontSize: 16,
+    theme: theme,
+    // Screen readers read the terminal's rows; see the plain stream in
+    // index.html.
+    screenReaderMode: true,
+  });
+  const fitAddon = new FitAddon.FitAddon();
+  term.loadAddon(fitAddon);
+  term.open(document.getElementById('terminal'));
+
+  function fits() {
+    const room = fitAddon.proposeDimensions();
+    return room !== undefined && room.cols >= COLUMNS && room.rows >= ROWS;
+  }
+
+  // The largest whole font size at which the 100 x 50 cells fit the
+  // window, or the smallest there is: a small screen gets a small font
+  // rather than a request to resize.
+  function fitFont() {
+    const room = fitAddon.proposeDimensions();
+    if (room === undefined) return;
+    let size = term.options.fontSize;
+    const scale = Math.min(room.cols / COLUMNS, room.rows / ROWS);
+    size = Math.max(SMALLEST_FONT, Math.floor(size * scale));
+    term.options.fontSize = size;
+    while (size > SMALLEST_FONT && !fits()) term.options.fontSize = --size;
+    for (;;) {
+      term.options.fontSize = size + 1;
+      if (!fits()) break;
+      ++size;
+    }
+    term.options.fontSize = size;
+    if (term.cols !== COLUMNS || term.rows !== ROWS) term.resize(COLUMNS, ROWS);
+  }
+  window.addEventListener('resize', fitFont);
+  fitFont();
+  term.focus();
+
+  // What the terminal sends for the keys typed at it (and what is pasted),
+  // as UTF-8 bytes, until the game reads them.
+  const encoder = new TextEncoder();
+  let typed = [];
+  let waiting = null;  // the game's read, while nothing is typed
+
+  function take(size) {
+    const chunk = typed[0];
+    if (chunk.length <= size) {
+      typed.shift();
+      return chunk;
+    }
+    typed[0] = chunk.subarray(size);
+    return chunk.subarray(0, size);
+  }
+
+  term.onData(function (data) {
+    typed.push(encoder.encode(data));
+    if (waiting !== null) {
+      const read = waiting;
+      waiting = null;
+      clearTimeout(read.timer);
+      read.resolve(take(read.size));
+    }
+  });
+  // The game's title is the page's.
+  term.onTitleChange(function (title) { document.title = title; });
+
+  const notice = document.getElementById('notice');
+
+  // Figures for the tests and the curious.
+  const stats = { bytes: 0, writes: 0, prompts: 0, pauses: 0, pendingWrites: 0, firstFrameAt: 0 };
+
+  const page = {
+    // Terminal sequences from the game.
+    write(text) {
+      stats.bytes += text.length;
+      stats.writes += 1;
+      stats.pendingWrites += 1;
+      term.write(text, function () {
+        stats.pendingWrites -= 1;
+        if (stats.firstFrameAt === 0) stats.firstFrameAt = performance.now();
+      });
+    },
+    // Up to `size` bytes typed, once there are any (or none, after
+    // `timeoutMs` milliseconds when that is not negative).
+    read(size, timeoutMs) {
+      if (typed.length > 0) return Promise.resolve(take(size));
+      return new Promise(function (resolve) {
+        const read = { size: size, resolve: resolve, timer: 0, forever: timeoutMs < 0 };
+        if (timeoutMs >= 0) {
+          read.timer = setTimeout(function () {
+            waiting = null;
+            resolve(new Uint8Array(0));
+          }, timeoutMs);
+        }
+        waiting = read;
+      });
+    },
+    discardTyped() { typed = []; },
+    waitingForLine() { stats.prompts += 1; },
+    // The game pauses with its screen shown (a frame of an animation, a
+    // moment to read): the tests may look at each such frame.
+    pausing() {
+      stats.pauses += 1;
+      if (typeof window.tarrow.onPause === 'function') {
+        term.write('', function () { window.tarrow.onPause(); });
+      }
+    },
+    ended() {
+      notice.textContent = 'The game has ended. Reload the page to play again.';
+    },
+    savesFailed(error) {
+      notice.textContent = 'Saved days cannot be kept in this browser (' + error + ').';
+    },
+  };
+
+  // The game's settings: its module reads these when it loads.
+  const reducedMotion = window.matchMedia &&
+    window.matchMedia('(prefers-reduced-motion: reduce)').matches;
+  window.Module = {
+    tarrowPage: page,
+    tarrowArguments: reducedMotion ? ['--no-animation'] : [],
+    print: function (text) { console.log(text); },
+    printErr: function (text) { console.error(text); },
+  };
+
+  // For the tests: the terminal, the figures, the rows as shown, and
+  // whether the game waits for a key with nothing typed and everything it
+  // wrote shown.
+  window.tarrow = {
+    term: term,
+    stats: stats,
+    fitFont: fitFont,
+    rows() {
+      const buffer = term.buffer.active;
+      const rows = [];
+      for (let y = 0; y < ROWS; ++y) rows.push(buffer.getLine(y).translateToString(true));
+      return rows;
+    },
+    idle() {
+      return waiting !== null && waiting.forever && typed.length === 0 &&
+        stats.pendingWrites === 0;
+    },
+    savesPending() {
+      return typeof window.Module.tarrowSavesPending !== 'function' ||
+        window.Module.tarrowSavesPending();
+    },
+  };
+})();
