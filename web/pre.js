@@ -2,8 +2,7 @@
 // The game's command line names the data files' folder (packed beside the
 // game, see cmake/web.cmake) and the folder of saved days, which is the
 // browser's IndexedDB (IDBFS): read in before the game starts, and written
-// back after every change to a file in it, as soon as the game gives the
-// browser its turn (the game waits for a key after every turn).
+// back after every change to it (see tarrowWatchSaves).
 var tarrowSaveFolder = '/saves';
 Module['arguments'] = ['--data', '/gamefiles', '--save-dir', tarrowSaveFolder].concat(
   Module['tarrowArguments'] || []);
@@ -38,24 +37,18 @@ function tarrowInSaves(path) {
     (path === tarrowSaveFolder || path.indexOf(tarrowSaveFolder + '/') === 0);
 }
 
-// After each change to the folder: a file written and closed, renamed,
-// removed, a folder made or removed.
+// A file is written to the browser's storage when the game syncs it to
+// disk (fsync, as it does every saved day it writes and their folder);
+// what is removed goes at the next turn of the browser.
 function tarrowWatchSaves() {
-  ['rename', 'unlink', 'rmdir', 'mkdir'].forEach(function (name) {
+  ['unlink', 'rmdir'].forEach(function (name) {
     var original = FS[name];
-    FS[name] = function (path, other) {
+    FS[name] = function (path) {
       var result = original.apply(FS, arguments);
-      if (tarrowInSaves(path) || tarrowInSaves(other)) tarrowScheduleSaves();
+      if (tarrowInSaves(path)) tarrowScheduleSaves();
       return result;
     };
   });
-  var close = FS.close;
-  FS.close = function (stream) {
-    var result = close.apply(FS, arguments);
-    // Opened for writing: O_WRONLY or O_RDWR.
-    if (stream && tarrowInSaves(stream.path) && (stream.flags & 3) !== 0) tarrowScheduleSaves();
-    return result;
-  };
 }
 
 Module['preRun'] = (Module['preRun'] || []).concat([function () {

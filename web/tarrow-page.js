@@ -95,7 +95,8 @@
   const notice = document.getElementById('notice');
 
   // Figures for the tests and the curious.
-  const stats = { bytes: 0, writes: 0, prompts: 0, pauses: 0, pendingWrites: 0, firstFrameAt: 0 };
+  const stats = { bytes: 0, writes: 0, prompts: 0, pauses: 0, pendingWrites: 0, firstFrameAt: 0,
+    ended: false };
 
   const page = {
     // Terminal sequences from the game.
@@ -134,6 +135,7 @@
       }
     },
     ended() {
+      stats.ended = true;
       notice.textContent = 'The game has ended. Reload the page to play again.';
     },
     savesFailed(error) {
@@ -158,10 +160,13 @@
     term: term,
     stats: stats,
     fitFont: fitFont,
+    // The rows' text, trailing blanks left out.
     rows() {
       const buffer = term.buffer.active;
       const rows = [];
-      for (let y = 0; y < ROWS; ++y) rows.push(buffer.getLine(y).translateToString(true));
+      for (let y = 0; y < ROWS; ++y) {
+        rows.push(buffer.getLine(y).translateToString(true).replace(/ +$/, ''));
+      }
       return rows;
     },
     idle() {
