@@ -100,7 +100,7 @@ test('a session at the keyboard: a new game, editing keys, history, Tab, save, r
     const { context, page, errors } = await openGame(run);
     try {
       const keyboard = page.keyboard;
-      await waitForRow(page, '          1 New Game       2 Help Screen       3 Credits       4 Quit', 23);
+      await waitForRow(page, '          1 New Game       2 Help Screen       3 Credits       4 Quit', 24);
       assert.equal(await page.title(), 'Tarrow');
       await keyboard.type('1');
       await keyboard.press('Enter');
@@ -127,7 +127,7 @@ test('a session at the keyboard: a new game, editing keys, history, Tab, save, r
       await keyboard.type('lo');
       await keyboard.press('Tab');
       await waitForRow(page, '>> look', 22);
-      await keyboard.type(' news');
+      await keyboard.type('news');
       await keyboard.press('Tab');
       await waitForRow(page, '>> look newspaper', 22);
       await keyboard.press('Enter');
@@ -140,7 +140,7 @@ test('a session at the keyboard: a new game, editing keys, history, Tab, save, r
 
       // The page closed without quitting, and opened again.
       await page.reload();
-      await waitForRow(page, '          5 Continue (9:10 am, Porch)', 25);
+      await waitForRow(page, '          5 Continue (9:10 am, Porch)', 26);
       await keyboard.type('5');
       await keyboard.press('Enter');
       await waitForRow(page, ' Your watch says: 9:10 am                                       Wallet: $500.00', 21);
