@@ -94,6 +94,13 @@
 
   const notice = document.getElementById('notice');
 
+  // Calls window.tarrow's hook `name` (set by the tests) once all that the
+  // game wrote is shown.
+  function whenShown(name) {
+    const hook = window.tarrow[name];
+    if (typeof hook === 'function') term.write('', hook);
+  }
+
   // Figures for the tests and the curious.
   const stats = { bytes: 0, writes: 0, prompts: 0, pauses: 0, pendingWrites: 0, firstFrameAt: 0,
     ended: false };
@@ -122,6 +129,7 @@
           }, timeoutMs);
         }
         waiting = read;
+        if (read.forever) whenShown('onIdle');
       });
     },
     discardTyped() { typed = []; },
@@ -130,12 +138,11 @@
     // moment to read): the tests may look at each such frame.
     pausing() {
       stats.pauses += 1;
-      if (typeof window.tarrow.onPause === 'function') {
-        term.write('', function () { window.tarrow.onPause(); });
-      }
+      whenShown('onPause');
     },
     ended() {
       stats.ended = true;
+      whenShown('onEnded');
       notice.textContent = 'The game has ended. Reload the page to play again.';
     },
     savesFailed(error) {
@@ -155,7 +162,9 @@
 
   // For the tests: the terminal, the figures, the rows as shown, and
   // whether the game waits for a key with nothing typed and everything it
-  // wrote shown.
+  // wrote shown. The tests may set hooks, called once what the game wrote
+  // is shown: onIdle (the game waits for a key, nothing is typed), onPause
+  // (the game pauses), onEnded (the game is over).
   window.tarrow = {
     term: term,
     stats: stats,

@@ -57,7 +57,8 @@ export async function openGame(run, { width = 1400, height = 1000 } = {}) {
   page.on('console', (message) => {
     if (message.type() === 'error') errors.push(message.text());
   });
-  await page.goto(run.base);
+  await page.goto(run.base, { waitUntil: 'domcontentloaded', timeout: kPatience });
+  await page.waitForFunction(() => window.tarrow !== undefined, { timeout: kPatience });
   return { context, page, errors };
 }
 

@@ -28,33 +28,42 @@ let run;
 before(async () => { run = await start(); });
 after(async () => { await run.close(); });
 
-// Plays the lines of a transcript into a page, one at each wait for a
-// line; returns the screen at each of those waits, and the frames shown at
-// pauses, each with the number of lines typed before it.
+// Plays the lines of a transcript into a page, each typed as soon as the
+// game waits for a new line with nothing typed; returns the screen at each
+// of those waits, and the frames shown at pauses (with the number of lines
+// typed before each), the last screen among them. Driven from inside the
+// page, by its hooks, so that a line goes in as soon as the game waits.
 async function playInto(page, typed) {
-  await page.evaluate(() => {
-    window.pauseFrames = [];
-    window.tarrow.onPause = () => window.pauseFrames.push(
-      { typedBefore: window.tarrow.stats.prompts, rows: window.tarrow.rows() });
-  });
-  const prompts = [];
-  for (let i = 0; i < typed.length; ++i) {
-    await waitForPrompt(page, i + 1);
-    prompts.push(await rows(page));
-    await input(page, typed[i] + '\r');
-  }
-  // The game ends with the last line, or waits for another.
-  await page.waitForFunction(
-    (count) => window.tarrow.stats.ended ||
-      (window.tarrow.stats.prompts > count && window.tarrow.idle()),
-    { timeout: kPatience, polling: 'raf' }, typed.length);
-  await page.waitForFunction(() => window.tarrow.stats.pendingWrites === 0);
-  const pauses = await page.evaluate(() => window.pauseFrames);
-  pauses.push({ typedBefore: typed.length, rows: await rows(page) });
-  return { prompts, pauses };
+  return page.evaluate((lines) => new Promise((resolve) => {
+    const game = window.tarrow;
+    const prompts = [];
+    const pauses = [];
+    let next = 0;
+    const finish = () => {
+      game.onIdle = game.onEnded = game.onPause = null;
+      pauses.push({ typedBefore: lines.length, rows: game.rows() });
+      resolve({ prompts, pauses });
+    };
+    game.onPause = () => pauses.push({ typedBefore: game.stats.prompts, rows: game.rows() });
+    game.onEnded = finish;
+    game.onIdle = () => {
+      if (game.stats.prompts <= next) return;  // still at the line typed last
+      if (next === lines.length) {
+        finish();
+        return;
+      }
+      prompts.push(game.rows());
+      game.term.input(lines[next++] + '\r');
+    };
+    if (game.idle()) game.onIdle();
+  }), typed);
 }
 
-describe('every moves file shows the Linux game\'s screens', { concurrency: 3 }, () => {
+// A few tests at a time, side by side: much of their time is the game's
+// pauses (the title sliding in, the credits), which cost the machine
+// nothing.
+describe('the web page', { concurrency: 2 }, () => {
+describe('every moves file shows the Linux game\'s screens', { concurrency: 4 }, () => {
   for (const name of movesFiles) {
     test(name, { timeout: 5 * kPatience }, async () => {
       const { screens, typed } = readTranscript(linuxTranscript(linuxGame, join(movesFolder, name)));
@@ -139,7 +148,7 @@ test('a session at the keyboard: a new game, editing keys, history, Tab, save, r
       await page.waitForFunction(() => !window.tarrow.savesPending(), { timeout: kPatience });
 
       // The page closed without quitting, and opened again.
-      await page.reload();
+      await page.reload({ waitUntil: 'domcontentloaded', timeout: kPatience });
       await waitForRow(page, '          5 Continue (9:10 am, Porch)', 26);
       await keyboard.type('5');
       await keyboard.press('Enter');
@@ -220,4 +229,5 @@ test('the site, gzip-compressed, is at most 400 KB', () => {
     assert.ok(lines.some((line) => line.startsWith(wanted + ' ')), wanted);
   }
   assert.ok(total <= 400 * 1000, `${total} bytes`);
+});
 });
