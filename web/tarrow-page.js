@@ -1,13 +1,16 @@
 // The page around the game: the terminal (xterm.js, 100 x 50, its font
 // scaled to the window), the keys typed at it, and the side of the page
 // that the game's web back end calls (Module.tarrowPage; see
-// src/console/web_io.cpp). The game itself is tarrow.js, loaded after this.
+// src/console/web_io.cpp). This script runs first and sets the game going
+// (tarrow.js, next); the terminal is made once xterm.js, loaded after the
+// game, is there: what the game writes before that waits for it.
 'use strict';
 
 (function () {
   const COLUMNS = 100;
   const ROWS = 50;
   const SMALLEST_FONT = 4;
+  const FONT_FAMILY = '"DejaVu Sans Mono", "Liberation Mono", Consolas, Menlo, monospace';
 
   // The colours of the classic Windows console, for which the game's
   // screens were drawn, in the terminal's order (black, red, green,
@@ -21,48 +24,35 @@
     brightCyan: '#00ffff', brightWhite: '#ffffff',
   };
 
-  const term = new Terminal({
-    cols: COLUMNS,
-    rows: ROWS,
-    scrollback: 0,
-    fontFamily: '"DejaVu Sans Mono", "Liberation Mono", Consolas, Menlo, monospace',
-    fontSize: 16,
-    theme: theme,
-    // Screen readers read the terminal's rows; see the plain stream in
-    // index.html.
-    screenReaderMode: true,
-  });
-  const fitAddon = new FitAddon.FitAddon();
-  term.loadAddon(fitAddon);
-  term.open(document.getElementById('terminal'));
+  const notice = document.getElementById('notice');
+  // Figures for the tests and the curious.
+  const stats = {
+    bytes: 0, writes: 0, prompts: 0, pauses: 0, pendingWrites: 0, firstFrameAt: 0, ended: false,
+  };
+  let term = null;
+  let fitAddon = null;
+  // What the game wrote before the terminal was there.
+  let unwritten = [];
 
-  function fits() {
-    const room = fitAddon.proposeDimensions();
-    return room !== undefined && room.cols >= COLUMNS && room.rows >= ROWS;
-  }
-
-  // The largest whole font size at which the 100 x 50 cells fit the
-  // window, or the smallest there is: a small screen gets a small font
-  // rather than a request to resize.
-  function fitFont() {
-    const room = fitAddon.proposeDimensions();
-    if (room === undefined) return;
-    let size = term.options.fontSize;
-    const scale = Math.min(room.cols / COLUMNS, room.rows / ROWS);
-    size = Math.max(SMALLEST_FONT, Math.floor(size * scale));
-    term.options.fontSize = size;
-    while (size > SMALLEST_FONT && !fits()) term.options.fontSize = --size;
-    for (;;) {
-      term.options.fontSize = size + 1;
-      if (!fits()) break;
-      ++size;
+  // Calls window.tarrow's hook `name` (set by the tests) once all that the
+  // game wrote is shown.
+  function whenShown(name) {
+    const hook = window.tarrow[name];
+    if (typeof hook !== 'function') return;
+    if (term === null) {
+      unwritten.push(['', hook]);
+    } else {
+      term.write('', hook);
     }
-    term.options.fontSize = size;
-    if (term.cols !== COLUMNS || term.rows !== ROWS) term.resize(COLUMNS, ROWS);
   }
-  window.addEventListener('resize', fitFont);
-  fitFont();
-  term.focus();
+
+  function write(text, done) {
+    if (term === null) {
+      unwritten.push([text, done]);
+    } else {
+      term.write(text, done);
+    }
+  }
 
   // What the terminal sends for the keys typed at it (and what is pasted),
   // as UTF-8 bytes, until the game reads them.
@@ -80,7 +70,7 @@
     return chunk.subarray(0, size);
   }
 
-  term.onData(function (data) {
+  function onTyped(data) {
     typed.push(encoder.encode(data));
     if (waiting !== null) {
       const read = waiting;
@@ -88,22 +78,7 @@
       clearTimeout(read.timer);
       read.resolve(take(read.size));
     }
-  });
-  // The game's title is the page's.
-  term.onTitleChange(function (title) { document.title = title; });
-
-  const notice = document.getElementById('notice');
-
-  // Calls window.tarrow's hook `name` (set by the tests) once all that the
-  // game wrote is shown.
-  function whenShown(name) {
-    const hook = window.tarrow[name];
-    if (typeof hook === 'function') term.write('', hook);
   }
-
-  // Figures for the tests and the curious.
-  const stats = { bytes: 0, writes: 0, prompts: 0, pauses: 0, pendingWrites: 0, firstFrameAt: 0,
-    ended: false };
 
   const page = {
     // Terminal sequences from the game.
@@ -111,7 +86,7 @@
       stats.bytes += text.length;
       stats.writes += 1;
       stats.pendingWrites += 1;
-      term.write(text, function () {
+      write(text, function () {
         stats.pendingWrites -= 1;
         if (stats.firstFrameAt === 0) stats.firstFrameAt = performance.now();
       });
@@ -142,13 +117,78 @@
     },
     ended() {
       stats.ended = true;
-      whenShown('onEnded');
       notice.textContent = 'The game has ended. Reload the page to play again.';
+      whenShown('onEnded');
     },
     savesFailed(error) {
       notice.textContent = 'Saved days cannot be kept in this browser (' + error + ').';
     },
   };
+
+  // The size of a character cell of the terminal's font at 100 pixels.
+  function cellAt100() {
+    const probe = document.createElement('span');
+    probe.style.cssText = 'position:absolute;visibility:hidden;white-space:pre;line-height:normal;' +
+      'font-size:100px;font-family:' + FONT_FAMILY;
+    probe.textContent = 'W'.repeat(COLUMNS);
+    document.body.appendChild(probe);
+    const box = probe.getBoundingClientRect();
+    probe.remove();
+    return { width: box.width / COLUMNS, height: box.height };
+  }
+
+  // The largest whole font size at which the 100 x 50 cells fit the
+  // window (or the smallest there is: a small screen gets a small font
+  // rather than a request to resize), from the font's measure, checked
+  // against the terminal's own.
+  function fontSizeFor(cell) {
+    const room = document.getElementById('terminal').getBoundingClientRect();
+    const size = Math.floor(100 * Math.min(room.width / (COLUMNS * cell.width),
+      room.height / (ROWS * cell.height)));
+    return Math.max(SMALLEST_FONT, size);
+  }
+
+  function fits() {
+    const room = fitAddon.proposeDimensions();
+    return room !== undefined && room.cols >= COLUMNS && room.rows >= ROWS;
+  }
+
+  let cell = null;
+  function fitFont() {
+    let size = fontSizeFor(cell);
+    if (term.options.fontSize !== size) term.options.fontSize = size;
+    while (size > SMALLEST_FONT && !fits()) term.options.fontSize = --size;
+    if (term.cols !== COLUMNS || term.rows !== ROWS) term.resize(COLUMNS, ROWS);
+  }
+
+  function startTerminal() {
+    cell = cellAt100();
+    term = new Terminal({
+      cols: COLUMNS,
+      rows: ROWS,
+      scrollback: 0,
+      fontFamily: FONT_FAMILY,
+      fontSize: fontSizeFor(cell),
+      theme: theme,
+      // Screen readers read the terminal's rows; see the plain stream in
+      // index.html.
+      screenReaderMode: true,
+    });
+    fitAddon = new FitAddon.FitAddon();
+    term.loadAddon(fitAddon);
+    term.open(document.getElementById('terminal'));
+    fitFont();
+    window.addEventListener('resize', fitFont);
+    term.onData(onTyped);
+    // The game's title is the page's.
+    term.onTitleChange(function (title) { document.title = title; });
+    term.focus();
+    window.tarrow.term = term;
+    const early = unwritten;
+    unwritten = [];
+    for (const [text, done] of early) term.write(text, done);
+  }
+  document.addEventListener('DOMContentLoaded', startTerminal);
 
   // The game's settings: its module reads these when it loads.
   const reducedMotion = window.matchMedia &&
@@ -156,6 +196,19 @@
   window.Module = {
     tarrowPage: page,
     tarrowArguments: reducedMotion ? ['--no-animation'] : [],
+    // The WebAssembly compiled as the page started (index.html).
+    instantiateWasm(imports, receive) {
+      window.tarrowWasm
+        .then(function (module) {
+          return WebAssembly.instantiate(module, imports).then(function (instance) {
+            receive(instance, module);
+          });
+        })
+        .catch(function (error) {
+          notice.textContent = 'The game could not be loaded (' + error + ').';
+        });
+      return {};
+    },
     print: function (text) { console.log(text); },
     printErr: function (text) { console.error(text); },
   };
@@ -166,9 +219,9 @@
   // is shown: onIdle (the game waits for a key, nothing is typed), onPause
   // (the game pauses), onEnded (the game is over).
   window.tarrow = {
-    term: term,
+    term: null,
     stats: stats,
-    fitFont: fitFont,
+    fitFont: function () { if (term !== null) fitFont(); },
     // The rows' text, trailing blanks left out.
     rows() {
       const buffer = term.buffer.active;
@@ -179,7 +232,7 @@
       return rows;
     },
     idle() {
-      return waiting !== null && waiting.forever && typed.length === 0 &&
+      return term !== null && waiting !== null && waiting.forever && typed.length === 0 &&
         stats.pendingWrites === 0;
     },
     savesPending() {

@@ -58,7 +58,7 @@ export async function openGame(run, { width = 1400, height = 1000 } = {}) {
     if (message.type() === 'error') errors.push(message.text());
   });
   await page.goto(run.base, { waitUntil: 'domcontentloaded', timeout: kPatience });
-  await page.waitForFunction(() => window.tarrow !== undefined, { timeout: kPatience });
+  await page.waitForFunction(() => window.tarrow && window.tarrow.term, { timeout: kPatience });
   return { context, page, errors };
 }
 
