@@ -78,6 +78,11 @@ export async function waitForRow(page, text, row = -1) {
     { timeout: kPatience, polling: 'raf' }, text, row);
 }
 
+// The watch's row at `time` ("9:05 am"), the wallet at its column.
+export function watchRow(time, wallet = '500.00') {
+  return ` Your watch says: ${time}`.padEnd(63) + ` Wallet: $${wallet}`;
+}
+
 export async function rows(page) {
   return page.evaluate(() => window.tarrow.rows());
 }

@@ -14,7 +14,9 @@ import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 
-import { input, openGame, site, start, stats, waitForPrompt, waitForRow } from './browser.mjs';
+import {
+  input, openGame, site, start, stats, waitForPrompt, waitForRow, watchRow,
+} from './browser.mjs';
 
 const runs = Number(process.argv[2] || 5);
 let failed = false;
@@ -84,7 +86,7 @@ async function quietWait(run, byKeys) {
   } else {
     await input(page, 'wait\r');
   }
-  await waitForRow(page, ' Your watch says: 9:10 am                                       Wallet: $500.00', 21);
+  await waitForRow(page, watchRow('9:10 am'), 21);
   const bytes = (await stats(page)).bytes - before;
   await context.close();
   return bytes;
