@@ -26,6 +26,7 @@ web="$root/build-web"
 echo "== web build (Emscripten)"
 cmake --preset web -DTARROW_WERROR=ON >/dev/null
 cmake --build --preset web -j"$jobs"
+echo "web build done at $((SECONDS - started)) s"
 
 echo "== web tests (headless Chromium)"
 TARROW_SITE="$web/site" TARROW_LINUX_GAME="$linux_build/tarrow" \

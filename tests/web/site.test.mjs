@@ -64,7 +64,7 @@ async function playInto(page, typed) {
 // pauses (the title sliding in, the credits), which cost the machine
 // nothing.
 describe('the web page', { concurrency: 2 }, () => {
-  describe('every moves file shows the Linux game\'s screens', { concurrency: 4 }, () => {
+  describe('every moves file shows the Linux game\'s screens', { concurrency: 6 }, () => {
     for (const name of movesFiles) {
       test(name, { timeout: 5 * kPatience }, async () => {
         const transcript = linuxTranscript(linuxGame, join(movesFolder, name));
