@@ -35,14 +35,17 @@
   let unwritten = [];
 
   // Calls window.tarrow's hook `name` (set by the tests) once all that the
-  // game wrote is shown.
-  function whenShown(name) {
+  // game wrote is shown, if `still` (when given) holds then.
+  function whenShown(name, still) {
     const hook = window.tarrow[name];
     if (typeof hook !== 'function') return;
+    const call = function () {
+      if (still === undefined || still()) hook();
+    };
     if (term === null) {
-      unwritten.push(['', hook]);
+      unwritten.push(['', call]);
     } else {
-      term.write('', hook);
+      term.write('', call);
     }
   }
 
@@ -104,7 +107,8 @@
           }, timeoutMs);
         }
         waiting = read;
-        if (read.forever) whenShown('onIdle');
+        // Only if the game still waits for this read by then.
+        if (read.forever) whenShown('onIdle', window.tarrow.idle);
       });
     },
     discardTyped() { typed = []; },
