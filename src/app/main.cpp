@@ -105,6 +105,7 @@ int main(int argc, char** argv) {
   saves.folder = options.saveDir;
   if (terminal && !saves.folder) saves.folder = tarrow::save_file::DefaultFolder();
   saves.keepAtEndOfInput = terminal;
+  saves.keepEveryTurn = terminal && tarrow::platform::StopsWithoutWarning();
   ExitStatus result;
   try {
     result = terminal ? Play<tarrow::NativeIo>(gameFiles, motion, saves)

@@ -23,6 +23,7 @@ int RunProgram(Console& console, const std::filesystem::path& gameFiles, TitleMo
   ScreenPresenter presenter(console);
   Game game(presenter, gameFiles);
   game.saveFolder = saves.folder;
+  game.keepEveryTurn = saves.keepEveryTurn;
   presenter.Open();
   game.LoadFiles();
   std::optional<DayState> kept = game.KeptDay();

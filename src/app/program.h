@@ -17,6 +17,9 @@ struct SaveSettings {
   // The input ending (the keyboard's Ctrl-D, a closed terminal, a signal)
   // keeps the day too, not only quitting.
   bool keepAtEndOfInput = false;
+  // The day is kept after every turn that changed it (where the program
+  // can be stopped without warning).
+  bool keepEveryTurn = false;
 };
 
 // The whole program on a console: the title menu, its help and credits

@@ -55,9 +55,6 @@ void Catch(int sig, struct sigaction* old) {
   sigaction(sig, &action, old);
 }
 
-// How long the rest of a key's escape sequence may take to arrive.
-constexpr int kEscapeDelayMs = 25;
-
 bool ValidString(const char* s) { return s != nullptr && s != reinterpret_cast<char*>(-1); }
 
 // The terminal's keys that mean something to the game, by terminfo name.
@@ -460,7 +457,7 @@ int TerminalIo::ReadKey() {
       key = s.keys.Next();
       if (key == KeyDecoder::kIncomplete) {
         // The rest of a sequence follows at once, or never.
-        if (!s.ReadInput(kEscapeDelayMs)) key = s.keys.Next(true);
+        if (!s.ReadInput(KeyDecoder::kSequenceDelayMs)) key = s.keys.Next(true);
         if (key == KeyDecoder::kIncomplete) continue;
       }
     }

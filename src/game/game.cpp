@@ -71,6 +71,11 @@ int Game::PlayTurn() {
     DayEnded();
     turnStart_ = dayStart_;
   }
+  if (keepEveryTurn && keptAtPrompt_ != turnStart_) {
+    // A failure is told when the game is left (KeepDay at the end).
+    std::string failure;
+    if (KeepDay(failure)) keptAtPrompt_ = turnStart_;
+  }
 
   TypedCommand command = ReadCommand();
   // When the input has run out there is nobody left to play: the game ends
@@ -272,6 +277,7 @@ void Game::NoteDayStart() {
 void Game::DayEnded() {
   history_.clear();
   dayTouched_ = false;
+  keptAtPrompt_.reset();
   if (saveFolder) save_file::Remove(AutosaveFile());
 }
 

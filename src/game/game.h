@@ -55,6 +55,9 @@ class Game {
   // Saved days. Without a folder, saving is off: the save and restore
   // commands say so, and nothing is ever read or written.
   std::optional<std::filesystem::path> saveFolder;
+  // Keeps the day in the automatic slot at every prompt where it differs
+  // from the day kept last, as KeepDay does at the end.
+  bool keepEveryTurn = false;
   // The file of a save slot, and of the day kept when the game is left.
   std::filesystem::path SlotFile(std::string_view slot) const;
   std::filesystem::path AutosaveFile() const;
@@ -153,6 +156,8 @@ class Game {
   bool dayTouched_ = false;
   std::string againLine_;
   std::optional<std::uint32_t> dataChecksum_;
+  // The day last kept at a prompt (keepEveryTurn).
+  std::optional<DayState> keptAtPrompt_;
 };
 
 }  // namespace tarrow

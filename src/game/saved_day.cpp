@@ -6,6 +6,7 @@
 
 #include "data/checksum.h"
 #include "story/clock.h"
+#include "story/decimal.h"
 #include "world/world.h"
 
 namespace tarrow {
@@ -61,11 +62,7 @@ bool ParseWordOrNone(std::string_view text, std::string& word) {
   return true;
 }
 
-std::string MoneyText(float money) {
-  char text[64];
-  auto [end, error] = std::to_chars(text, text + sizeof text, money);
-  return error == std::errc() ? std::string(text, end) : "0";
-}
+std::string MoneyText(float money) { return decimal::Shortest(money); }
 
 // The lines of a text that ends with a line feed, in order.
 class LineReader {
@@ -125,10 +122,10 @@ bool ParseClock(std::string_view text, int& hour, int& minute) {
 
 // Money exactly as MoneyText writes it.
 bool ParseMoney(std::string_view text, float& money) {
-  if (text.empty()) return false;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), money);
-  return error == std::errc() && end == text.data() + text.size() && std::isfinite(money) &&
-         MoneyText(money) == text;
+  float read = 0;
+  if (!decimal::Read(text, read) || !std::isfinite(read) || MoneyText(read) != text) return false;
+  money = read;
+  return true;
 }
 
 // One '0' or '1' for every flag.

@@ -479,11 +479,13 @@ TEST_F(SavedDays, ExamineXAndIAreLookAndInv) {
 // The title menu and the day kept when the game is left.
 class KeptDay : public ::testing::Test {
  protected:
-  int Run(std::vector<std::string> lines, MemoryConsole& console, bool keepAtEnd = false) {
+  int Run(std::vector<std::string> lines, MemoryConsole& console, bool keepAtEnd = false,
+          bool keepEveryTurn = false) {
     for (const std::string& line : lines) console.io().Type(line + "\n");
     SaveSettings saves;
     saves.folder = folder.Path();
     saves.keepAtEndOfInput = keepAtEnd;
+    saves.keepEveryTurn = keepEveryTurn;
     return RunProgram(console.console, fs::path(test_paths::SourceDir()) / "gamefiles",
                       TitleMotion::kSlideIn, saves);
   }
@@ -528,6 +530,25 @@ TEST_F(KeptDay, EndOfInputKeepsTheDayOnlyWhereAskedTo) {
   MemoryConsole terminal;
   Run({"1", "north"}, terminal, true);
   EXPECT_TRUE(fs::exists(folder.Path() / "autosave"));
+}
+
+// Where the program can be stopped without warning, the day is kept at
+// every prompt: a game that simply stops (no quit, nothing kept at its end)
+// is offered to continue from its last prompt.
+TEST_F(KeptDay, EveryTurnKeepsTheDayAtEachPromptWhereAskedTo) {
+  MemoryConsole untouched;
+  Run({"1", "look nothing"}, untouched, false, true);
+  EXPECT_FALSE(fs::exists(folder.Path() / "autosave")) << "nothing happened: nothing kept";
+
+  MemoryConsole stopped;
+  Run({"1", "north", "wait"}, stopped, false, true);
+  MemoryConsole second;
+  Run({"5", "quit", ""}, second);
+  const auto& prompts = second.io().Prompts();
+  ASSERT_GE(prompts.size(), 2u);
+  EXPECT_EQ(testing::TrimRight(prompts[0].RowText(26)),
+            "          5 Continue (9:10 am, Living Room)");
+  EXPECT_EQ(prompts[1].Text(0, 21, 26), " Your watch says: 9:10 am ");
 }
 
 TEST_F(KeptDay, DeathForgetsTheKeptDay) {
