@@ -61,6 +61,42 @@ int Say(std::string_view text, std::string_view what) {
   return 1;
 }
 
+// Whether the game takes the screen over: a terminal or a console it can
+// drive. Otherwise it plays as a plain transcript, and says why when there
+// was a screen.
+bool PlaysOnTheScreen(const tarrow::Options& options) {
+  if (options.plain || !tarrow::platform::OutputIsScreen()) return false;
+  std::string unsupported;
+  if (tarrow::NativeIo::Supported(kStandardOutput, unsupported)) return true;
+  tarrow::platform::WriteNotice("Tarrow: " + unsupported +
+                                "; playing as plain text, screen by screen.\n");
+  return false;
+}
+
+// Plays on the screen or as a transcript; once the console is given back,
+// ends the way the game's end asks. The exit status.
+int PlayAndEnd(const std::filesystem::path& gameFiles, bool terminal, tarrow::TitleMotion motion,
+               const tarrow::SaveSettings& saves) {
+  ExitStatus result;
+  try {
+    result = terminal ? Play<tarrow::NativeIo>(gameFiles, motion, saves)
+                      : Play<tarrow::TranscriptIo>(gameFiles, motion, saves);
+  } catch (const std::exception& error) {
+    // Nothing the game does should throw; should it, the console has been
+    // given back by now, and the player learns why the game ended.
+    std::cerr << "tarrow: " << error.what() << '\n';
+    return 1;
+  }
+  if (result.writeError != 0) {
+    std::cerr << "tarrow: cannot write the transcript: " << std::strerror(result.writeError)
+              << '\n';
+    return 1;
+  }
+  // The terminal is ours again; now end the way the signal asked.
+  if (result.signal != 0) tarrow::platform::EndBySignal(result.signal);
+  return result.status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -90,13 +126,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path gameFiles = data_folder::Find(options.data, exeFolder);
   ChooseCharacterSet();
 
-  bool terminal = !options.plain && tarrow::platform::OutputIsScreen();
-  std::string unsupported;
-  if (terminal && !tarrow::NativeIo::Supported(kStandardOutput, unsupported)) {
-    terminal = false;
-    tarrow::platform::WriteNotice("Tarrow: " + unsupported +
-                                  "; playing as plain text, screen by screen.\n");
-  }
+  const bool terminal = PlaysOnTheScreen(options);
   const tarrow::TitleMotion motion =
       options.noAnimation ? tarrow::TitleMotion::kStill : tarrow::TitleMotion::kSlideIn;
   // At a terminal the day is kept in the player's folder; a transcript
@@ -106,22 +136,5 @@ int main(int argc, char** argv) {
   if (terminal && !saves.folder) saves.folder = tarrow::save_file::DefaultFolder();
   saves.keepAtEndOfInput = terminal;
   saves.keepEveryTurn = terminal && tarrow::platform::StopsWithoutWarning();
-  ExitStatus result;
-  try {
-    result = terminal ? Play<tarrow::NativeIo>(gameFiles, motion, saves)
-                      : Play<tarrow::TranscriptIo>(gameFiles, motion, saves);
-  } catch (const std::exception& error) {
-    // Nothing the game does should throw; should it, the console has been
-    // given back by now, and the player learns why the game ended.
-    std::cerr << "tarrow: " << error.what() << '\n';
-    return 1;
-  }
-  if (result.writeError != 0) {
-    std::cerr << "tarrow: cannot write the transcript: " << std::strerror(result.writeError)
-              << '\n';
-    return 1;
-  }
-  // The terminal is ours again; now end the way the signal asked.
-  if (result.signal != 0) tarrow::platform::EndBySignal(result.signal);
-  return result.status;
+  return PlayAndEnd(gameFiles, terminal, motion, saves);
 }
