@@ -83,6 +83,19 @@ bool WriteAll(HANDLE file, std::string_view content) {
   return true;
 }
 
+// Makes the folder and any missing parent.
+bool MakeFolder(const std::filesystem::path& folder, std::string& error) {
+  std::filesystem::path built = folder.root_path();
+  for (const auto& part : folder.relative_path()) {
+    built /= part;
+    if (CreateDirectoryW(built.c_str(), nullptr) == 0 && GetLastError() != ERROR_ALREADY_EXISTS) {
+      error = LastReason();
+      return false;
+    }
+  }
+  return true;
+}
+
 bool IsMissing(DWORD error) {
   return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
 }
@@ -115,14 +128,7 @@ bool Folder::Native::IsOpen() const { return folder != -1; }
 
 bool Folder::Native::Open(const std::filesystem::path& where, bool make, std::string& error,
                           bool& missing) {
-  if (make) {
-    std::error_code made;
-    std::filesystem::create_directories(where, made);
-    if (made) {
-      error = system_message::Text(static_cast<unsigned long>(made.value()));
-      return false;
-    }
-  }
+  if (make && !MakeFolder(where, error)) return false;
   // Read and write, not delete: while the game holds the folder, nobody
   // can rename it or any folder above it.
   HANDLE handle = CreateFileW(where.c_str(), FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES,

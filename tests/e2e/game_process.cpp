@@ -24,12 +24,13 @@ int MillisecondsLeft(Clock::time_point deadline) {
 }  // namespace
 
 GameProcess::GameProcess(const std::vector<std::string>& args,
-                         const std::vector<std::pair<std::string, std::string>>& env) {
+                         const std::vector<std::pair<std::string, std::string>>& env,
+                         const std::string& program) {
   int in[2];
   int out[2];
   int err[2];
   if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) return;
-  std::vector<std::string> all = {test_paths::GameBinary()};
+  std::vector<std::string> all = {program.empty() ? test_paths::GameBinary() : program};
   all.insert(all.end(), args.begin(), args.end());
   pid_ = fork();
   if (pid_ == 0) {

@@ -19,9 +19,11 @@ namespace tarrow::e2e {
 class GameProcess {
  public:
   // Starts the built game with `args` and the environment variables `env`
-  // set; its input is a pipe that Send writes to.
+  // set; its input is a pipe that Send writes to. Another program (Wine,
+  // with the Windows game among `args`) when `program` names one.
   GameProcess(const std::vector<std::string>& args,
-              const std::vector<std::pair<std::string, std::string>>& env = {});
+              const std::vector<std::pair<std::string, std::string>>& env = {},
+              const std::string& program = {});
   ~GameProcess();
   GameProcess(const GameProcess&) = delete;
   GameProcess& operator=(const GameProcess&) = delete;

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "data/checksum.h"
+#include "e2e/day_files.h"
 #include "e2e/game_process.h"
 #include "e2e/pty_session.h"
 #include "e2e/seen.h"
@@ -29,49 +31,6 @@ namespace tarrow::e2e::saved_days {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-// A folder of the test's own, removed afterwards.
-class Scratch {
- public:
-  Scratch() {
-    char folder[] = "/tmp/tarrow-days-XXXXXX";
-    if (mkdtemp(folder) != nullptr) path_ = folder;
-  }
-  ~Scratch() {
-    std::error_code ignored;
-    if (!path_.empty()) fs::remove_all(path_, ignored);
-  }
-  Scratch(const Scratch&) = delete;
-  Scratch& operator=(const Scratch&) = delete;
-  const fs::path& Path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
-std::string ReadFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  if (in) text << in.rdbuf();
-  return text.str();
-}
-
-void WriteFile(const fs::path& file, const std::string& text) {
-  std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
-}
-
-// Whether `file` is a plain file holding a whole day.
-::testing::AssertionResult WholeDay(const fs::path& file) {
-  if (fs::is_symlink(file) || !fs::is_regular_file(file)) {
-    return ::testing::AssertionFailure() << file << " is not a plain file";
-  }
-  DayState day;
-  std::uint32_t data = 0;
-  if (ParseDay(ReadFile(file), day, data) != DayParse::kRead) {
-    return ::testing::AssertionFailure() << file << " is torn:\n" << ReadFile(file);
-  }
-  return ::testing::AssertionSuccess();
-}
 
 // Plays `moves` from start to end of input with `args`; the process.
 std::unique_ptr<GameProcess> Played(const std::vector<std::string>& args, const std::string& moves,
@@ -165,25 +124,12 @@ TEST_F(ASharedFolder, AFolderSwappedForALinkWhileTheGameRunsIsNotFollowed) {
 // ---------------------------------------------------------------------------
 // Games quitting together: every day whole, none lost.
 
-// The days kept in `folder`: the kept day and the days of other games set
-// aside, each checked whole.
-int WholeDaysIn(const fs::path& folder) {
-  int days = 0;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    const std::string name = entry.path().filename().string();
-    if (name != "autosave" && !name.starts_with("other-")) continue;
-    EXPECT_TRUE(WholeDay(entry.path()));
-    ++days;
-  }
-  return days;
-}
-
 // Two transcripts with one save folder, each at its prompt, get "quit" at
 // the same moment: both days are kept, whole, and nobody is told of a
 // failure.
 TEST(GamesTogether, TranscriptsQuittingTogetherKeepBothDays) {
-  constexpr int kPairs = 20;
-  for (int pair = 0; pair < kPairs; ++pair) {
+  Tally tally;
+  for (int pair = 0, pairs = Pairs(20); pair < pairs; ++pair) {
     Scratch scratch;
     const std::string saves = (scratch.Path() / "sv").string();
     const std::vector<std::pair<std::string, std::string>> env = {
@@ -200,17 +146,23 @@ TEST(GamesTogether, TranscriptsQuittingTogetherKeepBothDays) {
     second.CloseInput();
     EXPECT_TRUE(EndedNormally(first.Wait()));
     EXPECT_TRUE(EndedNormally(second.Wait()));
-    EXPECT_EQ(first.Transcript().find("Could not"), std::string::npos) << "pair " << pair;
-    EXPECT_EQ(second.Transcript().find("Could not"), std::string::npos) << "pair " << pair;
-    ASSERT_EQ(WholeDaysIn(saves), 2) << "pair " << pair;
+    for (const GameProcess* game : {&first, &second}) {
+      if (game->Shows("Could not")) ++tally.toldFailure;
+    }
+    tally.Count(saves);
   }
+  tally.Print("transcripts quitting together");
+  EXPECT_EQ(tally.torn, 0);
+  EXPECT_EQ(tally.noDay, 0);
+  EXPECT_EQ(tally.toldFailure, 0);
+  EXPECT_EQ(tally.bothKept, tally.pairs);
 }
 
 // Two games at terminals that close together, as at a logout: both days
 // kept, whole.
 TEST(GamesTogether, TerminalsClosedTogetherKeepBothDays) {
-  constexpr int kPairs = 8;
-  for (int pair = 0; pair < kPairs; ++pair) {
+  Tally tally;
+  for (int pair = 0, pairs = Pairs(8); pair < pairs; ++pair) {
     Scratch scratch;
     Launch launch;
     launch.env.emplace_back("XDG_STATE_HOME", scratch.Path().string());
@@ -227,8 +179,12 @@ TEST(GamesTogether, TerminalsClosedTogetherKeepBothDays) {
     second.HangUp();
     EXPECT_NE(first.WaitForExit(), -1);
     EXPECT_NE(second.WaitForExit(), -1);
-    ASSERT_EQ(WholeDaysIn(scratch.Path() / "tarrow"), 2) << "pair " << pair;
+    tally.Count(scratch.Path() / "tarrow");
   }
+  tally.Print("terminals closed together");
+  EXPECT_EQ(tally.torn, 0);
+  EXPECT_EQ(tally.noDay, 0);
+  EXPECT_EQ(tally.bothKept, tally.pairs);
 }
 
 // ---------------------------------------------------------------------------
