@@ -102,6 +102,21 @@ TEST_F(ASharedFolder, LinksWhereTheGameWritesAreNotFollowed) {
   for (const char* name : {"x.save", "y.save", "autosave"}) EXPECT_TRUE(WholeDay(saves / name));
 }
 
+// A save folder that is a link could lead anywhere: it is refused, and
+// the player is told.
+TEST_F(ASharedFolder, AFolderThatIsALinkIsRefused) {
+  const fs::path linked = scratch.Path() / "linked";
+  fs::create_directory_symlink(outside, linked);
+  auto game = Played({"--save-dir", linked.string()}, "1\nn\nsave x\nquit\n\n", scratch.Path());
+  EXPECT_TRUE(EndedNormally(game->Wait()));
+  EXPECT_TRUE(game->Shows("Could not save in " + (linked / "x.save").string() +
+                          ": the folder is a symbolic link"))
+      << game->Transcript();
+  EXPECT_EQ(game->Errors(), "tarrow: Could not keep the day in " + (linked / "autosave").string() +
+                                ": the folder is a symbolic link\n");
+  ExpectNothingWrittenOutside();
+}
+
 // While the game runs, the folder is renamed and a link to another folder
 // put in its place: the game goes on writing into the folder it opened.
 TEST_F(ASharedFolder, AFolderSwappedForALinkWhileTheGameRunsIsNotFollowed) {
@@ -123,6 +138,15 @@ TEST_F(ASharedFolder, AFolderSwappedForALinkWhileTheGameRunsIsNotFollowed) {
 
 // ---------------------------------------------------------------------------
 // Games quitting together: every day whole, none lost.
+
+// Whether a transcript shows `line` where a line longer than the screen is
+// wide goes on on the next row (a row's closing blanks are not written).
+bool ShowsWrapped(std::string transcript, std::string line) {
+  for (std::string* text : {&transcript, &line}) {
+    std::erase_if(*text, [](char ch) { return ch == '\n' || ch == ' '; });
+  }
+  return transcript.find(line) != std::string::npos;
+}
 
 // Two transcripts with one save folder, each at its prompt, get "quit" at
 // the same moment: both days are kept, whole, and nobody is told of a
@@ -146,9 +170,19 @@ TEST(GamesTogether, TranscriptsQuittingTogetherKeepBothDays) {
     second.CloseInput();
     EXPECT_TRUE(EndedNormally(first.Wait()));
     EXPECT_TRUE(EndedNormally(second.Wait()));
+    int toldSetAside = 0;
+    const std::string setAside = "Another game kept its day in " + saves +
+                                 "/autosave meanwhile; it is now the saved day other-1.";
     for (const GameProcess* game : {&first, &second}) {
       if (game->Shows("Could not")) ++tally.toldFailure;
+      // The one that ended last says where the other's day went, on its
+      // screen and once more on its error output.
+      if (ShowsWrapped(game->Transcript(), setAside)) {
+        ++toldSetAside;
+        EXPECT_EQ(game->Errors(), "tarrow: " + setAside + "\n");
+      }
     }
+    EXPECT_EQ(toldSetAside, 1) << "pair " << pair;
     tally.Count(saves);
   }
   tally.Print("transcripts quitting together");

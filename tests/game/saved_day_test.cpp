@@ -3,6 +3,7 @@
 #include "game/saved_day.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -301,6 +302,12 @@ INSTANTIATE_TEST_SUITE_P(
                   fs::create_directory(file);
                 },
                 "The saved day kept could not be read: it is a folder."},
+        Refusal{"APipe", "restore kept",
+                [](const fs::path& file) {
+                  fs::remove(file);
+                  ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+                },
+                "The saved day kept could not be read: it is not a plain file."},
         Refusal{"Huge", "restore kept",
                 [](const fs::path& file) { Rewrite(file, std::string(100000, 'x')); },
                 "The saved day kept is damaged; it was not restored."},
@@ -564,6 +571,28 @@ TEST_F(KeptDay, AnotherGamesDayKeptMeanwhileIsSetAsideNotLost) {
   EXPECT_EQ(DayLabel(day), "9:10 am, Living Room");
   ASSERT_EQ(ParseDay(testing::ReadFile(Kept()), day, data), DayParse::kRead);
   EXPECT_EQ(DayLabel(day), "9:10 am, Porch");
+}
+
+// Another game's day is set aside under the first free name; with none
+// left, the day is not kept rather than put over it, and the player is told.
+TEST_F(KeptDay, WithNoFreeNameForAnotherGamesDayTheDayIsNotKeptOverIt) {
+  MemoryConsole early;
+  Game game(early.console, fs::path(test_paths::SourceDir()) / "gamefiles", folder.Path());
+  game.LoadFiles();
+  std::vector<std::string> notice;
+  EXPECT_FALSE(game.DayToContinue(notice));
+  fs::create_directories(folder.Path());
+  std::ofstream(Kept()) << "another game's day\n";
+  for (int n = 1; n <= 1000; ++n) {
+    std::ofstream(folder.Path() / ("other-" + std::to_string(n) + ".save")) << n;
+  }
+  early.io().Type("north\nquit\n");
+  while (game.PlayTurn() != 1) {
+  }
+  EXPECT_EQ(game.KeepDay(),
+            std::vector<std::string>{"Could not keep the day in " + Kept().string() +
+                                     ": no free name to keep the other game's day under"});
+  EXPECT_EQ(testing::ReadFile(Kept()), "another game's day\n");
 }
 
 // Told on the screen before the goodbye, and given to the program to tell
