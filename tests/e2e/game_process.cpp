@@ -25,7 +25,7 @@ int MillisecondsLeft(Clock::time_point deadline) {
 
 GameProcess::GameProcess(const std::vector<std::string>& args,
                          const std::vector<std::pair<std::string, std::string>>& env,
-                         const std::string& program) {
+                         const std::string& program, const std::string& inputFile) {
   int in[2];
   int out[2];
   int err[2];
@@ -34,7 +34,9 @@ GameProcess::GameProcess(const std::vector<std::string>& args,
   all.insert(all.end(), args.begin(), args.end());
   pid_ = fork();
   if (pid_ == 0) {
-    dup2(in[0], 0);
+    const int input = inputFile.empty() ? in[0] : open(inputFile.c_str(), O_RDONLY);
+    if (input < 0) _exit(126);
+    dup2(input, 0);
     dup2(out[1], 1);
     dup2(err[1], 2);
     for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
@@ -49,6 +51,7 @@ GameProcess::GameProcess(const std::vector<std::string>& args,
   close(out[1]);
   close(err[1]);
   in_ = in[1];
+  if (!inputFile.empty()) CloseInput();
   outFd_ = out[0];
   errFd_ = err[0];
   // A game that ended early must not end the test with SIGPIPE.

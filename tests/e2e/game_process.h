@@ -1,8 +1,8 @@
 #pragma once
 
 // The game run as a process of its own, its standard streams pipes of the
-// test's: moves written to it while it runs, its transcript and error
-// output read as they come.
+// test's (or its input a file): moves written to it while it runs, its
+// transcript and error output read as they come.
 
 #include <sys/types.h>
 
@@ -19,11 +19,12 @@ namespace tarrow::e2e {
 class GameProcess {
  public:
   // Starts the built game with `args` and the environment variables `env`
-  // set; its input is a pipe that Send writes to. Another program (Wine,
-  // with the Windows game among `args`) when `program` names one.
+  // set; its input is a pipe that Send writes to, or the file `inputFile`
+  // when one is named. Another program (Wine, with the Windows game among
+  // `args`) when `program` names one.
   GameProcess(const std::vector<std::string>& args,
               const std::vector<std::pair<std::string, std::string>>& env = {},
-              const std::string& program = {});
+              const std::string& program = {}, const std::string& inputFile = {});
   ~GameProcess();
   GameProcess(const GameProcess&) = delete;
   GameProcess& operator=(const GameProcess&) = delete;
