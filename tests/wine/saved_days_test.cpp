@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -107,8 +108,8 @@ TEST_F(WineSavedDays, AFailureIsToldInTheSystemsWords) {
 }
 
 // The game holds its folder open without leave to delete it: another
-// Windows program cannot rename it meanwhile. (Windows refuses to rename a
-// folder above it too, while anything below is open; Wine allows that.)
+// Windows program cannot rename it meanwhile. (Wine lets a folder above it
+// be renamed; that is not tried here.)
 TEST_F(WineSavedDays, TheFolderCannotBeRenamedWhileTheGameHoldsIt) {
   Scratch scratch;
   const fs::path saves = scratch.Path() / "sv";
@@ -178,6 +179,14 @@ TEST_P(WineConsoleControlC, KeepsTheDay) {
   launch.env.push_back({"WINEDEBUG", std::string("-all")});
   PtySession game(launch);
   ASSERT_TRUE(game.WaitFor(kMenu, -1, kWineWait)) << game.ScreenText();
+  // Wine's console takes the keys once it has the terminal in raw mode
+  // (before that, the terminal would turn Enter into a line feed).
+  ASSERT_TRUE(game.WaitUntil(
+      [&] {
+        unsigned modes = 0;
+        return game.LocalModes(modes) && (modes & ICANON) == 0;
+      },
+      kWineWait));
   game.Type("1\r");
   ASSERT_TRUE(game.WaitFor(Watch(9 * 60), -1, kWineWait)) << game.ScreenText();
   game.Type("save\r");
