@@ -40,13 +40,25 @@ auto Locked(System& native, F&& locked) {
 
 }  // namespace
 
-bool IsTemporaryName(std::string_view name) {
-  return name.size() > 1 + kTemporaryEnd.size() && name.front() == '.' &&
-         name.ends_with(kTemporaryEnd);
+bool IsTemporaryName(std::string_view name, const Keeps& keeps) {
+  if (!keeps || name.size() <= 1 + kTemporaryEnd.size() || name.front() != '.' ||
+      !name.ends_with(kTemporaryEnd)) {
+    return false;
+  }
+  std::string_view kept = name.substr(1, name.size() - 1 - kTemporaryEnd.size());
+  if (keeps(kept)) return true;  // as earlier versions named it
+  const std::size_t dot = kept.rfind('.');
+  if (dot == std::string_view::npos || kept.size() - dot - 1 != kRandomLetters) return false;
+  for (char ch : kept.substr(dot + 1)) {
+    const bool letter = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
+    if (!letter && !(ch >= '0' && ch <= '9')) return false;
+  }
+  return keeps(kept.substr(0, dot));
 }
 
-Folder::Folder(std::filesystem::path path)
+Folder::Folder(std::filesystem::path path, Keeps keeps)
     : path_(WithoutClosingSeparator(std::move(path))),
+      keeps_(std::move(keeps)),
       native_(std::make_unique<Native>()),
       random_(Seed()) {}
 
@@ -65,7 +77,7 @@ bool Folder::Open(bool make, std::string& error, bool* missing) {
 
 void Folder::RemoveStaleTemporaries() {
   for (const Native::Entry& entry : native_->Entries()) {
-    if (!IsTemporaryName(entry.name)) continue;
+    if (!IsTemporaryName(entry.name, keeps_)) continue;
     const bool stale = entry.plainFile && entry.minutes >= kStaleMinutes;
     std::string ignored;
     if (entry.link || stale) native_->Remove(entry.name, ignored);
@@ -76,7 +88,9 @@ std::string Folder::TemporaryName(std::string_view name) {
   static constexpr std::string_view kLetters =
       "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   std::string temporary = "." + std::string(name) + ".";
-  for (int i = 0; i < 8; ++i) temporary += kLetters[random_() % kLetters.size()];
+  for (std::size_t i = 0; i < kRandomLetters; ++i) {
+    temporary += kLetters[random_() % kLetters.size()];
+  }
   return temporary + std::string(kTemporaryEnd);
 }
 

@@ -37,12 +37,18 @@ enum class ReadResult { kRead, kMissing, kUnreadable, kTooLarge };
 // The longest saved day read; anything longer is not one of ours.
 inline constexpr std::size_t kLargestFile = 64 * 1024;
 
-// How a temporary file is named: "." + the file's name + "." + a few
-// random characters + ".tmp". Files of that shape are the writes of a game
-// that was killed half-way once they are older than kStaleMinutes, and
-// are removed; a link of that shape is never ours and goes at once.
+// How a temporary file is named: "." + the file's name + "." +
+// kRandomLetters random letters and digits + ".tmp" (earlier versions of
+// the game wrote "." + the name + ".tmp"). Files of either shape, for a
+// name the folder keeps, are the writes of a game that was killed
+// half-way once they are older than kStaleMinutes, and are removed; a link
+// of that shape is never ours and goes at once.
 inline constexpr std::string_view kTemporaryEnd = ".tmp";
+inline constexpr std::size_t kRandomLetters = 8;
 inline constexpr int kStaleMinutes = 10;
+
+// Whether a name is one of the files a folder keeps.
+using Keeps = std::function<bool(std::string_view name)>;
 
 // What a write that may replace another game's file did.
 struct Replaced {
@@ -60,7 +66,9 @@ struct Replaced {
 // once; a file is read only when it is a plain file, not through a link.
 class Folder {
  public:
-  explicit Folder(std::filesystem::path path);
+  // `keeps` tells the names of the files kept there, whose temporary files
+  // are cleaned up; none: nothing is cleaned up.
+  explicit Folder(std::filesystem::path path, Keeps keeps = {});
   ~Folder();
   Folder(const Folder&) = delete;
   Folder& operator=(const Folder&) = delete;
@@ -113,11 +121,13 @@ class Folder {
                       Identity& written, std::string& error);
 
   std::filesystem::path path_;
+  Keeps keeps_;
   std::unique_ptr<Native> native_;
   std::mt19937_64 random_;
 };
 
-// Whether `name` has the shape of a temporary file (see kTemporaryEnd).
-bool IsTemporaryName(std::string_view name);
+// Whether `name` is the temporary file of a name that `keeps` holds (see
+// kTemporaryEnd).
+bool IsTemporaryName(std::string_view name, const Keeps& keeps);
 
 }  // namespace tarrow::save_file

@@ -93,9 +93,15 @@ struct SavedDays::Read {
   }
 };
 
+// The files of saved days: the kept day, and the slots.
+bool SavedDays::IsDayFileName(std::string_view name) {
+  return name == kKeptName || (name.ends_with(kSlotExtension) &&
+                               IsSlotName(name.substr(0, name.size() - kSlotExtension.size())));
+}
+
 SavedDays::SavedDays(std::optional<std::filesystem::path> folder, std::filesystem::path gameFiles)
     : gameFiles_(std::move(gameFiles)) {
-  if (folder) folder_.emplace(std::move(*folder));
+  if (folder) folder_.emplace(std::move(*folder), &IsDayFileName);
 }
 
 bool SavedDays::IsSlotName(std::string_view name) {

@@ -40,6 +40,8 @@ class SavedDays {
   // path, and none of the names Windows keeps for its devices (CON, NUL,
   // COM1, ...), so that a slot made anywhere opens on Windows too.
   static bool IsSlotName(std::string_view name);
+  // Whether a file's name is that of a slot or of the kept day.
+  static bool IsDayFileName(std::string_view name);
   // The file of a slot, and of the kept day.
   std::filesystem::path SlotFile(std::string_view slot) const;
   std::filesystem::path KeptFile() const;

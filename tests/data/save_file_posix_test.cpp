@@ -59,7 +59,8 @@ TEST_F(Attacked, LinksWhereTheGameWritesAreReplacedNeverFollowed) {
     fs::create_symlink(victim, saves / name);
   }
   fs::create_symlink(outside / "there", saves / "autosave");
-  Folder folder(saves);
+  Folder folder(saves,
+                [](std::string_view name) { return name == "autosave" || name == "x.save"; });
   std::string error;
   ASSERT_TRUE(folder.Write("x.save", "my day\n", error)) << error;
   ASSERT_TRUE(folder.Write("autosave", "kept day\n", error)) << error;

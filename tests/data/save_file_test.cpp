@@ -29,6 +29,9 @@ std::set<std::string> Names(const fs::path& folder) {
 
 std::string Aside(int n) { return "other-" + std::to_string(n) + ".save"; }
 
+// The files the tests' folders keep.
+bool Ours(std::string_view name) { return name == "autosave" || name.ends_with(".save"); }
+
 TEST(SaveFolder, WritesWholeFilesAndLeavesNothingBeside) {
   testing::ScratchFolder scratch;
   const fs::path inner = scratch.Path() / "state" / "tarrow";
@@ -147,13 +150,17 @@ TEST(SaveFolder, StaleTemporaryFilesOfKilledGamesAreRemoved) {
   testing::ScratchFolder scratch;
   fs::create_directories(scratch.Path());
   const fs::path stale = scratch.Path() / ".autosave.AbCdEfGh.tmp";
+  const fs::path staleOfOld = scratch.Path() / ".x.save.tmp";
   const fs::path fresh = scratch.Path() / ".autosave.HgFeDcBa.tmp";
-  const fs::path notOurs = scratch.Path() / "notes.tmp";
-  for (const fs::path& file : {stale, fresh, notOurs}) std::ofstream(file) << "half a day";
-  fs::last_write_time(
-      stale, fs::file_time_type::clock::now() - std::chrono::minutes(save_file::kStaleMinutes + 1));
-  fs::last_write_time(notOurs, fs::last_write_time(stale));
-  Folder folder(scratch.Path());
+  const fs::path notOurs = scratch.Path() / ".notes.tmp";
+  for (const fs::path& file : {stale, staleOfOld, fresh, notOurs}) {
+    std::ofstream(file) << "half a day";
+  }
+  for (const fs::path& file : {stale, staleOfOld, notOurs}) {
+    fs::last_write_time(file, fs::file_time_type::clock::now() -
+                                  std::chrono::minutes(save_file::kStaleMinutes + 1));
+  }
+  Folder folder(scratch.Path(), Ours);
   std::string text;
   std::string reason;
   EXPECT_EQ(folder.Read("autosave", text, reason), ReadResult::kMissing);
@@ -161,12 +168,19 @@ TEST(SaveFolder, StaleTemporaryFilesOfKilledGamesAreRemoved) {
             (std::set<std::string>{fresh.filename().string(), notOurs.filename().string()}));
 }
 
-TEST(SaveFolder, TemporaryNamesAreTold) {
-  EXPECT_TRUE(save_file::IsTemporaryName(".autosave.AbCdEfGh.tmp"));
-  EXPECT_TRUE(save_file::IsTemporaryName(".x.save.tmp"));
-  EXPECT_FALSE(save_file::IsTemporaryName("x.save.tmp"));
-  EXPECT_FALSE(save_file::IsTemporaryName(".tmp"));
-  EXPECT_FALSE(save_file::IsTemporaryName(".x.save"));
+// Only the temporary files of the folder's own files are ever removed:
+// a folder given to the game may hold the player's other files.
+TEST(SaveFolder, TemporaryNamesAreOnlyThoseOfItsOwnFiles) {
+  for (const char* name :
+       {".autosave.AbCdEfGh.tmp", ".x.save.01234567.tmp", ".x.save.tmp", ".autosave.tmp"}) {
+    EXPECT_TRUE(save_file::IsTemporaryName(name, Ours)) << name;
+  }
+  for (const char* name :
+       {"x.save.tmp", ".tmp", ".x.save", ".notes.tmp", ".notes.AbCdEfGh.tmp", ".x.save.AbCdEfG.tmp",
+        ".x.save.AbCd-fGh.tmp", ".autosave.AbCdEfGhI.tmp"}) {
+    EXPECT_FALSE(save_file::IsTemporaryName(name, Ours)) << name;
+  }
+  EXPECT_FALSE(save_file::IsTemporaryName(".x.save.tmp", {}));
 }
 
 }  // namespace tarrow::save_file_test
