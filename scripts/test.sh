@@ -3,7 +3,9 @@
 # test twice: in a normal build with GCC, and in a Clang build under
 # AddressSanitizer and UndefinedBehaviorSanitizer (so a compiler-specific
 # break is caught too); then the Windows build,
-# cross-compiled with MinGW-w64 and run under Wine (scripts/test_windows.sh).
+# cross-compiled with MinGW-w64 and run under Wine (scripts/test_windows.sh);
+# then the web page, built with Emscripten and tested in headless Chromium
+# (scripts/test_web.sh).
 # Warnings are errors in all of them. Installs what it needs (Debian
 # packages) when it is missing; uses ccache when it is installed.
 set -euo pipefail
@@ -65,3 +67,7 @@ run_tests "$root/build-test-clang"
 # Windows: cross-built with MinGW-w64 and run under Wine, against the GCC
 # build's game.
 bash "$root/scripts/test_windows.sh" "$root/build-test-gcc"
+
+# The web page: built with Emscripten and played in headless Chromium,
+# against the GCC build's game.
+bash "$root/scripts/test_web.sh" "$root/build-test-gcc"

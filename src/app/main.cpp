@@ -106,6 +106,9 @@ int main(int argc, char** argv) {
   if (!saves.folder && tarrow::platform::InputIsKeyboard()) {
     saves.folder = tarrow::save_file::DefaultFolder();
   }
+  // Where the program can be stopped with no warning (a web page closed),
+  // the day is kept at every prompt too.
+  saves.keepEveryTurn = tarrow::platform::StopsWithoutWarning();
   Ending ending;
   try {
     ending = terminal ? Play<tarrow::NativeIo>(gameFiles, motion, saves)

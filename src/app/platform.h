@@ -27,6 +27,11 @@ bool InputIsKeyboard();
 // takes the screen over.
 void WriteNotice(const std::string& text);
 
+// Whether the program can be stopped at any moment with no chance to run
+// any more of its code (a web page closed): the day in progress is then
+// kept after every turn that changed it, not only when the game is left.
+bool StopsWithoutWarning();
+
 // Ends the process the way `signal` asked, once the screen has been given
 // back; returns only when that cannot be done.
 void EndBySignal(int signal);

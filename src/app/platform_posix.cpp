@@ -29,6 +29,9 @@ bool InputIsKeyboard() { return isatty(STDIN_FILENO) != 0; }
 
 void WriteNotice(const std::string& text) { fd_io::WriteAll(STDOUT_FILENO, text); }
 
+// A terminal's game learns of its end (a closed window is a hang-up).
+bool StopsWithoutWarning() { return false; }
+
 void EndBySignal(int signal) {
   // Ctrl-\ ends the game like SIGTERM: no core is left behind.
   rlimit noCore{0, 0};

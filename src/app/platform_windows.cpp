@@ -41,6 +41,9 @@ bool InputIsKeyboard() { return IsConsole(0); }
 
 void WriteNotice(const std::string& text) { fd_io::WriteAll(1, text); }
 
+// Closing the console's window is a signal the game gets.
+bool StopsWithoutWarning() { return false; }
+
 // Ctrl-C, Ctrl-Break and closing the window end the process the way
 // Windows ends a console program on Ctrl-C.
 void EndBySignal(int) {

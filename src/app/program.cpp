@@ -105,6 +105,7 @@ void FullScreenSwitch(Console& console) { console.SwitchToFullScreen(); }
 int RunProgram(Console& console, const std::filesystem::path& gameFiles, TitleMotion motion,
                const SaveSettings& saves, std::vector<std::string>* toldAtEnd) {
   Game game(console, gameFiles, saves.folder);
+  game.keepEveryTurn = saves.keepEveryTurn;
   // The window has its name from the first frame on.
   console.SetTitle(layout::kWindowTitle);
   console.SetWindowSize();

@@ -23,6 +23,9 @@ enum class TitleMotion { kSlideIn, kStill };
 // input or a signal) is kept there.
 struct SaveSettings {
   std::optional<std::filesystem::path> folder;
+  // The day is kept after every turn that changed it (where the program
+  // can be stopped without warning).
+  bool keepEveryTurn = false;
 };
 
 // The whole program on a console: the title menu, its help and credits

@@ -35,6 +35,8 @@ bool MakeFolder(const std::filesystem::path& folder, std::string& error) {
   std::filesystem::path built;
   for (const auto& part : folder) {
     built /= part;
+    // The root is always there (and some systems refuse to be asked).
+    if (built == built.root_path()) continue;
     if (mkdir(built.c_str(), 0700) != 0 && errno != EEXIST) {
       error = Reason(errno);
       return false;

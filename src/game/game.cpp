@@ -1,6 +1,7 @@
 #include "game/game.h"
 
 #include <array>
+#include <utility>
 
 #include "console/screen_layout.h"
 #include "data/build_info.h"
@@ -60,6 +61,15 @@ int Game::PlayTurn() {
   if (dayStarts_ != dayStarts) {
     ForgetEndedDay();
     turnStart_ = dayStart_;
+  }
+  if (keepEveryTurn && keptAtPrompt_ != turnStart_) {
+    // A failure is told when the game is left (KeepDay at the end), and so
+    // is where another game's day went.
+    std::vector<std::string> told;
+    if (KeepIfTouched(told)) {
+      keptAtPrompt_ = turnStart_;
+      toldAtPrompts_.insert(toldAtPrompts_.end(), told.begin(), told.end());
+    }
   }
 
   lastCommand = CommandTable::ReadCommand(*this);
@@ -182,6 +192,7 @@ void Game::NoteDayStart() {
 void Game::ForgetEndedDay() {
   history_.clear();
   dayTouched_ = false;
+  keptAtPrompt_.reset();
   saves_.Forget();
 }
 
@@ -238,10 +249,16 @@ bool Game::Resume(const DayState& day) {
   return true;
 }
 
+bool Game::KeepIfTouched(std::vector<std::string>& told) {
+  if (end_ == End::kGameOver) return true;
+  if (!dayTouched_ && flags.IsClear(flag::restaurantKnown)) return true;
+  return saves_.Keep(turnStart_, told);
+}
+
 std::vector<std::string> Game::KeepDay() {
-  if (end_ == End::kGameOver) return {};
-  if (!dayTouched_ && flags.IsClear(flag::restaurantKnown)) return {};
-  return saves_.Keep(turnStart_);
+  std::vector<std::string> told = std::exchange(toldAtPrompts_, {});
+  KeepIfTouched(told);
+  return told;
 }
 
 void Game::SaveCommand() { ShowAnswer(trio, saves_.Save(object, turnStart_)); }

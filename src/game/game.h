@@ -48,6 +48,11 @@ class Game {
   enum class End { kNotYet, kGameOver, kQuit, kInputEnded };
   End HowItEnded() const { return end_; }
 
+  // Keeps the day as the kept day at every prompt where it differs from
+  // the day kept last, as KeepDay does at the end (where the program can be
+  // stopped without warning).
+  bool keepEveryTurn = false;
+
   // The day as it is now, and made the game's day again. ApplyDay reads
   // the room record and the conversation node first; when the day does not
   // fit the data files (see DayFits), nothing is changed and it is false.
@@ -121,6 +126,10 @@ class Game {
   bool RepeatLastLine();
   // Keeps the day as it was before a command that changed it, for undo.
   void RememberTurn(const DayState& beforeCommand);
+  // Keeps the day in progress as the kept day when there is one (a day
+  // touched, not ended by the game's end): false when that failed, and
+  // `told` gets what to tell.
+  bool KeepIfTouched(std::vector<std::string>& told);
 
   End end_ = End::kNotYet;
   // The day as this turn found it, before anything of the turn ran: what
@@ -136,6 +145,10 @@ class Game {
   bool dayTouched_ = false;
   std::string againLine_;
   SavedDays saves_;
+  // The day last kept at a prompt (keepEveryTurn), and what keeping it
+  // there had to tell (another game's day set aside), told at the end.
+  std::optional<DayState> keptAtPrompt_;
+  std::vector<std::string> toldAtPrompts_;
 };
 
 }  // namespace tarrow

@@ -9,6 +9,7 @@
 #include "npc/conversation_rules.h"
 #include "scenery/scenery_table.h"
 #include "story/clock.h"
+#include "story/decimal.h"
 #include "story/wallet.h"
 #include "world/world.h"
 
@@ -87,11 +88,7 @@ bool ParseWordOrNone(std::string_view text, std::string& word) {
   return true;
 }
 
-std::string MoneyText(float money) {
-  char text[64];
-  auto [end, error] = std::to_chars(text, text + sizeof text, money);
-  return error == std::errc() ? std::string(text, end) : "0";
-}
+std::string MoneyText(float money) { return decimal::Shortest(money); }
 
 // The lines of a text that ends with a line feed, in order.
 class LineReader {
@@ -152,10 +149,13 @@ bool ParseClock(std::string_view text, int& hour, int& minute) {
 
 // Money exactly as MoneyText writes it, within what a day can hold.
 bool ParseMoney(std::string_view text, float& money) {
-  if (text.empty()) return false;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), money);
-  return error == std::errc() && end == text.data() + text.size() && std::isfinite(money) &&
-         std::fabs(money) <= MostMoney() && MoneyText(money) == text;
+  float read = 0;
+  if (!decimal::Read(text, read) || !std::isfinite(read) || std::fabs(read) > MostMoney() ||
+      MoneyText(read) != text) {
+    return false;
+  }
+  money = read;
+  return true;
 }
 
 // One '0' or '1' for every flag.

@@ -233,9 +233,8 @@ std::optional<DayState> SavedDays::ReadKept(const Fits& fits, std::vector<std::s
   return std::nullopt;
 }
 
-std::vector<std::string> SavedDays::Keep(const DayState& day) {
-  std::vector<std::string> told;
-  if (!On()) return told;
+bool SavedDays::Keep(const DayState& day, std::vector<std::string>& told) {
+  if (!On()) return true;
   std::string error;
   save_file::Replaced replaced;
   const bool kept =
@@ -247,7 +246,7 @@ std::vector<std::string> SavedDays::Keep(const DayState& day) {
           : folder_->Write(kKeptName, FormatNow(day), error, &replaced.written);
   if (!kept) {
     told.push_back("Could not keep the day in " + KeptFile().string() + ": " + error);
-    return told;
+    return false;
   }
   keptSeen_ = true;
   kept_ = replaced.written;
@@ -257,7 +256,7 @@ std::vector<std::string> SavedDays::Keep(const DayState& day) {
     told.push_back("Another game kept its day in " + KeptFile().string() +
                    " meanwhile; it is now the saved day " + slot + ".");
   }
-  return told;
+  return true;
 }
 
 void SavedDays::Forget() {

@@ -56,10 +56,10 @@ class SavedDays {
   // The kept day at the start, when it can be continued. One that cannot
   // is moved aside, and `notice` says so in lines for the title page.
   std::optional<DayState> ReadKept(const Fits& fits, std::vector<std::string>& notice);
-  // Keeps `day` as the kept day when the game is left; what to tell the
-  // player (why it failed, or where another game's day went), nothing when
-  // all went well.
-  std::vector<std::string> Keep(const DayState& day);
+  // Keeps `day` as the kept day; false when that failed. What to tell the
+  // player (why it failed, or where another game's day went) is added to
+  // `told`.
+  bool Keep(const DayState& day, std::vector<std::string>& told);
   // The day ended (a death or an ending): the kept day is forgotten when
   // it is still the one this game found or wrote.
   void Forget();

@@ -463,10 +463,12 @@ std::string Wrapped(const Screen& screen) {
 class KeptDay : public ::testing::Test {
  protected:
   // Runs the program with these lines typed; what it tells at the end.
-  std::vector<std::string> Run(std::vector<std::string> lines, MemoryConsole& console) {
+  std::vector<std::string> Run(std::vector<std::string> lines, MemoryConsole& console,
+                               bool keepEveryTurn = false) {
     for (const std::string& line : lines) console.io().Type(line + "\n");
     SaveSettings saves;
     saves.folder = folder.Path();
+    saves.keepEveryTurn = keepEveryTurn;
     std::vector<std::string> told;
     RunProgram(console.console, fs::path(test_paths::SourceDir()) / "gamefiles",
                TitleMotion::kSlideIn, saves, &told);
@@ -519,6 +521,35 @@ TEST_F(KeptDay, EndOfInputKeepsTheDay) {
   MemoryConsole terminal;
   Run({"1", "north"}, terminal);
   EXPECT_TRUE(fs::exists(Kept()));
+}
+
+// Where the program can be stopped without warning, the day is kept at
+// every prompt: a game that simply stops (no quit, nothing kept at its end)
+// is offered to continue from its last prompt.
+TEST_F(KeptDay, EveryTurnKeepsTheDayAtEachPromptWhereAskedTo) {
+  MemoryConsole untouched;
+  Run({"1", "look nothing"}, untouched, true);
+  EXPECT_FALSE(fs::exists(Kept())) << "nothing happened: nothing kept";
+
+  // A game that simply stops (nothing kept at its end) left its day at its
+  // last prompt.
+  MemoryConsole stopped;
+  Game game(stopped.console, fs::path(test_paths::SourceDir()) / "gamefiles", folder.Path());
+  game.keepEveryTurn = true;
+  game.LoadFiles();
+  for (const char* line : {"north\n", "wait\n"}) {
+    stopped.io().Type(line);
+    game.PlayTurn();
+  }
+  // The next prompt: its turn keeps the day, then finds the input over.
+  EXPECT_EQ(game.PlayTurn(), 1);
+  MemoryConsole second;
+  Run({"5", "quit", ""}, second);
+  const auto& prompts = second.io().Prompts();
+  ASSERT_GE(prompts.size(), 2u);
+  EXPECT_EQ(testing::TrimRight(prompts[0].RowText(26)),
+            "          5 Continue (9:10 am, Living Room)");
+  EXPECT_EQ(prompts[1].Text(0, 21, 26), " Your watch says: 9:10 am ");
 }
 
 TEST_F(KeptDay, DeathForgetsTheKeptDay) {

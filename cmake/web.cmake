@@ -1,0 +1,47 @@
+# The web page (Emscripten): the game compiled to WebAssembly and the page
+# around it, in the site folder of the build (index.html, tarrow-page.js,
+# tarrow.js, tarrow.wasm, tarrow.data with the data files, xterm.js's
+# files), ready for any static web server. cpack -G ZIP in the build folder
+# packs it as tarrow-VERSION-web.zip, with a short README.txt.
+set(TARROW_SITE ${CMAKE_BINARY_DIR}/site)
+# xterm.js and its fit addon as web/package-lock.json pins them, installed
+# beforehand (npm ci in web/; scripts/play_web.sh and the tests do it): the
+# build itself fetches nothing.
+set(TARROW_NODE_MODULES ${CMAKE_SOURCE_DIR}/web/node_modules CACHE PATH
+  "The node_modules folder that holds @xterm/xterm and @xterm/addon-fit")
+set(TARROW_XTERM_FILES
+  ${TARROW_NODE_MODULES}/@xterm/xterm/lib/xterm.js
+  ${TARROW_NODE_MODULES}/@xterm/xterm/css/xterm.css
+  ${TARROW_NODE_MODULES}/@xterm/addon-fit/lib/addon-fit.js)
+foreach(file ${TARROW_XTERM_FILES})
+  if(NOT EXISTS ${file})
+    message(FATAL_ERROR "${file} is missing: run `npm ci` in ${CMAKE_SOURCE_DIR}/web first")
+  endif()
+endforeach()
+
+set(TARROW_PAGE_FILES ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/tarrow-page.js)
+set(TARROW_SITE_COPIES)
+foreach(file ${TARROW_PAGE_FILES} ${TARROW_XTERM_FILES})
+  get_filename_component(name ${file} NAME)
+  add_custom_command(OUTPUT ${TARROW_SITE}/${name}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${file} ${TARROW_SITE}/${name}
+    DEPENDS ${file})
+  list(APPEND TARROW_SITE_COPIES ${TARROW_SITE}/${name})
+endforeach()
+add_custom_target(site ALL DEPENDS ${TARROW_SITE_COPIES})
+
+# The game: a key is awaited from the page with the game's stack put aside
+# (Asyncify); the data files are packed beside it and appear in /gamefiles;
+# saved days live in the browser's IndexedDB, mounted by web/pre.js.
+set_target_properties(tarrow PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TARROW_SITE} SUFFIX .js)
+target_link_options(tarrow PRIVATE
+  -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1
+  -lidbfs.js "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/pre.js"
+  "SHELL:--preload-file ${CMAKE_BINARY_DIR}/${TARROW_DATA_FOLDER}@/${TARROW_DATA_FOLDER}")
+set_property(TARGET tarrow APPEND PROPERTY LINK_DEPENDS
+  ${CMAKE_SOURCE_DIR}/web/pre.js ${TARROW_DATA_COPIES})
+
+install(DIRECTORY ${TARROW_SITE}/ DESTINATION .)
+install(FILES ${CMAKE_SOURCE_DIR}/docs/web-readme.txt DESTINATION . RENAME README.txt)
+set(CPACK_GENERATOR ZIP)
+set(CPACK_PACKAGE_FILE_NAME tarrow-${PROJECT_VERSION}-web)

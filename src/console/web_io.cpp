@@ -1,0 +1,97 @@
+#include "console/web_io.h"
+
+#include <emscripten.h>
+
+namespace tarrow {
+
+namespace {
+
+// The page's side: Module.tarrowPage, set up by the page before the game
+// starts (web/tarrow-page.js).
+
+// Terminal sequences for the page's terminal.
+EM_JS(void, TarrowWrite, (const char* bytes, int length),
+      { Module.tarrowPage.write(UTF8ToString(bytes, length)); });
+
+// Waits for bytes typed at the page's terminal (up to `timeoutMs`
+// milliseconds, or for ever when it is negative) and copies at most `size`
+// of them to `buffer`; returns how many (0 when the time ran out).
+EM_ASYNC_JS(int, TarrowRead, (char* buffer, int size, int timeoutMs), {
+  const bytes = await Module.tarrowPage.read(size, timeoutMs);
+  HEAPU8.set(bytes, buffer);
+  return bytes.length;
+});
+
+EM_JS(void, TarrowDiscardTyped, (), { Module.tarrowPage.discardTyped(); });
+EM_JS(void, TarrowWaitingForLine, (), { Module.tarrowPage.waitingForLine(); });
+EM_JS(void, TarrowPausing, (), { Module.tarrowPage.pausing(); });
+EM_JS(void, TarrowEnded, (), { Module.tarrowPage.ended(); });
+
+// Ctrl-L, the key that redraws the screen at every terminal.
+constexpr int kRedrawKey = 12;
+// How long the rest of a key's escape sequence may take to arrive.
+constexpr int kEscapeDelayMs = 25;
+constexpr int kForever = -1;
+
+}  // namespace
+
+WebIo::WebIo(int, int) {}
+
+WebIo::~WebIo() {
+  Flush();
+  TarrowEnded();
+}
+
+void WebIo::Present(const Screen& screen) {
+  model_ = &screen;
+  dirty_ = true;
+}
+
+void WebIo::WaitingForLine(const Screen&) { TarrowWaitingForLine(); }
+
+void WebIo::Flush() {
+  if (!dirty_ || model_ == nullptr) return;
+  dirty_ = false;
+  const std::string bytes = encoder_.Next(*model_);
+  if (!bytes.empty()) TarrowWrite(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+int WebIo::ReadKey() {
+  char buffer[4096];
+  for (;;) {
+    int key = keys_.Next();
+    if (key == KeyDecoder::kIncomplete) {
+      // The rest of a sequence follows at once, or never.
+      const int got = TarrowRead(buffer, sizeof buffer, kEscapeDelayMs);
+      keys_.Feed(std::string_view(buffer, static_cast<std::size_t>(got)));
+      key = keys_.Next(got == 0);
+      if (key == KeyDecoder::kIncomplete) continue;
+    }
+    if (key == kRedrawKey) {
+      encoder_.Forget();
+      dirty_ = true;
+      continue;
+    }
+    if (key >= 0) return key;
+    // Nothing typed: show the screen, then wait for the player.
+    Flush();
+    const int got = TarrowRead(buffer, sizeof buffer, kForever);
+    keys_.Feed(std::string_view(buffer, static_cast<std::size_t>(got)));
+  }
+}
+
+void WebIo::DiscardTypeAhead() {
+  keys_.Clear();
+  TarrowDiscardTyped();
+}
+
+void WebIo::Bell() { TarrowWrite("\a", 1); }
+
+void WebIo::Pause(int ms, const Screen& screen) {
+  Present(screen);
+  Flush();
+  TarrowPausing();
+  emscripten_sleep(static_cast<unsigned>(ms));
+}
+
+}  // namespace tarrow

@@ -1,0 +1,97 @@
+// What the web page's tests and measurements share: the site served on
+// 127.0.0.1, headless Chromium driven through puppeteer-core, and a page of
+// the game with the calls that wait for it.
+//
+// TARROW_SITE names the site folder (build-web/site by default).
+import { mkdtempSync, rmSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const here = dirname(fileURLToPath(import.meta.url));
+export const root = join(here, '..', '..');
+export const site = process.env.TARROW_SITE || join(root, 'build-web', 'site');
+
+// The page's packages are installed in web/ (npm ci there).
+const web = createRequire(join(root, 'web', 'package.json'));
+const puppeteer = web('puppeteer-core');
+const { serve } = await import(join(root, 'web', 'serve.mjs'));
+
+// How long any one wait for the game may take before a test gives up (the
+// game answers in milliseconds; the title and the deaths take seconds).
+export const kPatience = 60_000;
+
+// The site on a free port and a browser with a profile of its own; close()
+// ends both and removes the profile.
+export async function start() {
+  const server = await serve(site, 0);
+  const base = `http://127.0.0.1:${server.address().port}/`;
+  const profile = mkdtempSync(join(tmpdir(), 'tarrow-chromium-'));
+  const browser = await puppeteer.launch({
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+      '--disable-background-networking', '--disable-component-update', '--disable-sync',
+      `--user-data-dir=${profile}`],
+  });
+  return {
+    base,
+    browser,
+    async close() {
+      await browser.close();
+      await new Promise((resolve) => server.close(resolve));
+      rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+// A page of the game in a browser context of its own (its own IndexedDB:
+// no saved day of another test), `width` x `height` pixels.
+export async function openGame(run, { width = 1400, height = 1000 } = {}) {
+  const context = await run.browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width, height });
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  page.on('console', (message) => {
+    if (message.type() === 'error') errors.push(message.text());
+  });
+  await page.goto(run.base, { waitUntil: 'domcontentloaded', timeout: kPatience });
+  await page.waitForFunction(() => window.tarrow && window.tarrow.term, { timeout: kPatience });
+  return { context, page, errors };
+}
+
+// Waits until the game waits for a key with nothing typed and all it wrote
+// shown, after at least `prompts` waits for a line in all.
+export async function waitForPrompt(page, prompts) {
+  await page.waitForFunction(
+    (count) => window.tarrow && window.tarrow.stats.prompts >= count && window.tarrow.idle(),
+    { timeout: kPatience, polling: 'raf' }, prompts);
+}
+
+// Waits until a row of the terminal reads `text` exactly (row -1: any row).
+export async function waitForRow(page, text, row = -1) {
+  await page.waitForFunction(
+    (want, at) => window.tarrow && window.tarrow.idle() &&
+      (at < 0 ? window.tarrow.rows().includes(want) : window.tarrow.rows()[at] === want),
+    { timeout: kPatience, polling: 'raf' }, text, row);
+}
+
+// The watch's row at `time` ("9:05 am"), the wallet at its column.
+export function watchRow(time, wallet = '500.00') {
+  return ` Your watch says: ${time}`.padEnd(63) + ` Wallet: $${wallet}`;
+}
+
+export async function rows(page) {
+  return page.evaluate(() => window.tarrow.rows());
+}
+
+// Types at the terminal as its keyboard would (one burst, as a paste).
+export async function input(page, text) {
+  await page.evaluate((data) => window.tarrow.term.input(data), text);
+}
+
+export async function stats(page) {
+  return page.evaluate(() => ({ ...window.tarrow.stats }));
+}

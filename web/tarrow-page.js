@@ -1,0 +1,247 @@
+// The page around the game: the terminal (xterm.js, 100 x 50, its font
+// scaled to the window), the keys typed at it, and the side of the page
+// that the game's web back end calls (Module.tarrowPage; see
+// src/console/web_io.cpp). This script runs first and sets the game going
+// (tarrow.js, next); the terminal is made once xterm.js, loaded after the
+// game, is there: what the game writes before that waits for it.
+'use strict';
+
+(function () {
+  const COLUMNS = 100;
+  const ROWS = 50;
+  const SMALLEST_FONT = 4;
+  const FONT_FAMILY = '"DejaVu Sans Mono", "Liberation Mono", Consolas, Menlo, monospace';
+
+  // The colours of the classic Windows console, for which the game's
+  // screens were drawn, in the terminal's order (black, red, green,
+  // yellow, blue, magenta, cyan, white, then the bright ones).
+  const theme = {
+    background: '#000000', foreground: '#c0c0c0', cursor: '#c0c0c0', cursorAccent: '#000000',
+    black: '#000000', red: '#800000', green: '#008000', yellow: '#808000',
+    blue: '#000080', magenta: '#800080', cyan: '#008080', white: '#c0c0c0',
+    brightBlack: '#808080', brightRed: '#ff0000', brightGreen: '#00ff00',
+    brightYellow: '#ffff00', brightBlue: '#0000ff', brightMagenta: '#ff00ff',
+    brightCyan: '#00ffff', brightWhite: '#ffffff',
+  };
+
+  const notice = document.getElementById('notice');
+  // Figures for the tests and the curious.
+  const stats = {
+    bytes: 0, writes: 0, prompts: 0, pauses: 0, pendingWrites: 0, firstFrameAt: 0, ended: false,
+  };
+  let term = null;
+  let fitAddon = null;
+  // What the game wrote before the terminal was there.
+  let unwritten = [];
+
+  // Calls window.tarrow's hook `name` (set by the tests) once all that the
+  // game wrote is shown, if `still` (when given) holds then.
+  function whenShown(name, still) {
+    const hook = window.tarrow[name];
+    if (typeof hook !== 'function') return;
+    const call = function () {
+      if (still === undefined || still()) hook();
+    };
+    if (term === null) {
+      unwritten.push(['', call]);
+    } else {
+      term.write('', call);
+    }
+  }
+
+  function write(text, done) {
+    if (term === null) {
+      unwritten.push([text, done]);
+    } else {
+      term.write(text, done);
+    }
+  }
+
+  // What the terminal sends for the keys typed at it (and what is pasted),
+  // as UTF-8 bytes, until the game reads them.
+  const encoder = new TextEncoder();
+  let typed = [];
+  let waiting = null;  // the game's read, while nothing is typed
+
+  function take(size) {
+    const chunk = typed[0];
+    if (chunk.length <= size) {
+      typed.shift();
+      return chunk;
+    }
+    typed[0] = chunk.subarray(size);
+    return chunk.subarray(0, size);
+  }
+
+  function onTyped(data) {
+    typed.push(encoder.encode(data));
+    if (waiting !== null) {
+      const read = waiting;
+      waiting = null;
+      clearTimeout(read.timer);
+      read.resolve(take(read.size));
+    }
+  }
+
+  const page = {
+    // Terminal sequences from the game.
+    write(text) {
+      stats.bytes += text.length;
+      stats.writes += 1;
+      stats.pendingWrites += 1;
+      write(text, function () {
+        stats.pendingWrites -= 1;
+        if (stats.firstFrameAt === 0) stats.firstFrameAt = performance.now();
+      });
+    },
+    // Up to `size` bytes typed, once there are any (or none, after
+    // `timeoutMs` milliseconds when that is not negative).
+    read(size, timeoutMs) {
+      if (typed.length > 0) return Promise.resolve(take(size));
+      return new Promise(function (resolve) {
+        const read = { size: size, resolve: resolve, timer: 0, forever: timeoutMs < 0 };
+        if (timeoutMs >= 0) {
+          read.timer = setTimeout(function () {
+            waiting = null;
+            resolve(new Uint8Array(0));
+          }, timeoutMs);
+        }
+        waiting = read;
+        // Only if the game still waits for this read by then.
+        if (read.forever) whenShown('onIdle', window.tarrow.idle);
+      });
+    },
+    discardTyped() { typed = []; },
+    waitingForLine() { stats.prompts += 1; },
+    // The game pauses with its screen shown (a frame of an animation, a
+    // moment to read): the tests may look at each such frame.
+    pausing() {
+      stats.pauses += 1;
+      whenShown('onPause');
+    },
+    ended() {
+      stats.ended = true;
+      notice.textContent = 'The game has ended. Reload the page to play again.';
+      whenShown('onEnded');
+    },
+    savesFailed(error) {
+      notice.textContent = 'Saved days cannot be kept in this browser (' + error + ').';
+    },
+  };
+
+  // The size of a character cell of the terminal's font at 100 pixels.
+  function cellAt100() {
+    const probe = document.createElement('span');
+    probe.style.cssText = 'position:absolute;visibility:hidden;white-space:pre;line-height:normal;' +
+      'font-size:100px;font-family:' + FONT_FAMILY;
+    probe.textContent = 'W'.repeat(COLUMNS);
+    document.body.appendChild(probe);
+    const box = probe.getBoundingClientRect();
+    probe.remove();
+    return { width: box.width / COLUMNS, height: box.height };
+  }
+
+  // The largest whole font size at which the 100 x 50 cells fit the
+  // window (or the smallest there is: a small screen gets a small font
+  // rather than a request to resize), from the font's measure, checked
+  // against the terminal's own.
+  function fontSizeFor(cell) {
+    const room = document.getElementById('terminal').getBoundingClientRect();
+    const size = Math.floor(100 * Math.min(room.width / (COLUMNS * cell.width),
+      room.height / (ROWS * cell.height)));
+    return Math.max(SMALLEST_FONT, size);
+  }
+
+  function fits() {
+    const room = fitAddon.proposeDimensions();
+    return room !== undefined && room.cols >= COLUMNS && room.rows >= ROWS;
+  }
+
+  let cell = null;
+  function fitFont() {
+    let size = fontSizeFor(cell);
+    if (term.options.fontSize !== size) term.options.fontSize = size;
+    while (size > SMALLEST_FONT && !fits()) term.options.fontSize = --size;
+    if (term.cols !== COLUMNS || term.rows !== ROWS) term.resize(COLUMNS, ROWS);
+  }
+
+  function startTerminal() {
+    cell = cellAt100();
+    term = new Terminal({
+      cols: COLUMNS,
+      rows: ROWS,
+      scrollback: 0,
+      fontFamily: FONT_FAMILY,
+      fontSize: fontSizeFor(cell),
+      theme: theme,
+      // Screen readers read the terminal's rows; see the plain stream in
+      // index.html.
+      screenReaderMode: true,
+    });
+    fitAddon = new FitAddon.FitAddon();
+    term.loadAddon(fitAddon);
+    term.open(document.getElementById('terminal'));
+    fitFont();
+    window.addEventListener('resize', fitFont);
+    term.onData(onTyped);
+    // The game's title is the page's.
+    term.onTitleChange(function (title) { document.title = title; });
+    term.focus();
+    window.tarrow.term = term;
+    const early = unwritten;
+    unwritten = [];
+    for (const [text, done] of early) term.write(text, done);
+  }
+  document.addEventListener('DOMContentLoaded', startTerminal);
+
+  // The game's settings: its module reads these when it loads.
+  const reducedMotion = window.matchMedia &&
+    window.matchMedia('(prefers-reduced-motion: reduce)').matches;
+  window.Module = {
+    tarrowPage: page,
+    tarrowArguments: reducedMotion ? ['--no-animation'] : [],
+    // The WebAssembly compiled as the page started (index.html).
+    instantiateWasm(imports, receive) {
+      window.tarrowWasm
+        .then(function (module) {
+          return WebAssembly.instantiate(module, imports).then(function (instance) {
+            receive(instance, module);
+          });
+        })
+        .catch(function (error) {
+          notice.textContent = 'The game could not be loaded (' + error + ').';
+        });
+      return {};
+    },
+    print: function (text) { console.log(text); },
+    printErr: function (text) { console.error(text); },
+  };
+
+  // For the tests: the terminal, the figures, the rows as shown, and
+  // whether the game waits for a key with nothing typed and everything it
+  // wrote shown. The tests may set hooks, called once what the game wrote
+  // is shown: onIdle (the game waits for a key, nothing is typed), onPause
+  // (the game pauses), onEnded (the game is over).
+  window.tarrow = {
+    term: null,
+    stats: stats,
+    fitFont: function () { if (term !== null) fitFont(); },
+    // The rows' text, trailing blanks left out.
+    rows() {
+      const buffer = term.buffer.active;
+      const rows = [];
+      for (let y = 0; y < ROWS; ++y) {
+        rows.push(buffer.getLine(y).translateToString(true).replace(/ +$/, ''));
+      }
+      return rows;
+    },
+    idle() {
+      return term !== null && waiting !== null && waiting.forever && typed.length === 0 &&
+        stats.pendingWrites === 0;
+    },
+    savesPending() {
+      return typeof window.Module.tarrowSavesPending !== 'function' ||
+        window.Module.tarrowSavesPending();
+    },
+  };
+})();
