@@ -131,7 +131,7 @@ std::optional<Identity> Folder::Native::Look(const std::string& name) const {
 }
 
 bool Folder::Native::Rename(const std::string& from, const std::string& to, std::string& error) {
-  if (renameat(Fd(folder), from.c_str(), Fd(folder), to.c_str()) == 0) return true;
+  if (RenameInFolder(Fd(folder), from.c_str(), to.c_str()) == 0) return true;
   error = Reason(errno);
   return false;
 }

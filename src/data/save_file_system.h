@@ -62,4 +62,9 @@ struct Folder::Native {
   std::intptr_t lock = 0;
 };
 
+// Unix: gives the file `from` of the open folder `folder` the name `to` at
+// once, replacing what `to` held (renameat); 0, or -1 with errno set. Its
+// own file (rename_posix.cpp, and rename_web.cpp in a web page).
+int RenameInFolder(int folder, const char* from, const char* to);
+
 }  // namespace tarrow::save_file
