@@ -8,16 +8,21 @@
 set -euo pipefail
 src="${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/src}"
 
-# Calls of the console's drawing functions, on a console or through a
-# pointer to one.
-calls='(\.|->)(Write|SetAttribute|SetCursor|SetCell|Put|ClearScreen|ClearToEndOfRow|SetTitle|Pause|FramePause|SetWindowSize|SwitchToFullScreen)\('
-# The screen's places and colours.
+# Calls of the console's drawing functions: those only a console has, on
+# anything; writing and pausing on a console (a name that says so).
+calls='\b(SetAttribute|SetCursor|SetCell|ClearScreen|ClearToEndOfRow|SetTitle|FramePause|SetWindowSize|SwitchToFullScreen)\('
+calls+='|[Cc]onsole_?(\(\))?(\.|->)(Write|Put|Pause)\('
+# The screen's places and colours, and the console itself (outside the
+# program's entry, which makes one and hands it to the presenter).
 names='layout::|"present/screen_layout\.h"|\b(Attribute|Coord|Cell)\b'
 names+='|\bk(BlackOnBlack|LightGrey|BrightBlue|BrightGreen|BrightCyan|BrightRed|Yellow|BrightWhite|BlackOnLightGrey|BlackOnRed)\b'
+console_include='"console/console\.h"'
 
 mapfile -t files < <(find "$src" -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.in' \) \
                        -not -path "$src/console/*" -not -path "$src/present/*" | sort)
 found="$(grep -HnE "$calls|$names" "${files[@]}" || true)"
+included="$(grep -HnE "$console_include" "${files[@]}" | grep -v "^$src/app/" || true)"
+found="$(printf '%s\n%s' "$found" "$included" | sed '/^$/d')"
 if [ -n "$found" ]; then
   echo "$found"
   echo "$(wc -l <<<"$found") line(s) draw outside src/console and src/present"

@@ -34,6 +34,8 @@ struct ExitStatus {
   int status = 0;
   int signal = 0;      // the signal that ended the game, or 0
   int writeError = 0;  // why the output could not be written, or 0
+  // What the player must still read (a day that could not be kept).
+  std::vector<std::string> told;
 };
 
 // Plays on the given back end.
@@ -43,7 +45,7 @@ ExitStatus Play(const std::filesystem::path& gameFiles, tarrow::TitleMotion moti
   Io io(kStandardInput, kStandardOutput);
   tarrow::Console console(io);
   ExitStatus result;
-  result.status = tarrow::RunProgram(console, gameFiles, motion, saves);
+  result.status = tarrow::RunProgram(console, gameFiles, motion, saves, &result.told);
   console.Finish();
   result.signal = io.TerminatingSignal();
   result.writeError = io.WriteError();
@@ -87,6 +89,8 @@ int PlayAndEnd(const std::filesystem::path& gameFiles, bool terminal, tarrow::Ti
     std::cerr << "tarrow: " << error.what() << '\n';
     return 1;
   }
+  // The console is given back: what the player could not read on it.
+  for (const std::string& line : result.told) std::cerr << "tarrow: " << line << '\n';
   if (result.writeError != 0) {
     std::cerr << "tarrow: cannot write the transcript: " << std::strerror(result.writeError)
               << '\n';
@@ -129,12 +133,17 @@ int main(int argc, char** argv) {
   const bool terminal = PlaysOnTheScreen(options);
   const tarrow::TitleMotion motion =
       options.noAnimation ? tarrow::TitleMotion::kStill : tarrow::TitleMotion::kSlideIn;
-  // At a terminal the day is kept in the player's folder; a transcript
-  // reads and writes saved days only in a folder it is given.
+  // Where a player types (at a terminal or a console, the plain text
+  // too), the day is kept in the player's folder; moves read from a file
+  // or a pipe read and write saved days only in a folder they are given,
+  // so that they play the same everywhere.
   tarrow::SaveSettings saves;
   saves.folder = options.saveDir;
-  if (terminal && !saves.folder) saves.folder = tarrow::save_file::DefaultFolder();
-  saves.keepAtEndOfInput = terminal;
-  saves.keepEveryTurn = terminal && tarrow::platform::StopsWithoutWarning();
+  if (!saves.folder && tarrow::platform::InputIsKeyboard()) {
+    saves.folder = tarrow::save_file::DefaultFolder();
+  }
+  // Where the program can be stopped with no warning (a web page closed),
+  // the day is kept at every prompt too.
+  saves.keepEveryTurn = tarrow::platform::StopsWithoutWarning();
   return PlayAndEnd(gameFiles, terminal, motion, saves);
 }

@@ -1,6 +1,8 @@
 #include "app/program.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "game/game.h"
 #include "present/screen_presenter.h"
@@ -19,17 +21,17 @@ constexpr int kContinue = 5;
 }  // namespace
 
 int RunProgram(Console& console, const std::filesystem::path& gameFiles, TitleMotion motion,
-               const SaveSettings& saves) {
+               const SaveSettings& saves, std::vector<std::string>* toldAtEnd) {
   ScreenPresenter presenter(console);
-  Game game(presenter, gameFiles);
-  game.saveFolder = saves.folder;
-  game.keepEveryTurn = saves.keepEveryTurn;
+  Game game(presenter, gameFiles, saves.folder);
+  if (saves.keepEveryTurn) game.KeepDayAtEveryPrompt();
   presenter.Open();
   game.LoadFiles();
-  std::optional<DayState> kept = game.KeptDay();
+  std::vector<std::string> notice;
+  std::optional<DayState> kept = game.DayToContinue(notice);
   for (;;) {
-    const int choice =
-        presenter.AskTitleChoice({.motion = motion, .continueWith = kept ? DayLabel(*kept) : ""});
+    const int choice = presenter.AskTitleChoice(
+        {.motion = motion, .continueWith = kept ? DayLabel(*kept) : "", .notice = notice});
     if (choice == kContinue) {
       if (game.Resume(*kept)) break;
       kept.reset();
@@ -44,13 +46,12 @@ int RunProgram(Console& console, const std::filesystem::path& gameFiles, TitleMo
   }
   while (game.PlayTurn() != 1) {
   }
-  // The day is kept before anything else can end the program.
-  const bool keep = game.HowItEnded() == Game::End::kQuit || saves.keepAtEndOfInput ||
-                    console.TerminatingSignal() != 0;
-  // What went wrong keeping it is the last thing said.
-  std::string failure;
-  if (keep) game.KeepDay(failure);
-  presenter.SayGoodbye(failure);
+  // The day is kept before anything else can end the program: the player
+  // reads what came of it here, and once more after the console is given
+  // back (a closing window or a signal leaves no time to read it here).
+  const std::vector<std::string> told = game.KeepDay();
+  if (toldAtEnd != nullptr) *toldAtEnd = told;
+  presenter.SayGoodbye(told);
   return 0;
 }
 

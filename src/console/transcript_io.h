@@ -6,6 +6,7 @@
 
 #include "console/back_end.h"
 #include "console/screen.h"
+#include "console/stop_requests.h"
 
 namespace tarrow {
 
@@ -17,7 +18,8 @@ namespace tarrow {
 // frame of an animation, the screen left when the input ends) is written
 // out when the console hands it over to keep. The same screen twice in a
 // row, with nothing typed between, is written once. Pauses are not slept;
-// there is no animation to watch.
+// there is no animation to watch. A request to end the program (Ctrl-C, a
+// hang-up, SIGTERM) ends the input, as at a terminal (see StopRequests).
 class TranscriptIo final : public BackEnd {
  public:
   TranscriptIo(int inFd, int outFd);
@@ -37,8 +39,6 @@ class TranscriptIo final : public BackEnd {
   void Bell() override {}
   void Pause(int, const Screen&) override {}
   bool ScreenAnswers() override { return true; }
-  // No signal is caught: the default action ends the program.
-  int TerminatingSignal() const override { return 0; }
 
   // The text written for one screen.
   static std::string ScreenText(const Screen& screen);
@@ -47,6 +47,8 @@ class TranscriptIo final : public BackEnd {
   // first failed write ends the input, so the game winds down; a reader
   // that went away (a broken pipe) is a normal end, not a failure.
   int WriteError() const override { return writeError_; }
+  // The signal that ended the input, or 0.
+  int TerminatingSignal() const override { return stops_.Signal(); }
 
  private:
   void Send(const std::string& text);
@@ -54,6 +56,7 @@ class TranscriptIo final : public BackEnd {
 
   int in_;
   int out_;
+  StopRequests stops_;
   std::string input_;
   bool ended_ = false;
   bool outputGone_ = false;

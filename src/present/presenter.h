@@ -25,10 +25,12 @@ namespace tarrow {
 enum class TitleMotion { kSlideIn, kStill };
 
 // The title menu: New Game, Help Screen, Credits, Quit, and Continue when
-// a kept day can be continued ("2:35 pm, Bank").
+// a kept day can be continued ("2:35 pm, Bank"); below them a notice (why
+// a kept day could not be continued), a line or two.
 struct TitleMenu {
   TitleMotion motion = TitleMotion::kSlideIn;
   std::string continueWith = {};
+  std::vector<std::string> notice = {};
 
   // The highest choice on offer.
   int LastChoice() const { return continueWith.empty() ? 4 : 5; }
@@ -63,9 +65,9 @@ class Presenter : public TalkView {
   virtual void ShowHelp(HelpBoxKind kind) = 0;
   // The credits of the title menu, read until Enter.
   virtual void ShowCredits() = 0;
-  // The last words of the program (`note`: what went wrong at the end, or
-  // nothing), then a wait for Enter.
-  virtual void SayGoodbye(std::string_view note) = 0;
+  // The last words of the program (`notes`: what came of keeping the day,
+  // a line each, or nothing), then a wait for Enter.
+  virtual void SayGoodbye(const std::vector<std::string>& notes) = 0;
 
   // ---- The turn's screen
 

@@ -74,7 +74,9 @@ int ScreenPresenter::AskTitleChoice(const TitleMenu& menu) {
   // Each line of the title page follows a line feed: its first line stands
   // on the screen's second row, the prompt on its last.
   std::vector<std::string> lines;
-  for (const std::string& line : TitlePage(menu.continueWith)) lines.push_back("\n" + line);
+  for (const std::string& line : TitlePage(menu.continueWith, menu.notice)) {
+    lines.push_back("\n" + line);
+  }
   const bool slide = menu.motion == TitleMotion::kSlideIn;
   console_.SetAttribute(slide ? kBrightBlue : kBrightGreen);
   if (slide) SlideIn(lines, kBrightGreen, kTitleFrameMs);
@@ -125,8 +127,8 @@ void ScreenPresenter::RollCredits() {
   console_.SetAttribute(kBrightWhite);
 }
 
-void ScreenPresenter::SayGoodbye(std::string_view note) {
-  if (!note.empty()) console_.Write("\n" + std::string(note));
+void ScreenPresenter::SayGoodbye(const std::vector<std::string>& notes) {
+  for (const std::string& note : notes) console_.Write("\n" + note);
   console_.Write("\nPress <ENTER> to exit the program...");
   SkipLine();
 }

@@ -32,7 +32,7 @@ class ScreenPresenter final : public Presenter {
   int AskTitleChoice(const TitleMenu& menu) override;
   void ShowHelp(HelpBoxKind kind) override;
   void ShowCredits() override;
-  void SayGoodbye(std::string_view note) override;
+  void SayGoodbye(const std::vector<std::string>& notes) override;
 
   // The turn's screen.
   void ShowRoom(const Room& room) override;

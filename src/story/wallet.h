@@ -6,6 +6,9 @@
 
 namespace tarrow {
 
+// The money in the wallet at the start of every day.
+inline constexpr float kStartingMoney = 500.0f;
+
 // Dollars with two decimals, as every amount is shown.
 std::string FormatMoney(float money);
 

@@ -25,16 +25,18 @@ using testing::GameFilesDir;
 using testing::Lines;
 using testing::MemoryConsole;
 using testing::MorningRecord;
+using testing::PlainRooms;
 using testing::RoomRecord;
 using testing::SetClock;
 using testing::TrimRight;
 
 // The first screen of the day and a room to stand in; every other room the
 // tests name exists only as the player's current identifier.
-const std::string kDayWorld =
-    MorningRecord() + RoomRecord({.name = "Porch",
-                                  .exits = {"Hall", "None", "None", "None"},
-                                  .description = "The porch.\n"});
+const std::string kDayWorld = MorningRecord() +
+                              RoomRecord({.name = "Porch",
+                                          .exits = {"Hall", "None", "None", "None"},
+                                          .description = "The porch.\n"}) +
+                              PlainRooms({"Hideout", "BackOfAlley", "LivingRoom", "Driveway"});
 
 constexpr std::string_view kDayCommands = "use 6\nwait 9\nquit 10\nrestart 13\n";
 

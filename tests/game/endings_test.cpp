@@ -30,7 +30,8 @@ using testing::TrimRight;
 
 const std::string kEndingsWorld =
     MorningRecord() +
-    RoomRecord({.name = "Bank", .description = "The Fourteenth National Bank.\n"});
+    RoomRecord({.name = "Bank", .description = "The Fourteenth National Bank.\n"}) +
+    testing::PlainRooms({"Porch", "BankLobby", "bank", "DowntownMain", "Hideout"});
 
 constexpr std::string_view kEndingsCommands = "wait 9\nquit 10\nrestart 13\nsleep 13\n";
 

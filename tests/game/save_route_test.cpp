@@ -16,6 +16,7 @@
 #include "game/game.h"
 #include "present/screen_presenter.h"
 #include "support/fixtures.h"
+#include "support/forwarding_presenter.h"
 #include "support/paths.h"
 
 namespace tarrow {
@@ -61,28 +62,68 @@ class SaveFolder {
   fs::path path_;
 };
 
+// What undo works from, watched on the way to the screen: the day at each
+// command prompt, and whether the day was started again (by an ending or a
+// death) before it.
+class UndoWatch : public testing::ForwardingPresenter {
+ public:
+  using ForwardingPresenter::ForwardingPresenter;
+
+  void Watch(const Game& game) { game_ = &game; }
+  // Forgets the turn before.
+  void NewTurn() {
+    atPrompt_.reset();
+    startedAgain_ = false;
+  }
+  // The day at this turn's prompt; none when there was no prompt.
+  const std::optional<DayState>& AtPrompt() const { return atPrompt_; }
+  bool StartedAgain() const { return startedAgain_; }
+
+  std::string AskCommand(const Completer& completer, std::size_t longest) override {
+    atPrompt_ = game_->CaptureDay();
+    return ForwardingPresenter::AskCommand(completer, longest);
+  }
+  void ShowDeath(std::string_view passage) override {
+    startedAgain_ = true;
+    ForwardingPresenter::ShowDeath(passage);
+  }
+  void TellEnding(const std::optional<Ending>& ending) override {
+    if (ending && ending->then == Aftermath::kRestart) startedAgain_ = true;
+    ForwardingPresenter::TellEnding(ending);
+  }
+
+ private:
+  const Game* game_ = nullptr;
+  std::optional<DayState> atPrompt_;
+  bool startedAgain_ = false;
+};
+
 // The game as the transcript plays it, line by line from a script, with its
 // screens at every wait for a line: the wait for line i is Prompts()[i].
 class Session {
  public:
   Session(const std::vector<std::string>& lines, const fs::path& saves)
-      : game_(presenter_, fs::path(test_paths::SourceDir()) / "gamefiles") {
+      : game_(watch_, fs::path(test_paths::SourceDir()) / "gamefiles", saves), saves_(saves) {
+    watch_.Watch(game_);
     mc_.io().SetKeyboard(false);
     for (const std::string& line : lines) mc_.io().Type(line + "\n");
     total_ = mc_.io().UnreadBursts();
-    game_.saveFolder = saves;
     game_.LoadFiles();
     presenter_.AskTitleChoice({});
   }
   // Lines read so far.
   int Consumed() const { return total_ - mc_.memory.UnreadBursts(); }
   Game& game() { return game_; }
+  UndoWatch& watch() { return watch_; }
+  const fs::path& Saves() const { return saves_; }
   const std::vector<Screen>& Prompts() const { return mc_.memory.Prompts(); }
 
  private:
   testing::MemoryConsole mc_;
   ScreenPresenter presenter_{mc_.console};
+  UndoWatch watch_{presenter_};
   Game game_;
+  fs::path saves_;
   int total_ = 0;
 };
 
@@ -113,12 +154,11 @@ struct StraightRun {
 };
 
 // The day a game that has ended keeps for later (empty when it keeps none).
-std::string KeptAtTheEnd(Game& game) {
-  const fs::path file = game.AutosaveFile();
+std::string KeptAtTheEnd(Session& session) {
+  const fs::path file = session.Saves() / "autosave";
   std::error_code ignored;
   fs::remove(file, ignored);
-  std::string failure;
-  EXPECT_TRUE(game.KeepDay(failure)) << failure;
+  EXPECT_EQ(session.game().KeepDay(), std::vector<std::string>{});
   std::string text = testing::ReadFile(file);
   fs::remove(file, ignored);
   return text;
@@ -128,28 +168,26 @@ StraightRun PlayStraight(const std::vector<std::string>& lines, const fs::path& 
   StraightRun run;
   run.lines = lines;
   Session session(lines, saves);
+  // The turns undo can take back, as undo keeps them: each turn whose
+  // command changed the day, until the day is started again.
   std::vector<int> changing;
-  std::size_t depth = 0;
   for (;;) {
     int first = session.Consumed();
+    session.watch().NewTurn();
     int result = session.game().PlayTurn();
-    std::size_t now = session.game().TurnsToTakeBack();
     int turn = static_cast<int>(run.turns.size());
     run.turns.push_back(Turn{first, session.Consumed()});
-    if (now == 0) {
-      changing.clear();
-    } else if (now == depth + 1) {
+    if (session.watch().StartedAgain()) changing.clear();
+    const std::optional<DayState>& atPrompt = session.watch().AtPrompt();
+    if (result != 1 && atPrompt && session.game().CaptureDay() != *atPrompt) {
       changing.push_back(turn);
-    } else if (now != depth) {
-      changing.assign(1, turn);
     }
-    depth = now;
     run.takenBack.push_back(changing.empty() ? -1 : changing.back());
     if (result == 1) break;
   }
   run.prompts = session.Prompts();
   run.end = session.game().HowItEnded();
-  run.kept = KeptAtTheEnd(session.game());
+  run.kept = KeptAtTheEnd(session);
   return run;
 }
 
@@ -207,9 +245,9 @@ TEST_P(SaveRoute, RestoredInANewGameEveryPromptPlaysOnTheSame) {
     EXPECT_EQ(session.game().HowItEnded(), straight.end);
     // The same day is kept at the end; a game that only restored a day
     // just begun keeps that day, where the straight one had nothing to keep.
-    const std::string kept = KeptAtTheEnd(session.game());
+    const std::string kept = KeptAtTheEnd(session);
     if (straight.kept.empty() && !kept.empty()) {
-      EXPECT_EQ(kept, testing::ReadFile(session.game().SlotFile("at" + std::to_string(at))));
+      EXPECT_EQ(kept, testing::ReadFile(saves.Path() / ("at" + std::to_string(at) + ".save")));
     } else {
       EXPECT_EQ(kept, straight.kept);
     }
@@ -283,7 +321,7 @@ TEST_P(SaveRoute, UndoneTurnPlayedAgainLeavesTheSameScreen) {
                straight.prompts[static_cast<std::size_t>(check.straightPrompt)].RowText(0));
   }
   EXPECT_EQ(session.game().HowItEnded(), straight.end);
-  EXPECT_EQ(KeptAtTheEnd(session.game()), straight.kept);
+  EXPECT_EQ(KeptAtTheEnd(session), straight.kept);
 }
 
 INSTANTIATE_TEST_SUITE_P(MovesFiles, SaveRoute, ::testing::ValuesIn(MovesFiles()),

@@ -13,7 +13,11 @@ printf 'void Console::Write(std::string_view text) { screen_.Write(text); }\n' \
 printf '#include "present/screen_layout.h"\nvoid Show() { console_.SetAttribute(kYellow); }\n' \
   > "$tree/src/present/screen_turn.cpp"
 printf '// Where the player stands; the room is written to the file.\n' > "$tree/src/world/world.cpp"
-printf 'void Move() { file.WriteAtomically(text); }\n' >> "$tree/src/world/world.cpp"
+printf 'void Move() { file.WriteAtomically(text); folder_->Write(name, text); }\n' \
+  >> "$tree/src/world/world.cpp"
+mkdir -p "$tree/src/app"
+printf '#include "console/console.h"\nvoid Run(Console& console) { Program(console); }\n' \
+  > "$tree/src/app/program.cpp"
 bash "$check" "$tree/src" >/dev/null || { echo "a sound tree was refused"; exit 1; }
 
 count=0
@@ -34,4 +38,5 @@ expect_refused '  const short row = layout::kStatusRow;'
 expect_refused '#include "present/screen_layout.h"'
 expect_refused '  Attribute ink = 15;'
 expect_refused '  const Coord where{0, 25};'
+expect_refused '#include "console/console.h"'
 echo "drawing check: sound tree passed, $count faults refused"

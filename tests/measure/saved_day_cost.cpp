@@ -35,8 +35,7 @@ int main(int argc, char** argv) {
   tarrow::testing::MemoryIo memory;
   tarrow::Console console(memory);
   tarrow::ScreenPresenter presenter(console);
-  tarrow::Game game(presenter, fs::path(tarrow::test_paths::SourceDir()) / "gamefiles");
-  game.saveFolder = folder;
+  tarrow::Game game(presenter, fs::path(tarrow::test_paths::SourceDir()) / "gamefiles", folder);
   game.LoadFiles();
   // Into the house, something in the backpack, and a first save (the data
   // files are read for their checksum once a run).

@@ -29,8 +29,8 @@ int ScriptedPresenter::AskTitleChoice(const TitleMenu& menu) {
   }
 }
 
-void ScriptedPresenter::SayGoodbye(std::string_view note) {
-  if (!note.empty()) Note("goodbye", note);
+void ScriptedPresenter::SayGoodbye(const std::vector<std::string>& notes) {
+  for (const std::string& note : notes) Note("goodbye", note);
   Take();
 }
 

@@ -34,7 +34,7 @@ class ScriptedPresenter final : public Presenter {
   int AskTitleChoice(const TitleMenu& menu) override;
   void ShowHelp(HelpBoxKind) override { Take(); }
   void ShowCredits() override { Take(); }
-  void SayGoodbye(std::string_view note) override;
+  void SayGoodbye(const std::vector<std::string>& notes) override;
 
   void ShowRoom(const Room& room) override { Note("room", room.identifier); }
   void ShowWatch(const Clock& clock) override;

@@ -11,6 +11,7 @@
 #include "story/story_flags.h"
 #include "support/fixtures.h"
 #include "support/game_day.h"
+#include "support/world_files.h"
 #include "world/world.h"
 
 namespace tarrow {
@@ -39,7 +40,11 @@ class DriveTest : public ::testing::Test {
   std::string Room() const { return game.CaptureDay().room; }
 
   MemoryConsole mc;
-  GameFilesDir files{testing::SmallWorld(), testing::ProjectFile("gamefiles/Cmds.txt")};
+  GameFilesDir files{testing::SmallWorld() +
+                         testing::PlainRooms({"Driveway", "DowntownMain", "Countryside", "MomHouse",
+                                              "EvacuatedParkingLot", "FairgroundsParkingLot",
+                                              "RestaurantParkingLot"}),
+                     testing::ProjectFile("gamefiles/Cmds.txt")};
   ScreenPresenter presenter{mc.console};
   Game game{presenter, files.Path()};
   std::uint8_t restaurantKnown = 0;
