@@ -5,10 +5,24 @@
 
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "console/terminal_io.h"
 
 namespace tarrow {
+
+namespace {
+
+// TERM as the notice names it: a long name is cut, so that the notice
+// keeps to one row of the screen.
+std::string NamedTerm(const std::string& term) {
+  constexpr std::size_t kLongest = 28;
+  constexpr std::string_view kCut = "...";
+  if (term.size() <= kLongest) return "TERM=" + term;
+  return "TERM=" + term.substr(0, kLongest - kCut.size()) + std::string(kCut);
+}
+
+}  // namespace
 
 bool TerminalIo::Supported(int outFd, std::string& why) {
   const char* name = std::getenv("TERM");
@@ -23,7 +37,7 @@ bool TerminalIo::Supported(int outFd, std::string& why) {
   }
   int error = 0;
   if (setupterm(name, outFd, &error) != OK) {
-    why = "TERM=" + term + " is a terminal type this system does not know";
+    why = NamedTerm(term) + " is unknown here";
     return false;
   }
   const char* moveCursor = tigetstr("cup");
@@ -31,7 +45,7 @@ bool TerminalIo::Supported(int outFd, std::string& why) {
       moveCursor != nullptr && moveCursor != reinterpret_cast<char*>(-1) && tigetflag("hc") <= 0;
   del_curterm(cur_term);
   if (!canPlace) {
-    why = "TERM=" + term + " cannot place the cursor";
+    why = NamedTerm(term) + " cannot place the cursor";
     return false;
   }
   return true;

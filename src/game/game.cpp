@@ -304,11 +304,18 @@ void Game::SaveCommand(const TypedCommand& command) {
   presenter_.SayAnswer(saves_.Save(command.object, turnStart_));
 }
 
+bool Game::BringBack(const DayState& day) {
+  const bool restaurantKnown = flags_.IsSet(flag::restaurantKnown);
+  if (!ApplyDay(day)) return false;
+  if (restaurantKnown) flags_[flag::restaurantKnown] = 1;
+  return true;
+}
+
 void Game::RestoreCommand(const TypedCommand& command) {
   std::string message;
   const std::optional<DayState> day = saves_.Restore(
       command.object, [this](const DayState& d) { return DayFits(d); }, message);
-  if (day && ApplyDay(*day)) {
+  if (day && BringBack(*day)) {
     presenter_.SayRestored(message);
   } else {
     presenter_.SayAnswer(message);
@@ -316,7 +323,7 @@ void Game::RestoreCommand(const TypedCommand& command) {
 }
 
 void Game::UndoCommand(const TypedCommand&) {
-  if (history_.empty() || !ApplyDay(history_.back().first)) {
+  if (history_.empty() || !BringBack(history_.back().first)) {
     presenter_.SayAnswer("Nothing to take back.");
     return;
   }

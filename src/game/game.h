@@ -115,6 +115,10 @@ class Game {
   // The day started again by a death or an ending: nothing of the day
   // before can be taken back, and the kept day is gone.
   void ForgetEndedDay();
+  // A day of before made the game's day again (by undo or restore), as
+  // ApplyDay does; what the player learnt of the restaurant is not
+  // forgotten: it lives as long as the game, through restarts too.
+  bool BringBack(const DayState& day);
   // The prompt, and the command of the line typed there.
   TypedCommand ReadCommand();
   Completion CompleteCommandLine(std::string_view beforeCursor);

@@ -14,6 +14,7 @@
 #include "game/command_table.h"
 #include "story/help.h"
 #include "support/fixtures.h"
+#include "world/world.h"
 
 namespace tarrow {
 namespace {
@@ -76,6 +77,28 @@ TEST(CommandWords, EveryPageOfTheCommandsNamesEachWord) {
           << page.name << " does not name the command word " << Typed(word.word);
     }
   }
+}
+
+// A bare look gives the one general look text, the same in every room and
+// no room's description: the manual calls it the hint it is.
+TEST(CommandWords, TheManualSaysWhatABareLookGives) {
+  std::istringstream worldFile{testing::ProjectFile("gamefiles/GameWorld.txt")};
+  std::vector<std::string> answers;
+  for (const char* room : {"Porch", "Bank", "Kitchen"}) {
+    World world;
+    world.SetRoom(room);
+    world.LoadRoom(worldFile);
+    const LookAnswer bare = world.Look(worldFile, "");
+    ASSERT_EQ(bare.kind, LookAnswer::Kind::kText) << room;
+    EXPECT_EQ(world.CurrentRecord().description.find(bare.text), std::string::npos) << room;
+    answers.push_back(bare.text);
+  }
+  EXPECT_EQ(answers[0], answers[1]);
+  EXPECT_EQ(answers[0], answers[2]);
+  const std::string entry =
+      Between(testing::ProjectFile("docs/tarrow.6"), ".BI look \" thing\"", ".TP");
+  ASSERT_FALSE(entry.empty());
+  EXPECT_TRUE(Names(entry, "hint")) << entry;
 }
 
 // The help pages are the game's own fixed text; each word of their commands

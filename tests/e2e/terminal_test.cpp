@@ -186,12 +186,15 @@ TEST(JobControl, ControlZThenFgAndBgThenFgUnderAShell) {
 }
 
 // Without a terminal type that can place the cursor the game plays as a
-// plain transcript at the terminal, saying so first.
+// plain transcript at the terminal, saying so first, on one row of the
+// screen (a long TERM is cut short).
 TEST(TerminalType, UnsetDumbOrUnknownGivesAPlainTranscript) {
   const std::vector<std::pair<std::optional<std::string>, std::string>> cases = {
       {std::nullopt, "TERM is not set"},
       {std::string("dumb"), "dumb"},
-      {std::string("no-such-terminal-here"), "no-such-terminal-here"},
+      {std::string("no-such-terminal-here"), "TERM=no-such-terminal-here is unknown here"},
+      {std::string("a-terminal-type-with-a-name-of-sixty-characters-nobody-knows"),
+       "TERM=a-terminal-type-with-a-na... is unknown here"},
   };
   for (const auto& [term, reason] : cases) {
     SCOPED_TRACE(term.value_or("(unset)"));
@@ -214,8 +217,10 @@ TEST(TerminalType, UnsetDumbOrUnknownGivesAPlainTranscript) {
     std::size_t firstLineEnd = out.find('\n');
     ASSERT_NE(firstLineEnd, std::string::npos);
     std::string notice = out.substr(0, firstLineEnd);
+    if (!notice.empty() && notice.back() == '\r') notice.pop_back();
     EXPECT_EQ(notice.rfind("Tarrow: ", 0), 0u) << notice;
     EXPECT_NE(notice.find(reason), std::string::npos) << notice;
+    EXPECT_LT(notice.size(), 100u) << notice;
   }
 }
 

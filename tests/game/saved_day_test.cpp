@@ -385,6 +385,24 @@ TEST_F(SavedDaysTest, UndoTakesBackTurnsThatChangedSomethingToTheStartOfTheDay) 
   EXPECT_EQ(testing::TrimRight(shown.RowText(26)), "Nothing to take back.");
 }
 
+// What the friend on the phone tells of the restaurant is known for the
+// rest of the game: undo and restore bring back the day, not the ignorance.
+TEST_F(SavedDaysTest, TheRestaurantLearntOnThePhoneIsKnownThroughUndoAndRestore) {
+  testing::SetTime(game, 9, 30);
+  testing::StandIn(game, "LivingRoom");
+  Play("save before");
+  for (const char* typed : {"use phone\n", "1\n", "1\n", "\n"}) mc.io().Type(typed);
+  game.PlayTurn();
+  ASSERT_TRUE(game.CaptureDay().flags.IsSet(flag::restaurantKnown));
+  Screen shown = Play("undo");
+  EXPECT_EQ(testing::TrimRight(shown.RowText(26)), "Taken back: use phone");
+  EXPECT_TRUE(game.CaptureDay().flags.IsClear(flag::phoneAnswered));
+  EXPECT_TRUE(game.CaptureDay().flags.IsSet(flag::restaurantKnown));
+  shown = Play("restore before");
+  EXPECT_EQ(testing::TrimRight(shown.RowText(23)), "Restored before: 9:30 am, Living Room.");
+  EXPECT_TRUE(game.CaptureDay().flags.IsSet(flag::restaurantKnown));
+}
+
 TEST_F(SavedDaysTest, RestartCanBeTakenBackButNotADayEndedByDeath) {
   Play("north");
   Play("restart");
