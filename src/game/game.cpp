@@ -72,7 +72,7 @@ int Game::PlayTurn() {
   RememberTurn(beforeCommand, command);
   // The next turn clears the screen for the ending; what this command
   // answered stays until the player has read it.
-  if (clock_.DayIsOver()) presenter_.HoldLastAnswer();
+  if (clock_.DayIsOver()) presenter_.HoldLastAnswer(world_.CurrentRecord(), clock_, money_);
   return 0;
 }
 

@@ -131,8 +131,10 @@ class Presenter : public TalkView {
   // is dying), and what follows it: a wait for Enter, the epilogue, the
   // credits.
   virtual void TellEnding(const std::optional<Ending>& ending) = 0;
-  // The answer of the day's last turn stays until the player has read it.
-  virtual void HoldLastAnswer() = 0;
+  // Five o'clock has come with the answer of the day's last turn: it stays,
+  // with the room, the watch and the wallet (`room`, `clock`, `money`, as
+  // the turn left them), until the player has read it.
+  virtual void HoldLastAnswer(const Room& room, const Clock& clock, float money) = 0;
 };
 
 }  // namespace tarrow

@@ -21,6 +21,8 @@ constexpr int kCreditsFrameMs = 100;
 constexpr int kCreditsHoldMs = 4000;
 
 constexpr std::string_view kGameOver = "Press <ENTER> Your Game is now over...";
+// What the wait after the day's last answer says before "Press <ENTER>...".
+constexpr std::string_view kFiveOClock = "Five o'clock has come. ";
 
 // The car's menu, and where the cursor waits after it; the longest answer
 // to it that is kept.
@@ -164,11 +166,11 @@ void ScreenPresenter::BeginDrive(const Clock& clock) {
 }
 
 std::optional<std::string> ScreenPresenter::AskDestination(std::string_view menu) {
-  const bool menuShown = PlaceAt(0, kDriveMenuRow);
+  const bool menuShown = PlaceOwn(0, kDriveMenuRow);
   if (menuShown) console_.Write(menu);
   std::string answer = console_.ReadLine().substr(0, kDriveAnswerLength);
   console_.ClearScreen();
-  const bool placedAfter = PlaceAt(0, kAfterDriveMenuRow);
+  const bool placedAfter = PlaceOwn(0, kAfterDriveMenuRow);
   if (!menuShown || !placedAfter) return std::nullopt;
   return answer;
 }
@@ -211,16 +213,23 @@ void ScreenPresenter::TellEnding(const std::optional<Ending>& ending) {
   }
 }
 
-// "Press <ENTER>..." under the last answer (at the ending's row when that
-// is free), then a wait.
-void ScreenPresenter::HoldLastAnswer() {
+// The screen was cleared for the answer: the room, the frame with the
+// watch and the wallet stand around it again, and under it (at the
+// ending's row when that is free) the wait for Enter says why it waits.
+void ScreenPresenter::HoldLastAnswer(const Room& room, const Clock& clock, float money) {
+  const Coord answerEnd = console_.GetScreen().Cursor();
+  ShowRoom(room);
+  DrawFrameRules();
+  ShowWatch(clock);
+  DrawWallet(money);
   short row = layout::kEndingEnterRow;
-  Coord at = console_.GetScreen().Cursor();
-  if (at.row >= row) row = static_cast<short>(at.col > 0 ? at.row + 1 : at.row);
+  if (answerEnd.row >= row) {
+    row = static_cast<short>(answerEnd.col > 0 ? answerEnd.row + 1 : answerEnd.row);
+  }
   if (row >= kScreenHeight) row = kScreenHeight - 1;
-  MoveTo(0, row);
+  MoveOwn(0, row);
   console_.SetAttribute(kBrightWhite);
-  console_.Write(layout::kPressEnter);
+  console_.Write(std::string(kFiveOClock) + std::string(layout::kPressEnter));
   SkipLine();
 }
 

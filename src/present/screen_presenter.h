@@ -71,7 +71,7 @@ class ScreenPresenter final : public Presenter {
 
   // The end of the day.
   void TellEnding(const std::optional<Ending>& ending) override;
-  void HoldLastAnswer() override;
+  void HoldLastAnswer(const Room& room, const Clock& clock, float money) override;
 
  private:
   // The print placed at a fixed place: asks whether the screen answers;
@@ -80,8 +80,17 @@ class ScreenPresenter final : public Presenter {
   bool PlaceAt(short col, short row);
   // Moves the cursor there unasked; it becomes the place last printed at.
   void MoveTo(short col, short row);
+  // The same for the prints that the room, the watch, a look and the car's
+  // menu place where they go: the place last printed at by the turn (where
+  // an ending asks for Enter, under its column) stays what it was.
+  bool PlaceOwn(short col, short row);
+  void MoveOwn(short col, short row) { console_.SetCursor(Coord{col, row}); }
   // The watch's line in the colours set.
   void DrawWatch(const Clock& clock);
+  // The wallet beside the watch, where the screen answers.
+  void DrawWallet(float money);
+  // The rules of the prompt's frame.
+  void DrawFrameRules();
   // Writes a message broken into lines of at most 75 characters.
   void PrintWrapped(std::string_view message);
   // What a fixed thing used does, and its page.

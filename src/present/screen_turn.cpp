@@ -36,7 +36,8 @@ void ForEachBracedPart(std::string_view text, Run&& run) {
 
 // Status lines: plain parts in bright green, highlighted words in bright
 // white. Each line blanks the rest of its row, so that nothing left there
-// by an earlier answer runs on after it.
+// by an earlier answer runs on after it; a row where a line writes nothing
+// (one that begins with a line feed) is left as it is.
 class StatusWriter {
  public:
   explicit StatusWriter(Console& console) : console_(console) {}
@@ -67,7 +68,7 @@ class StatusWriter {
   void Put(std::string_view text) {
     for (std::size_t nl = text.find('\n'); nl != std::string_view::npos; nl = text.find('\n')) {
       console_.Write(text.substr(0, nl));
-      BlankRestOfRow();
+      if (open_ || nl > 0) BlankRestOfRow();
       console_.Write("\n");
       open_ = false;
       text.remove_prefix(nl + 1);
@@ -99,6 +100,12 @@ std::string Padded(std::string_view line, std::size_t width) {
 bool ScreenPresenter::PlaceAt(short col, short row) {
   if (!console_.QueryScreen()) return false;
   MoveTo(col, row);
+  return true;
+}
+
+bool ScreenPresenter::PlaceOwn(short col, short row) {
+  if (!console_.QueryScreen()) return false;
+  MoveOwn(col, row);
   return true;
 }
 
@@ -154,7 +161,7 @@ void ScreenPresenter::ShowWatch(const Clock& clock) {
 void ScreenPresenter::DrawWatch(const Clock& clock) {
   if (!console_.QueryScreen()) return;
   console_.SetTitle(layout::kWindowTitle);
-  MoveTo(0, layout::kWatchRow);
+  MoveOwn(0, layout::kWatchRow);
   console_.Write(" Your watch says: " + Clock::Text(clock.Hour(), clock.Minute()) + " ");
 }
 
@@ -192,11 +199,23 @@ void ScreenPresenter::ShowDeath(std::string_view passage) {
 // The wallet beside the watch: " Wallet: $500.00 ". Its place counts as
 // the place last printed at even when the screen does not answer.
 void ScreenPresenter::ShowWallet(float money) {
+  placed_ = Coord{layout::kWalletColumn, layout::kWatchRow};
+  DrawWallet(money);
+}
+
+void ScreenPresenter::DrawWallet(float money) {
   constexpr Coord kWallet{layout::kWalletColumn, layout::kWatchRow};
-  placed_ = kWallet;
-  if (!PlaceAt(kWallet.col, kWallet.row)) return;
+  if (!PlaceOwn(kWallet.col, kWallet.row)) return;
   console_.SetAttribute(kBlackOnRed);
   console_.Write(" Wallet: $" + FormatMoney(money) + " ");
+}
+
+void ScreenPresenter::DrawFrameRules() {
+  console_.SetAttribute(kYellow);
+  for (short row : {layout::kPromptTopRow, layout::kPromptBottomRow}) {
+    MoveOwn(0, row);
+    console_.Write(layout::kRule);
+  }
 }
 
 // The prompt frame, rules of "*" around ">> ", with the window's title;
@@ -252,8 +271,8 @@ void ScreenPresenter::ShowMove(const MoveResult& move, const Room& room, std::st
     ShowRoom(room);
   }
   // A refusal that cannot be placed is left out; it stands all the same.
-  if (!move.refusal.empty() && PlaceAt(0, layout::kShortAnswerRow)) console_.Write(move.refusal);
-  if (PlaceAt(0, layout::kEntryRow) && !entry.empty()) console_.Write(entry);
+  if (!move.refusal.empty() && PlaceOwn(0, layout::kShortAnswerRow)) console_.Write(move.refusal);
+  if (PlaceOwn(0, layout::kEntryRow) && !entry.empty()) console_.Write(entry);
 }
 
 bool ScreenPresenter::ReadyForTake() { return PlaceAt(0, layout::kAnswerRow); }
@@ -295,17 +314,19 @@ void ScreenPresenter::ShowLook(const LookAnswer& answer) {
     case Kind::kNothing:
       return;
     case Kind::kNotListed:
-      SayAnswer("That isn't here to look at!\n");
+      MoveOwn(0, layout::kAnswerRow);
+      console_.Write("That isn't here to look at!\n");
       return;
     case Kind::kNoSection:
       console_.SetAttribute(kBrightBlue);
-      SayAnswer("Is that even here to look at?");
+      MoveOwn(0, layout::kAnswerRow);
+      console_.Write("Is that even here to look at?");
       return;
     case Kind::kText:
       break;
   }
   console_.SetAttribute(kBrightBlue);
-  if (!PlaceAt(0, layout::kAnswerRow)) return;
+  if (!PlaceOwn(0, layout::kAnswerRow)) return;
   highlight::ForEachLookTextRun(answer.text, [&](std::string_view run, bool white, std::size_t) {
     console_.SetAttribute(white ? kBrightWhite : kBrightBlue);
     if (!run.empty()) console_.Write(run);

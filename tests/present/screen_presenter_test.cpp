@@ -107,7 +107,9 @@ TEST(PresenterTest, CommandLineLongestAtAKeyboardWholeFromAFile) {
   EXPECT_EQ(presenter.AskCommand({}, 4), "abcdef");
 }
 
-TEST(PresenterTest, LastAnswerHeldAtTheEndingsRowOrUnderTheAnswer) {
+// Five o'clock has come: the answer stays, with the room, the frame, the
+// watch and the wallet around it again, and the wait says why it waits.
+TEST(PresenterTest, LastAnswerHeldWithTheRoomAndTheWatchAtTheEndingsRowOrUnderTheAnswer) {
   struct Case {
     Coord answerEnd;
     int pressRow;
@@ -116,22 +118,58 @@ TEST(PresenterTest, LastAnswerHeldAtTheEndingsRowOrUnderTheAnswer) {
       {{10, 26}, 45},  // the ending's row is free
       {{10, 45}, 46},  // under an answer that ends on that row
       {{0, 47}, 47},   // an answer that ended with a line feed
-      {{5, 49}, 49},   // never past the last row
+      {{5, 48}, 49},   // never past the last row
   };
+  Room bank = Named("Bank");
+  bank.description = "The #vault.\n*";
+  Clock five;
+  five.Set(17, 0);
   for (const Case& c : cases) {
     SCOPED_TRACE("answer ending at row " + std::to_string(c.answerEnd.row));
     MemoryConsole mc;
     ScreenPresenter presenter{mc.console};
+    mc.console.SetCursor(Coord{0, 25});
+    mc.console.Write("5 minutes have passed.");
     mc.console.SetCursor(c.answerEnd);
     mc.console.SetAttribute(kBrightGreen);
     mc.io().Type("\n");
-    presenter.HoldLastAnswer();
+    presenter.HoldLastAnswer(bank, five, 12.5f);
     ASSERT_EQ(mc.io().Prompts().size(), 1u);
     const Screen& shown = mc.io().Prompts()[0];
-    EXPECT_EQ(shown.RowText(c.pressRow), "Press <ENTER>...");
+    EXPECT_EQ(shown.RowText(0), "[ Bank ]");
+    EXPECT_EQ(shown.RowText(3), "The vault.");
+    EXPECT_EQ(shown.At(4, 3).attr, kBrightGreen);
+    EXPECT_EQ(shown.RowText(20), std::string(80, '*'));
+    EXPECT_EQ(shown.Text(0, 21, 26), " Your watch says: 5:00 pm ");
+    EXPECT_EQ(shown.At(0, 21).attr, kBlackOnRed);
+    EXPECT_EQ(shown.Text(63, 21, 16), " Wallet: $12.50 ");
+    EXPECT_EQ(shown.RowText(22), "");
+    EXPECT_EQ(shown.RowText(24), std::string(80, '*'));
+    EXPECT_EQ(shown.RowText(25), "5 minutes have passed.");
+    EXPECT_EQ(shown.RowText(c.pressRow), "Five o'clock has come. Press <ENTER>...");
     EXPECT_EQ(shown.At(0, c.pressRow).attr, kBrightWhite);
     EXPECT_EQ(mc.io().UnreadBursts(), 0);
   }
+}
+
+// The watch, the wallet and the wait of five o'clock are no prints of the
+// turn: an ending after them asks for Enter under the typed line, as it
+// would with nothing of the turn printed.
+TEST(PresenterTest, EndingAfterTheHeldAnswerAsksUnderTheTypedLine) {
+  MemoryConsole mc;
+  ScreenPresenter presenter{mc.console};
+  mc.io().Type("north\n");
+  presenter.AskCommand({}, 19);
+  Clock five;
+  five.Set(17, 0);
+  MoveResult walked{.room = "Bank", .entered = true};
+  presenter.ShowMove(walked, Named("Bank"), "You just entered the Bank from the south.");
+  mc.io().Type("\n");
+  presenter.HoldLastAnswer(Named("Bank"), five, 500.0f);
+  mc.io().Type("\n");
+  presenter.TellEnding(Ending{"The robbers.\n", Aftermath::kRestart});
+  ASSERT_EQ(mc.io().Prompts().size(), 3u);
+  EXPECT_EQ(mc.io().Prompts()[2].RowText(45), "   Press <ENTER>...");
 }
 
 TEST(PresenterTest, StatusLinesGreenWithHighlightsBlankingTheirRows) {

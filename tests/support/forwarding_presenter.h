@@ -65,7 +65,9 @@ class ForwardingPresenter : public Presenter {
   void EndTalk(std::string_view lastPage) override { to_.EndTalk(lastPage); }
 
   void TellEnding(const std::optional<Ending>& ending) override { to_.TellEnding(ending); }
-  void HoldLastAnswer() override { to_.HoldLastAnswer(); }
+  void HoldLastAnswer(const Room& room, const Clock& clock, float money) override {
+    to_.HoldLastAnswer(room, clock, money);
+  }
 
  private:
   Presenter& to_;

@@ -68,7 +68,7 @@ class ScriptedPresenter final : public Presenter {
   void EndTalk(std::string_view lastPage) override;
 
   void TellEnding(const std::optional<Ending>& ending) override;
-  void HoldLastAnswer() override { Take(); }
+  void HoldLastAnswer(const Room&, const Clock&, float) override { Take(); }
 
  private:
   void Note(std::string_view what, std::string_view text);
