@@ -46,7 +46,10 @@ int CommandTable::Lookup(std::istream& commandFile, std::string_view verb) {
     int number = 0;
     if (!data_file::ReadNumber(commandFile, number))
       return command::kInvalid;  // a broken entry ends the search
-    if (!verb.empty() && verb.substr(0, word.size()) == word) return number;
+    if (verb.empty() || verb.substr(0, word.size()) != word) continue;
+    const bool wholeWordOnly =
+        word.size() == 1 && command::kWholeWordLetters.find(word[0]) != std::string_view::npos;
+    if (!wholeWordOnly || verb.size() == 1) return number;
   }
 }
 

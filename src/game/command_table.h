@@ -47,7 +47,14 @@ inline constexpr Word kWords[] = {
     {"Q", kQuit},        {"look", kLook},       {"inv", kInventory}, {"restart", kRestart},
     {"sleep", kRestart}, {"talk", kTalk},       {"?", kHelp},        {"help", kHelp},
     {"save", kSave},     {"restore", kRestore}, {"undo", kUndo},     {"again", kAgain},
-    {"G", kAgain},       {"examine", kLook},    {"X", kLook},        {"I", kInventory}};
+    {"G", kAgain},       {"examine", kLook},    {"X", kLook},        {"I", kInventory},
+    {"L", kLook},        {"Z", kWait}};
+
+// The one-letter words the game adds to the command file's N, S, E, W and
+// Q. Those five begin longer verbs too (North, Quit); these match only a
+// verb of that one letter, so that a word such as Idol or Go is not taken
+// for I or G.
+inline constexpr std::string_view kWholeWordLetters = "GXILZ";
 }  // namespace command
 
 // The longest command line: one more character empties the line.
@@ -70,7 +77,8 @@ class CommandTable {
   // (from a file) is dropped whole: it is taken as an empty line.
   static TypedCommand Read(std::string_view typed, std::istream& commandFile);
 
-  // The number of the first entry whose word begins the verb, or 0.
+  // The number of the first entry whose word begins the verb (or is the
+  // verb, for a letter of command::kWholeWordLetters), or 0.
   static int Lookup(std::istream& commandFile, std::string_view verb);
 
   // The words of the command file, in its order (up to a broken entry).

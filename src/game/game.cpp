@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -48,7 +49,8 @@ int Game::PlayTurn() {
   }
   ShowTurnScreen();
   // An ending or a death started the day again: this turn starts it.
-  if (dayStarts_ != dayStarts) {
+  const bool endedDayBehind = dayStarts_ != dayStarts;
+  if (endedDayBehind) {
     ForgetEndedDay();
     turnStart_ = dayStart_;
   }
@@ -66,6 +68,9 @@ int Game::PlayTurn() {
   } else if (!command.line.empty()) {
     againLine_ = command.line;
   }
+  // The ended day's turns can be taken back at the first prompt of the
+  // day started again, and there only.
+  if (endedDayBehind && command.number != command::kUndo) history_.clear();
   const DayState beforeCommand = CaptureDay();
   if (CommandHandler handler = HandlerFor(command.number)) (this->*handler)(command);
   if (command.number == command::kQuit) return 1;
@@ -226,9 +231,32 @@ void Game::TakeCommand(const TypedCommand& command) {
   clock_.AddMinutes(taken.minutes);
 }
 
-void Game::WaitCommand(const TypedCommand&) {
-  presenter_.SayBrief("5 minutes have passed.");
-  clock_.AddMinutes(Clock::kStepMinutes);
+namespace {
+
+// The waits asked for by `wait N`: N when the object is a whole number from
+// 1 on, at most a working day of them; one for anything else.
+int WaitsAskedFor(std::string_view object) {
+  constexpr int kMostWaits = (Clock::kClosingHour - Clock::kFirstHour) * 60 / Clock::kStepMinutes;
+  if (object.empty() || object.find_first_not_of("0123456789") != std::string_view::npos) {
+    return 1;
+  }
+  int waits = 0;
+  for (char digit : object) {
+    waits = std::min(kMostWaits, waits * 10 + (digit - '0'));
+  }
+  return std::max(1, waits);
+}
+
+}  // namespace
+
+// A wait of several turns stops early when something happens; the next
+// turn's screen shows what.
+void Game::WaitCommand(const TypedCommand& command) {
+  const int asked = WaitsAskedFor(command.object);
+  const int waits = WaitsBeforeSomethingHappens(clock_, world_.CurrentRoom(), flags_, asked);
+  const std::string passed = std::to_string(waits * Clock::kStepMinutes) + " minutes have passed";
+  presenter_.SayBrief(waits < asked ? passed + "; you stop waiting." : passed + ".");
+  clock_.AddMinutes(waits * Clock::kStepMinutes);
 }
 
 void Game::QuitCommand(const TypedCommand&) { end_ = End::kQuit; }
@@ -261,7 +289,6 @@ void Game::NoteDayStart() {
 }
 
 void Game::ForgetEndedDay() {
-  history_.clear();
   dayTouched_ = false;
   keptAtPrompt_.reset();
   saves_.Forget();
@@ -329,6 +356,9 @@ void Game::UndoCommand(const TypedCommand&) {
   }
   presenter_.SayAnswer("Taken back: " + history_.back().second);
   history_.pop_back();
+  // Back in a day that a death or an ending had closed, the day is one to
+  // keep again.
+  dayTouched_ = true;
 }
 
 // The telephone while it rings, the car where it stands, a carried item or

@@ -83,7 +83,7 @@ class Game {
   void MoveCommand(const TypedCommand& command);
   void TakeCommand(const TypedCommand& command);
   void UseCommand(const TypedCommand& command);
-  void WaitCommand(const TypedCommand&);
+  void WaitCommand(const TypedCommand& command);
   void QuitCommand(const TypedCommand&);
   void LookCommand(const TypedCommand& command);
   void BackpackCommand(const TypedCommand&);
@@ -112,8 +112,9 @@ class Game {
   void RestartDay();
   // Called by every start of the day again, the restart command included.
   void NoteDayStart();
-  // The day started again by a death or an ending: nothing of the day
-  // before can be taken back, and the kept day is gone.
+  // The day started again by a death or an ending: the kept day is gone,
+  // and the day before can be taken back only at the first prompt (undo
+  // then goes back to before the command that ended it).
   void ForgetEndedDay();
   // A day of before made the game's day again (by undo or restore), as
   // ApplyDay does; what the player learnt of the restaurant is not

@@ -1,5 +1,10 @@
 #include "story/day.h"
 
+#include <algorithm>
+
+#include "story/clock.h"
+#include "story/room_status.h"
+
 namespace tarrow {
 
 void UpdateTimeFlags(int hour, int minute, StoryFlags& f) {
@@ -30,6 +35,24 @@ void UpdateTimeFlags(int hour, int minute, StoryFlags& f) {
   assign(flag::keysOnTableWindow, h >= 16 && m <= 30);
   assign(flag::pastQuarterToFive, h >= 16 && m >= 46);
   assign(flag::officerAtBusstop, h >= 11);
+}
+
+int WaitsBeforeSomethingHappens(const Clock& clock, std::string_view room, const StoryFlags& flags,
+                                int waits) {
+  const RoomStatus before = RoomStatusAt(room, flags);
+  Clock later = clock;
+  StoryFlags seen = flags;
+  for (int waited = 1; waited <= waits; ++waited) {
+    later.AddMinutes(Clock::kStepMinutes);
+    if (DayHasEnded(later, seen)) return waited;
+    UpdateTimeFlags(later.Hour(), later.Minute(), seen);
+    for (const StatusRow* row : RoomStatusAt(room, seen).rows) {
+      if (std::find(before.rows.begin(), before.rows.end(), row) == before.rows.end()) {
+        return waited;
+      }
+    }
+  }
+  return waits;
 }
 
 }  // namespace tarrow

@@ -2,6 +2,8 @@
 
 // The day's schedule: the time-window flags worked out from the time of day.
 
+#include <string_view>
+
 #include "story/story_flags.h"
 
 namespace tarrow {
@@ -15,5 +17,15 @@ namespace tarrow {
 // done or the bus tour pass is bought; the auction closes for a player who
 // attended). No other flag is written.
 void UpdateTimeFlags(int hour, int minute, StoryFlags& flags);
+
+class Clock;
+
+// The waits of 5 minutes that pass in `room` when the player asks for
+// `waits` of them from the time of `clock` (the flags as this turn shows
+// them): fewer when something happens first, a status line that was not
+// there appears (someone arrives, the phone rings, a killer) or the
+// working day ends. The wait in which it happens is the last to pass.
+int WaitsBeforeSomethingHappens(const Clock& clock, std::string_view room, const StoryFlags& flags,
+                                int waits);
 
 }  // namespace tarrow

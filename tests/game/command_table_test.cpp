@@ -37,7 +37,13 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"G", 19}, LookupCase{"examine", 11}, LookupCase{"X", 11}, LookupCase{"I", 12},
         // The new words neither hide nor are hidden by the old ones.
         LookupCase{"restart", 13}, LookupCase{"use", 6}, LookupCase{"east", 3},
-        LookupCase{"inv", 12}, LookupCase{"Inventory", 12}, LookupCase{"saved", 16},
+        LookupCase{"inv", 12}, LookupCase{"saved", 16},
+        // l and z as in other text games.
+        LookupCase{"L", 11}, LookupCase{"Z", 9},
+        // The game's own one-letter words match only themselves: a longer
+        // capitalised verb is not taken for them.
+        LookupCase{"Inventory", 0}, LookupCase{"Idol", 0}, LookupCase{"Go", 0},
+        LookupCase{"Xylophone", 0}, LookupCase{"Look", 0}, LookupCase{"Zap", 0},
         // Longer verbs are accepted through the word they begin with.
         LookupCase{"looking", 11}, LookupCase{"inventory", 12}, LookupCase{"northern", 1},
         LookupCase{"North", 1}, LookupCase{"Quit", 10}, LookupCase{"Sleepy", 2},
@@ -117,7 +123,9 @@ TEST(ReadCommand, LineVerbObjectAndCommand) {
       {"w", "w", "W", "", command::kWest},
       {"q", "q", "Q", "", command::kQuit},
       {"x", "x", "X", "", command::kLook},
-      {"z", "z", "Z", "", command::kInvalid},
+      {"z", "z", "Z", "", command::kWait},
+      {"l", "l", "L", "", command::kLook},
+      {"Zz", "Zz", "Zz", "", command::kInvalid},
       {"nn", "nn", "nn", "", command::kInvalid},
       {"n north", "n north", "N", "north", command::kNorth},
       {"look\tswing", "look\tswing", "look\tswing", "", command::kLook},

@@ -403,16 +403,19 @@ TEST_F(SavedDaysTest, TheRestaurantLearntOnThePhoneIsKnownThroughUndoAndRestore)
   EXPECT_TRUE(game.CaptureDay().flags.IsSet(flag::restaurantKnown));
 }
 
-TEST_F(SavedDaysTest, RestartCanBeTakenBackButNotADayEndedByDeath) {
+TEST_F(SavedDaysTest, RestartCanBeTakenBackButADayEndedByDeathOnlyAtItsFirstPrompt) {
   Play("north");
   Play("restart");
   Screen shown = Play("undo");
   EXPECT_EQ(testing::TrimRight(shown.RowText(26)), "Taken back: restart");
   EXPECT_EQ(shown.RowText(0), "[ Living Room ]");
-  // A death starts the day again: nothing before it comes back.
+  // A death starts the day again: past its first prompt nothing before it
+  // comes back.
   testing::SetTime(game, 16, 35);
   testing::StandIn(game, "Hideout");
   mc.io().Type("\n");  // the death's Enter
+  mc.io().Type("look nothing\n");
+  game.PlayTurn();
   mc.io().Type("undo\n");
   game.PlayTurn();
   std::size_t before = mc.io().Prompts().size();
