@@ -1,5 +1,6 @@
 #include "data/save_file.h"
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 #include <system_error>
@@ -73,6 +74,17 @@ bool Folder::Open(bool make, std::string& error, bool* missing) {
   }
   RemoveStaleTemporaries();
   return true;
+}
+
+std::vector<std::string> Folder::KeptNames() {
+  std::vector<std::string> names;
+  std::string ignored;
+  if (!keeps_ || !Open(false, ignored)) return names;
+  for (const Native::Entry& entry : native_->Entries()) {
+    if (entry.plainFile && keeps_(entry.name)) names.push_back(entry.name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 void Folder::RemoveStaleTemporaries() {

@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The files of saved days: where they live, and how they are written so
 // that a crash, a full disk or another game writing beside this one leaves
@@ -105,6 +106,10 @@ class Folder {
   bool RemoveIfSame(std::string_view name, const Identity& expected, std::string& error);
   bool MoveIfSame(std::string_view name, const Identity& expected, std::string_view to,
                   std::string& error);
+
+  // The names of the plain files of the folder that it keeps (see Keeps),
+  // sorted; none when the folder is missing or cannot be read.
+  std::vector<std::string> KeptNames();
 
  private:
   // The system's own part (save_file_posix.cpp, save_file_windows.cpp).

@@ -52,6 +52,10 @@ void ObjectWords(const CompletionSources& from, int command, Completion& complet
         if (ItemIsHere(id, room.identifier, from.flags)) AddItemWords(id, completion);
       }
       break;
+    case command::kSave:
+    case command::kRestore:
+      words.insert(words.end(), from.slots.begin(), from.slots.end());
+      break;
     case command::kTalk:
       if (!IsMarker(room.character) && !room.character.empty()) words.push_back(room.character);
       break;

@@ -200,8 +200,9 @@ TypedCommand Game::ReadCommand() {
 }
 
 Completion Game::CompleteCommandLine(std::string_view beforeCursor) {
+  const std::vector<std::string> slots = saves_.SlotNames();
   return tarrow::CompleteCommandLine(
-      {commandFile_, world_.CurrentRecord(), flags_, inventory_.Items()}, beforeCursor);
+      {commandFile_, world_.CurrentRecord(), flags_, inventory_.Items(), slots}, beforeCursor);
 }
 
 void Game::RememberTurn(const DayState& beforeCommand, const TypedCommand& command) {

@@ -68,6 +68,22 @@ std::string FileText(const std::filesystem::path& path) {
   return text;
 }
 
+// The slots there are, said after a slot that is not there: as many names
+// as the answer's rows hold, and how many more.
+std::string SlotsThere(const std::vector<std::string>& slots) {
+  constexpr std::size_t kLongestList = 200;
+  if (slots.empty()) return "There are no saved days.";
+  std::string list = "Saved days:";
+  std::size_t named = 0;
+  for (; named < slots.size(); ++named) {
+    const bool last = named + 1 == slots.size();
+    if (list.size() + slots[named].size() + 2 > kLongestList && !last) break;
+    list += (named == 0 ? " " : ", ") + slots[named];
+  }
+  if (named < slots.size()) list += " and " + std::to_string(slots.size() - named) + " more";
+  return list + ".";
+}
+
 }  // namespace
 
 // What reading a day file came to: the day, or why there is none.
@@ -177,6 +193,15 @@ std::string SavedDays::Save(std::string_view slot, const DayState& day) {
   return "Could not save in " + file.string() + ": " + error;
 }
 
+std::vector<std::string> SavedDays::SlotNames() {
+  std::vector<std::string> slots;
+  if (!On()) return slots;
+  for (const std::string& file : folder_->KeptNames()) {
+    if (file != kKeptName) slots.push_back(file.substr(0, file.size() - kSlotExtension.size()));
+  }
+  return slots;
+}
+
 std::optional<DayState> SavedDays::Restore(std::string_view slot, const Fits& fits,
                                            std::string& message) {
   if (slot.empty()) slot = kDefaultSlot;
@@ -195,7 +220,7 @@ std::optional<DayState> SavedDays::Restore(std::string_view slot, const Fits& fi
       message = "Restored " + name + ": " + DayLabel(read.day) + ".";
       return read.day;
     case Read::Outcome::kMissing:
-      message = "There is no saved day called " + name + ".";
+      message = "There is no saved day called " + name + ". " + SlotsThere(SlotNames());
       break;
     case Read::Outcome::kUnreadable:
       message = "The saved day " + name + " could not be read: " + read.reason + ".";

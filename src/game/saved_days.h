@@ -49,8 +49,11 @@ class SavedDays {
   // The save command: keeps `day` in the slot (the default one when
   // `slot` is empty); what to answer.
   std::string Save(std::string_view slot, const DayState& day);
+  // The names of the slots there are, sorted; none when saving is off.
+  std::vector<std::string> SlotNames();
   // The restore command: the slot's day, when it can be played; none
-  // otherwise. `message` is what to answer either way.
+  // otherwise. `message` is what to answer either way (for a slot that is
+  // not there, with the names of those that are).
   std::optional<DayState> Restore(std::string_view slot, const Fits& fits, std::string& message);
 
   // The kept day at the start, when it can be continued. One that cannot

@@ -51,13 +51,30 @@ class CompletionTest : public ::testing::Test {
   Completion Complete(std::string_view before,
                       std::string_view commandWords = kCompletionCommands) {
     std::istringstream commands{std::string(commandWords)};
-    return CompleteCommandLine({commands, room, flags, carried}, before);
+    return CompleteCommandLine({commands, room, flags, carried, slots}, before);
   }
 
   Room room;
   StoryFlags flags;
   std::vector<ItemId> carried;
+  std::vector<std::string> slots;
 };
+
+// After save and restore, the names of the slots there are.
+TEST_F(CompletionTest, SaveAndRestoreCompleteTheSlotsThereAre) {
+  GoTo("TheAttic");
+  constexpr char kCommands[] = "look 11\nsave 16\nrestore 17\n";
+  EXPECT_EQ(Complete("restore ", kCommands).words, std::vector<std::string>{});
+  slots = {"before-bank", "default", "other-1"};
+  for (const char* before : {"restore ", "save ", "restore de"}) {
+    const Completion completion = Complete(before, kCommands);
+    EXPECT_EQ(completion.words, slots) << before;
+    EXPECT_EQ(completion.wordStart, std::string_view(before).find(' ') + 1) << before;
+  }
+  // Elsewhere the slots are no words to complete.
+  EXPECT_EQ(Complete("look ", kCommands).words,
+            (std::vector<std::string>{"chest", "atari", "frogger", "pong", "pitfall"}));
+}
 
 TEST_F(CompletionTest, VerbsAreTheWordsOfTheCommandFileInItsOrder) {
   for (const char* before : {"", "lo", "inventory"}) {

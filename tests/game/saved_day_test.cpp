@@ -286,10 +286,40 @@ void Rewrite(const fs::path& file, const std::string& text) {
   std::ofstream(file, std::ios::binary) << text;
 }
 
+// A slot that is not there: the answer names the slots that are, and only
+// those (not the kept day, a temporary file, a folder or another file).
+TEST_F(SavedDaysTest, RestoreOfAMissingSlotListsTheSlotsThereAre) {
+  Screen shown = Play("restore nothing");
+  EXPECT_EQ(testing::TrimRight(shown.RowText(26)),
+            "There is no saved day called nothing. There are no saved days.");
+  Play("save zebra");
+  Play("save Apple");
+  Play("save b-2");
+  Rewrite(folder.Path() / "autosave", "x");
+  Rewrite(folder.Path() / "notes.txt", "x");
+  Rewrite(folder.Path() / ".b-2.save.abcdefgh.tmp", "x");
+  fs::create_directory(folder.Path() / "folder.save");
+  fs::create_symlink(folder.Path() / "zebra.save", folder.Path() / "link.save");
+  shown = Play("restore zeb");
+  EXPECT_EQ(testing::TrimRight(shown.RowText(26)),
+            "There is no saved day called zeb. Saved days: Apple, b-2, zebra.");
+  // Many slots: as many names as the rows hold, and how many more.
+  for (int i = 10; i < 40; ++i) Play("save slot-number-" + std::to_string(i));
+  shown = Play("restore zeb");
+  const std::string answer = testing::TrimRight(shown.RowText(26)) +
+                             testing::TrimRight(shown.RowText(27)) +
+                             testing::TrimRight(shown.RowText(28));
+  EXPECT_TRUE(answer.starts_with("There is no saved day called zeb. Saved days: Apple, b-2, "))
+      << answer;
+  EXPECT_TRUE(answer.ends_with(" more.")) << answer;
+  EXPECT_LE(answer.size(), 300u);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, RestoreRefused,
     ::testing::Values(
-        Refusal{"Missing", "restore other", nullptr, "There is no saved day called other."},
+        Refusal{"Missing", "restore other", nullptr,
+                "There is no saved day called other. Saved days: kept."},
         Refusal{"NotAName", "restore ../kept", nullptr,
                 "A save name is letters, digits, - and _ only."},
         Refusal{"Truncated", "restore kept",
