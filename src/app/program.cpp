@@ -29,12 +29,26 @@ int RunProgram(Console& console, const std::filesystem::path& gameFiles, TitleMo
   game.LoadFiles();
   std::vector<std::string> notice;
   std::optional<DayState> kept = game.DayToContinue(notice);
+  // A new game would take the kept day's place: the title asks first, and
+  // New Game chosen again is the answer.
+  bool askedToReplace = false;
   for (;;) {
-    const int choice = presenter.AskTitleChoice(
-        {.motion = motion, .continueWith = kept ? DayLabel(*kept) : "", .notice = notice});
+    const int choice =
+        presenter.AskTitleChoice({.motion = askedToReplace ? TitleMotion::kStill : motion,
+                                  .continueWith = kept ? DayLabel(*kept) : "",
+                                  .notice = notice});
     if (choice == kContinue) {
       if (game.Resume(*kept)) break;
       kept.reset();
+    }
+    if (choice == kNewGame && kept && !askedToReplace) {
+      notice = SavedDays::ReplaceQuestion(*kept);
+      askedToReplace = true;
+      continue;
+    }
+    if (askedToReplace) {
+      notice.clear();
+      askedToReplace = false;
     }
     if (choice == kNewGame) break;
     if (choice == kHelpScreen) presenter.ShowHelp(HelpBoxKind::kTitleMenu);

@@ -284,6 +284,11 @@ bool SavedDays::Keep(const DayState& day, std::vector<std::string>& told) {
   return true;
 }
 
+std::vector<std::string> SavedDays::ReplaceQuestion(const DayState& kept) {
+  return {"A day is kept (" + DayLabel(kept) + "): a new game replaces it.",
+          "Choose 1 again for a new game, or 5 to continue the kept day."};
+}
+
 void SavedDays::Forget() {
   if (!On() || !keptSeen_ || !kept_) return;
   std::string ignored;

@@ -63,6 +63,9 @@ class SavedDays {
   // player (why it failed, or where another game's day went) is added to
   // `told`.
   bool Keep(const DayState& day, std::vector<std::string>& told);
+  // What the title asks before a new game takes the place of the kept day
+  // `kept` (a line or two, under the menu).
+  static std::vector<std::string> ReplaceQuestion(const DayState& kept);
   // The day ended (a death or an ending): the kept day is forgotten when
   // it is still the one this game found or wrote.
   void Forget();

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "game/game.h"
+#include "game/saved_day.h"
 #include "present/artwork.h"
 #include "present/screen_presenter.h"
 #include "present/title_page.h"
+#include "story/clock.h"
 #include "story/credits.h"
 #include "support/fixtures.h"
 
@@ -230,6 +232,61 @@ TEST_F(RunProgramTest, NewGameRunsTurnsUntilQuitThenTheExitPrompt) {
   EXPECT_EQ(prompts[2].Text(0, 21, 26), " Your watch says: 9:05 am ");
   EXPECT_NE(prompts[3].RowText(1).find("Press <ENTER> to exit the program..."), std::string::npos);
 }
+
+// New Game with a kept day on offer asks first: New Game chosen again
+// starts it, any other choice leaves the kept day as it was.
+struct KeptDayAnswer {
+  const char* name;
+  std::vector<const char*> keys;  // after the first 1
+  const char* keptAfter;          // the kept day's time afterwards
+  const char* watch;              // the first prompt's watch, or empty for none
+};
+
+void PrintTo(const KeptDayAnswer& a, std::ostream* os) { *os << a.name; }
+
+class NewGameOverAKeptDay : public RunProgramTest,
+                            public ::testing::WithParamInterface<KeptDayAnswer> {
+ protected:
+  testing::ScratchFolder saves;
+};
+
+TEST_P(NewGameOverAKeptDay, AsksBeforeANewDayTakesItsPlace) {
+  {
+    MemoryConsole first;
+    for (const char* keys : {"1\n", "wait\n", "wait\n", "quit\n", "\n"}) first.io().Type(keys);
+    ASSERT_EQ(RunProgram(first.console, files.Path(), TitleMotion::kStill, {saves.Path()}), 0);
+  }
+  mc.io().Type("1\n");
+  for (const char* keys : GetParam().keys) mc.io().Type(keys);
+  EXPECT_EQ(RunProgram(mc.console, files.Path(), TitleMotion::kStill, {saves.Path()}), 0);
+  const auto& prompts = mc.io().Prompts();
+  ASSERT_GE(prompts.size(), 3u);
+  // The title again, the question under the menu.
+  EXPECT_EQ(prompts[1].RowText(29), ">>");
+  EXPECT_EQ(testing::TrimRight(prompts[1].RowText(26)), "          5 Continue (9:10 am, Porch)");
+  EXPECT_EQ(testing::TrimRight(prompts[1].RowText(27)),
+            "          A day is kept (9:10 am, Porch): a new game replaces it.");
+  EXPECT_EQ(testing::TrimRight(prompts[1].RowText(28)),
+            "          Choose 1 again for a new game, or 5 to continue the kept day.");
+  if (*GetParam().watch != '\0') {
+    EXPECT_EQ(prompts[2].Text(0, 21, 26), std::string(" Your watch says: ") + GetParam().watch);
+  }
+  DayState kept;
+  std::uint32_t data = 0;
+  ASSERT_EQ(ParseDay(testing::ReadFile(saves.Path() / "autosave"), kept, data), DayParse::kRead);
+  EXPECT_EQ(Clock::Text(kept.hour, kept.minute), GetParam().keptAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, NewGameOverAKeptDay,
+    ::testing::Values(
+        // A new game; the kept day is replaced once the new one is kept.
+        KeptDayAnswer{"OneAgain", {"1\n", "wait\n", "quit\n", "\n"}, "9:05 am", "9:00 am "},
+        KeptDayAnswer{"Continue", {"5\n", "quit\n", "\n"}, "9:10 am", "9:10 am "},
+        KeptDayAnswer{"Quit", {"4\n", "\n"}, "9:10 am", ""},
+        // Another page first: the question is asked again.
+        KeptDayAnswer{"HelpThenQuit", {"2\n", "\n", "1\n", "4\n", "\n"}, "9:10 am", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RunProgramTest, EndOfInputEndsTheProgramAtAnyWait) {
   for (const char* keys : {"", "1\n", "1\nwait\n", "2\n"}) {
