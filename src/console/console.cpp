@@ -66,10 +66,11 @@ std::string Console::ReadLine() {
   }
 }
 
-void Console::ExpectCommandLine(Completer completer, std::size_t longest) {
+void Console::ExpectCommandLine(Completer completer, std::size_t longest, short listRow) {
   commandLine_ = true;
   completer_ = std::move(completer);
   longestCommand_ = longest;
+  listRow_ = listRow;
 }
 
 void Console::DiscardTypeAhead() {
@@ -97,6 +98,7 @@ bool Console::FillLine() {
   bool command = std::exchange(commandLine_, false);
   Completer completer = std::exchange(completer_, Completer());
   std::size_t longest = std::exchange(longestCommand_, kNoLimit);
+  short listRow = std::exchange(listRow_, short{-1});
   io_.WaitingForLine(screen_);
 
   // Only a keyboard edits, completes and ends the input with Ctrl-D.
@@ -122,6 +124,7 @@ bool Console::FillLine() {
     LineEditor::Result result = editor.Press(key);
     if (editor.Refused() && !rang) io_.Bell();
     rang = editor.Refused();
+    if (editor.Listing() && listRow >= 0) ListCandidates(listRow, editor.Candidates());
     Echo(start, editor.Text(), editor.Cursor(), shown);
     if (result == LineEditor::Result::kEditing) continue;
 
@@ -170,6 +173,21 @@ bool Console::FillLineAsRead(Coord start, std::size_t room) {
   io_.LineRead(line);
   pending_ = line + '\n';
   return true;
+}
+
+void Console::ListCandidates(short row, const std::vector<std::string>& candidates) {
+  constexpr std::string_view kBetween = "  ";
+  std::string list;
+  for (const std::string& candidate : candidates) {
+    const std::string shown = list.empty() ? candidate : std::string(kBetween) + candidate;
+    if (list.size() + shown.size() > static_cast<std::size_t>(kScreenWidth - 1)) break;
+    list += shown;
+  }
+  const Attribute attr = screen_.CurrentAttribute();
+  for (int col = 0; col < kScreenWidth; ++col) {
+    const std::size_t at = static_cast<std::size_t>(col);
+    screen_.SetCell(col, row, Cell{at < list.size() ? Shown(list[at]) : ' ', attr});
+  }
 }
 
 void Console::Echo(Coord start, std::string_view text, std::size_t cursor, std::size_t& shown) {

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/back_end.h"
 #include "console/keys.h"
@@ -81,8 +82,10 @@ class Console {
   // as `completer` proposes (elsewhere a tab is an ordinary character) and
   // a character that would make it longer than `longest` is refused with
   // the bell. Typing read from a file is taken whole whatever its length.
+  // When several words fit at a Tab, they are listed on row `listRow`
+  // (none when it is -1), in the current attribute.
   static constexpr std::size_t kNoLimit = static_cast<std::size_t>(-1);
-  void ExpectCommandLine(Completer completer, std::size_t longest = kNoLimit);
+  void ExpectCommandLine(Completer completer, std::size_t longest = kNoLimit, short listRow = -1);
   bool InputEnded() const { return ended_ && pendingAt_ >= pending_.size(); }
 
   // A short pause for the eye; the screen is shown first.
@@ -116,6 +119,8 @@ class Console {
   // longer line shown before (`shown` characters), and puts the cursor
   // `cursor` characters into it.
   void Echo(Coord start, std::string_view text, std::size_t cursor, std::size_t& shown);
+  // Lists the candidates of a Tab on `row`, as many as it holds.
+  void ListCandidates(short row, const std::vector<std::string>& candidates);
   BackEnd& io_;
   Screen screen_;
   // The typed line being read, from pendingAt_ on.
@@ -128,6 +133,7 @@ class Console {
   bool passingFrame_ = false;
   bool commandLine_ = false;
   std::size_t longestCommand_ = kNoLimit;
+  short listRow_ = -1;
   Completer completer_;
   LineHistory history_;
 };

@@ -131,6 +131,7 @@ constexpr Binding kBindings[] = {
 
 LineEditor::Result LineEditor::Press(int key) {
   refused_ = false;
+  listing_ = false;
   if (key != kTab || !options_.completer) cycling_ = false;
   if (key == key::kEndOfInput) return Result::kEndOfInput;
   if (key == '\r' || key == '\n') return Result::kEntered;
@@ -226,12 +227,13 @@ void LineEditor::Recall(std::size_t entry) {
 }
 
 // One candidate is completed (with a blank after it where the completion
-// asks for one). Several: the first Tab completes their common beginning,
-// each further Tab in a row shows the next candidate, round and round.
+// asks for one). Several: the first Tab completes their common beginning
+// and lists them; each further Tab in a row shows the next candidate, and
+// after the last the word as it was typed, round and round.
 void LineEditor::Complete() {
   if (cycling_) {
-    cycle_ = cycle_ + 1 < candidates_.size() ? cycle_ + 1 : 0;
-    Replace(wordStart_, cursor_, candidates_[cycle_]);
+    cycle_ = cycle_ < candidates_.size() ? cycle_ + 1 : 0;
+    Replace(wordStart_, cursor_, cycle_ < candidates_.size() ? candidates_[cycle_] : typedWord_);
     return;
   }
   Completion completion = options_.completer(std::string_view(text_).substr(0, cursor_));
@@ -258,11 +260,13 @@ void LineEditor::Complete() {
     return;
   }
 
+  typedWord_ = std::string(typed);
   std::string common = CommonBeginning(found);
   if (BeginsWith(common, typed, true)) Replace(completion.wordStart, cursor_, common);
   cycling_ = true;
+  listing_ = true;
   candidates_ = std::move(found);
-  cycle_ = candidates_.size() - 1;  // the next Tab shows the first
+  cycle_ = candidates_.size();  // the next Tab shows the first
   wordStart_ = completion.wordStart;
 }
 

@@ -78,6 +78,10 @@ class LineEditor {
   // Whether the last key was refused because the line had no room for what
   // it would have added (the console rings the bell).
   bool Refused() const { return refused_; }
+  // Whether the last key was a Tab that found several candidates, and
+  // those candidates (to be listed, as a shell lists them).
+  bool Listing() const { return listing_; }
+  const std::vector<std::string>& Candidates() const { return candidates_; }
 
  private:
   void Apply(Edit edit);
@@ -98,11 +102,14 @@ class LineEditor {
   std::string typed_;
 
   // Tab cycling through several candidates; `cycle_` is the one shown
-  // (candidates_.size() before the first).
+  // (candidates_.size(): the word as typed, before the first and after the
+  // last).
   bool cycling_ = false;
+  bool listing_ = false;
   std::vector<std::string> candidates_;
   std::size_t cycle_ = 0;
   std::size_t wordStart_ = 0;
+  std::string typedWord_;
 };
 
 }  // namespace tarrow

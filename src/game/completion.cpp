@@ -1,10 +1,12 @@
 #include "game/completion.h"
 
+#include <algorithm>
 #include <span>
 #include <string>
 
 #include "game/command_table.h"
 #include "items/inventory.h"
+#include "world/highlight.h"
 #include "world/word_lists.h"
 
 namespace tarrow {
@@ -27,6 +29,55 @@ void AddItemWords(ItemId id, Completion& completion) {
     completion.words.emplace_back(word);
     completion.things.push_back(-1 - id);
   }
+}
+
+char Lower(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; }
+
+bool SameWord(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (Lower(a[i]) != Lower(b[i])) return false;
+  }
+  return true;
+}
+
+// A highlighted run as a word: without the blanks and the marks around it.
+void AddWord(std::string_view run, std::vector<std::string>& words) {
+  auto isPart = [](char ch) {
+    return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9');
+  };
+  while (!run.empty() && !isPart(run.front())) run.remove_prefix(1);
+  while (!run.empty() && !isPart(run.back())) run.remove_suffix(1);
+  if (!run.empty()) words.emplace_back(run);
+}
+
+// Leaves out the things of `completion` that the player has not seen: a
+// thing stays when one of its names is a seen word, or it is carried.
+void KeepSeen(const CompletionSources& from, Completion& completion) {
+  auto seen = [&](std::size_t i) {
+    const int thing = completion.things[i];
+    if (thing < 0) {
+      const ItemId item = -1 - thing;
+      if (std::find(from.carried.begin(), from.carried.end(), item) != from.carried.end()) {
+        return true;
+      }
+    }
+    for (std::size_t j = 0; j < completion.words.size(); ++j) {
+      if (completion.things[j] != thing) continue;
+      for (const std::string& word : from.seen) {
+        if (SameWord(word, completion.words[j])) return true;
+      }
+    }
+    return false;
+  };
+  Completion kept;
+  for (std::size_t i = 0; i < completion.words.size(); ++i) {
+    if (!seen(i)) continue;
+    kept.words.push_back(completion.words[i]);
+    kept.things.push_back(completion.things[i]);
+  }
+  completion.words = std::move(kept.words);
+  completion.things = std::move(kept.things);
 }
 
 void ObjectWords(const CompletionSources& from, int command, Completion& completion) {
@@ -54,8 +105,10 @@ void ObjectWords(const CompletionSources& from, int command, Completion& complet
       break;
     case command::kSave:
     case command::kRestore:
+      // The slots are named by the player, not by the screen.
       words.insert(words.end(), from.slots.begin(), from.slots.end());
-      break;
+      roomWordsAreThings();
+      return;
     case command::kTalk:
       if (!IsMarker(room.character) && !room.character.empty()) words.push_back(room.character);
       break;
@@ -63,9 +116,38 @@ void ObjectWords(const CompletionSources& from, int command, Completion& complet
       break;
   }
   roomWordsAreThings();
+  KeepSeen(from, completion);
 }
 
 }  // namespace
+
+std::vector<std::string> DescriptionWords(std::string_view description) {
+  std::vector<std::string> words;
+  highlight::ForEachDescriptionRun(description,
+                                   [&](std::string_view run, bool marked, std::size_t) {
+                                     if (marked) AddWord(run, words);
+                                   });
+  return words;
+}
+
+std::vector<std::string> LookTextWords(std::string_view text) {
+  std::vector<std::string> words;
+  highlight::ForEachLookTextRun(text, [&](std::string_view run, bool marked, std::size_t) {
+    if (marked) AddWord(run, words);
+  });
+  return words;
+}
+
+std::vector<std::string> BracedWords(std::string_view text) {
+  std::vector<std::string> words;
+  for (std::size_t open = text.find('{'); open != std::string_view::npos;
+       open = text.find('{', open + 1)) {
+    const std::size_t close = text.find('}', open);
+    if (close == std::string_view::npos) break;
+    AddWord(text.substr(open + 1, close - open - 1), words);
+  }
+  return words;
+}
 
 Completion CompleteCommandLine(const CompletionSources& from, std::string_view beforeCursor) {
   Completion completion;

@@ -72,6 +72,7 @@ int Game::PlayTurn() {
   // day started again, and there only.
   if (endedDayBehind && command.number != command::kUndo) history_.clear();
   const DayState beforeCommand = CaptureDay();
+  answerWords_.clear();
   if (CommandHandler handler = HandlerFor(command.number)) (this->*handler)(command);
   if (command.number == command::kQuit) return 1;
   RememberTurn(beforeCommand, command);
@@ -201,8 +202,16 @@ TypedCommand Game::ReadCommand() {
 
 Completion Game::CompleteCommandLine(std::string_view beforeCursor) {
   const std::vector<std::string> slots = saves_.SlotNames();
+  // The highlighted words on the screen: the room's, those of who and what
+  // is here, and those of the last answer.
+  std::vector<std::string> seen = DescriptionWords(world_.CurrentRecord().description);
+  for (const StatusRow* row : RoomStatusAt(world_.CurrentRoom(), flags_).rows) {
+    for (std::string& word : BracedWords(row->text)) seen.push_back(std::move(word));
+  }
+  seen.insert(seen.end(), answerWords_.begin(), answerWords_.end());
   return tarrow::CompleteCommandLine(
-      {commandFile_, world_.CurrentRecord(), flags_, inventory_.Items(), slots}, beforeCursor);
+      {commandFile_, world_.CurrentRecord(), flags_, inventory_.Items(), slots, seen},
+      beforeCursor);
 }
 
 void Game::RememberTurn(const DayState& beforeCommand, const TypedCommand& command) {
@@ -263,7 +272,9 @@ void Game::WaitCommand(const TypedCommand& command) {
 void Game::QuitCommand(const TypedCommand&) { end_ = End::kQuit; }
 
 void Game::LookCommand(const TypedCommand& command) {
-  presenter_.ShowLook(world_.Look(worldFile_, command.object));
+  const LookAnswer answer = world_.Look(worldFile_, command.object);
+  presenter_.ShowLook(answer);
+  if (answer.kind == LookAnswer::Kind::kText) answerWords_ = LookTextWords(answer.text);
 }
 
 void Game::RestartCommand(const TypedCommand&) {
@@ -383,6 +394,7 @@ void Game::UseCommand(const TypedCommand& command) {
   } else {
     const SceneryUse use = Scenery::Use(object, world_.UsableWords(), room, flags_);
     if (presenter_.ShowSceneryUse(use) && use.Happens()) {
+      answerWords_ = BracedWords(use.row->text);
       Scenery::Apply(use, clock_, flags_, world_, money_);
     }
   }

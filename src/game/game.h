@@ -161,6 +161,9 @@ class Game {
   // Something happened in this day that would be lost without a save.
   bool dayTouched_ = false;
   std::string againLine_;
+  // The words highlighted in the answer of the last command, still on the
+  // screen at the next prompt.
+  std::vector<std::string> answerWords_;
   SavedDays saves_;
   bool keepEveryTurn_ = false;
   // The day last kept at a prompt (keepEveryTurn_), and what keeping it

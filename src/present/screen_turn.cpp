@@ -236,7 +236,8 @@ std::string ScreenPresenter::AskCommand(const Completer& completer, std::size_t 
   console_.Write(layout::kRule);
   console_.SetAttribute(kBrightWhite);
   MoveTo(layout::kInputColumn, layout::kPromptRow);
-  console_.ExpectCommandLine(completer, longest);
+  // Several words that fit a Tab are listed where short answers go.
+  console_.ExpectCommandLine(completer, longest, layout::kShortAnswerRow);
   std::string line = console_.ReadLine();
   console_.ClearScreen();
   return line;

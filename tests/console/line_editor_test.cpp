@@ -298,8 +298,13 @@ INSTANTIATE_TEST_SUITE_P(
         CompletionCase{"CommonBeginning", Seq({"look ne", kTab}), "look new", 11},
         CompletionCase{"CyclingInOrder", Seq({"look ne", kTab, kTab}), "look newspaper", 17},
         CompletionCase{"CyclingOn", Seq({"look ne", kTab, kTab, kTab, kTab}), "look newt", 12},
-        CompletionCase{"CyclingRoundAndRound", Seq({"look ne", kTab, kTab, kTab, kTab, kTab}),
+        // After the last candidate, the word as it was typed; then round again.
+        CompletionCase{"CyclingBackToWhatWasTyped", Seq({"look ne", kTab, kTab, kTab, kTab, kTab}),
+                       "look ne", 10},
+        CompletionCase{"CyclingRoundAndRound", Seq({"look ne", kTab, kTab, kTab, kTab, kTab, kTab}),
                        "look newspaper", 17},
+        CompletionCase{"CyclingBackToAWordExtendedByItsFirstTab",
+                       Seq({"look n", kTab, kTab, kTab, kTab, kTab}), "look n", 9},
         // A fresh Tab after another key completes anew (a cycle would go on to "news").
         CompletionCase{"OtherKeyEndsTheCycle", Seq({"look n", kTab, kTab, kBackspace, kTab}),
                        "look newspaper", 17},
@@ -311,6 +316,46 @@ INSTANTIATE_TEST_SUITE_P(
         CompletionCase{"NoObjectMatches", Seq({"look z", kTab}), "look z", 9},
         CompletionCase{"TextAfterTheCursorStays", Seq({"lox", key::kLeft, kTab}), "look x", 8}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Several words that fit are listed on the row given, as a shell lists
+// them, at the first Tab; one that fits is not.
+TEST_F(PromptTest, SeveralCandidatesAreListedOnTheRowGiven) {
+  const Completer completer = Offering({"look", "lock"}, {"newspaper", "news", "newt", "swing"});
+  struct Case {
+    std::vector<int> keys;
+    const char* listed;
+  };
+  const Case cases[] = {
+      {Seq({"look ne", kTab}), "newspaper  news  newt"},
+      {Seq({"look ne", kTab, kTab, kTab}), "newspaper  news  newt"},
+      {Seq({"lo", kTab}), "look  lock"},
+      {Seq({"look sw", kTab}), ""},
+      {Seq({"look ne"}), ""},
+  };
+  for (const Case& c : cases) {
+    DrawPrompt();
+    mc.console.ExpectCommandLine(completer, 19, 25);
+    mc.io().TypeKeys(c.keys);
+    mc.io().TypeKeys(Seq({kEnter}));
+    mc.console.ReadLine();
+    EXPECT_EQ(mc.screen().RowText(25), c.listed);
+    if (*c.listed != '\0') {
+      EXPECT_EQ(mc.screen().At(0, 25).attr, kBrightWhite);
+    }
+  }
+  // Candidates past the row's width are left out whole.
+  std::vector<std::string> many;
+  for (int i = 0; i < 12; ++i) many.push_back("word" + std::to_string(i) + std::string(6, 'x'));
+  DrawPrompt();
+  mc.console.ExpectCommandLine(Offering({}, many), 19, 25);
+  mc.io().TypeKeys(Seq({"a w", kTab, kEnter}));
+  mc.console.ReadLine();
+  std::string expected;
+  for (int i = 0; i < 12 && expected.size() + many[0].size() + 2 <= 99; ++i) {
+    expected += (i == 0 ? "" : "  ") + many[static_cast<std::size_t>(i)];
+  }
+  EXPECT_EQ(mc.screen().RowText(25), expected);
+}
 
 TEST_F(PromptTest, NothingToOfferLeavesTheLine) {
   EXPECT_EQ(Enter(Seq({"look ", kTab, kTab, "x", kEnter}), true, Offering({"look"}, {})), "look x");

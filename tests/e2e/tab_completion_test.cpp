@@ -49,5 +49,35 @@ TEST(TabAtATerminal, CompletesTheSaveSlotsThereAre) {
         "There is no saved day called evening. Saved days: before-bank, morning.");
 }
 
+// Several words fit: the first Tab lists them under the prompt, as a
+// shell does, further Tabs go through them and back to what was typed.
+TEST(TabAtATerminal, ListsSeveralCandidatesAndComesBackToWhatWasTyped) {
+  PtySession game;
+  StartAGame(game);
+  game.Type("ta");
+  game.Press(Key::kTab);
+  ASSERT_TRUE(game.WaitUntil([&] {
+    return game.Row(25) == "take  talk" && TypedShown(game, "ta", 5);
+  })) << game.ScreenText();
+  EXPECT_EQ(game.Cell(0, 25).fg, kWhiteIndex);
+  game.Press(Key::kTab);
+  ASSERT_TRUE(game.WaitUntil([&] { return TypedShown(game, "take", 7); })) << game.ScreenText();
+  game.Press(Key::kTab);
+  ASSERT_TRUE(game.WaitUntil([&] { return TypedShown(game, "talk", 7); })) << game.ScreenText();
+  game.Press(Key::kTab);
+  ASSERT_TRUE(game.WaitUntil([&] { return TypedShown(game, "ta", 5); })) << game.ScreenText();
+  // The porch's things, as its screen shows them.
+  game.Type("\x15look ");
+  game.Press(Key::kTab);
+  ASSERT_TRUE(game.WaitUntil([&] {
+    return game.Row(25) == "newspaper  swing" && TypedShown(game, "look", 8);
+  })) << game.ScreenText();
+  // The list goes with the line.
+  game.Type("\x15wait\r");
+  ASSERT_TRUE(game.WaitUntil([&] {
+    return game.Row(25) == "5 minutes have passed." && PromptShown(game, Watch(9 * 60 + 5));
+  })) << game.ScreenText();
+}
+
 }  // namespace
 }  // namespace tarrow::e2e

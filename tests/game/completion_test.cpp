@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "story/story_flags.h"
 #include "support/fixtures.h"
 #include "support/game_day.h"
+#include "support/paths.h"
 #include "support/world_files.h"
 
 namespace tarrow {
@@ -27,11 +30,13 @@ using testing::RoomRecord;
 std::string CompletionWorld() {
   return RoomRecord({.name = "StartofGame",
                      .scenery = {"newspaper"},
-                     .look = {"newspaper", "news", "swing"}}) +
+                     .look = {"newspaper", "news", "swing"},
+                     .description = "A #newspaper on the #swing.\n"}) +
          "<looknewspaper>\nThe #headline shouts.\n*\n" +
          RoomRecord({.name = "TheAttic",
                      .scenery = {"chest"},
-                     .look = {"chest", "atari", "frogger", "pong", "pitfall"}}) +
+                     .look = {"chest", "atari", "frogger", "pong", "pitfall"},
+                     .description = "A #chest of #Atari games: #Frogger, #Pong, #Pitfall.\n"}) +
          RoomRecord({.name = "Driveway", .character = "whino", .look = {"car", "mailbox"}}) +
          RoomRecord({.name = "Kitchen"});
 }
@@ -51,13 +56,16 @@ class CompletionTest : public ::testing::Test {
   Completion Complete(std::string_view before,
                       std::string_view commandWords = kCompletionCommands) {
     std::istringstream commands{std::string(commandWords)};
-    return CompleteCommandLine({commands, room, flags, carried, slots}, before);
+    return CompleteCommandLine({commands, room, flags, carried, slots, seen}, before);
   }
 
   Room room;
   StoryFlags flags;
   std::vector<ItemId> carried;
   std::vector<std::string> slots;
+  // Every word of the completion world highlighted on the screen.
+  std::vector<std::string> seen = {"newspaper", "news",    "swing", "chest",   "atari", "frogger",
+                                   "pong",      "pitfall", "car",   "mailbox", "whino"};
 };
 
 // After save and restore, the names of the slots there are.
@@ -66,14 +74,15 @@ TEST_F(CompletionTest, SaveAndRestoreCompleteTheSlotsThereAre) {
   constexpr char kCommands[] = "look 11\nsave 16\nrestore 17\n";
   EXPECT_EQ(Complete("restore ", kCommands).words, std::vector<std::string>{});
   slots = {"before-bank", "default", "other-1"};
+  seen.clear();  // the slots are not words of the screen
   for (const char* before : {"restore ", "save ", "restore de"}) {
     const Completion completion = Complete(before, kCommands);
     EXPECT_EQ(completion.words, slots) << before;
     EXPECT_EQ(completion.wordStart, std::string_view(before).find(' ') + 1) << before;
   }
   // Elsewhere the slots are no words to complete.
-  EXPECT_EQ(Complete("look ", kCommands).words,
-            (std::vector<std::string>{"chest", "atari", "frogger", "pong", "pitfall"}));
+  seen = {"chest"};
+  EXPECT_EQ(Complete("look ", kCommands).words, (std::vector<std::string>{"chest"}));
 }
 
 TEST_F(CompletionTest, VerbsAreTheWordsOfTheCommandFileInItsOrder) {
@@ -96,6 +105,8 @@ struct ObjectCase {
   std::vector<int> flagsSet;
   const char* before;
   std::vector<std::string> words;
+  // The words highlighted on the screen, when not all of the room's.
+  std::optional<std::vector<std::string>> seen = std::nullopt;
 };
 
 class ObjectWords : public CompletionTest, public ::testing::WithParamInterface<ObjectCase> {};
@@ -105,6 +116,7 @@ TEST_P(ObjectWords, ComeFromTheRoomAndTheBackpack) {
   GoTo(c.room);
   carried = c.carried;
   for (int f : c.flagsSet) flags[f] = 1;
+  if (c.seen) seen = *c.seen;
   Completion completion = Complete(c.before);
   EXPECT_EQ(completion.words, c.words);
   EXPECT_FALSE(completion.blankAfter);
@@ -153,7 +165,37 @@ INSTANTIATE_TEST_SUITE_P(
         ObjectCase{"NothingToUse", "Kitchen", {}, {}, "use ", {}},
         ObjectCase{"NothingToTake", "Kitchen", {}, {}, "take ", {}},
         ObjectCase{"VerbWithoutObjects", "TheAttic", {}, {}, "wait ", {}},
-        ObjectCase{"UnknownVerb", "TheAttic", {}, {}, "xyzzy ", {}}),
+        ObjectCase{"UnknownVerb", "TheAttic", {}, {}, "xyzzy ", {}},
+        // Only what the screen shows (in any case) or the backpack holds.
+        ObjectCase{"OnlyLookWordsSeen",
+                   "TheAttic",
+                   {},
+                   {},
+                   "look ",
+                   {"chest", "frogger"},
+                   std::vector<std::string>{"Frogger", "chest", "banana"}},
+        ObjectCase{"NothingSeen", "TheAttic", {}, {}, "look ", {}, std::vector<std::string>{}},
+        ObjectCase{"CarriedItemsAreSeen",
+                   "TheAttic",
+                   {item::kFrogger},
+                   {},
+                   "use ",
+                   {"frogger"},
+                   std::vector<std::string>{}},
+        ObjectCase{"AnItemSeenByOneOfItsNames",
+                   "TheAttic",
+                   {},
+                   {},
+                   "take ",
+                   {"frogger"},
+                   std::vector<std::string>{"frogger"}},
+        ObjectCase{"TheCharacterUnseen",
+                   "Driveway",
+                   {},
+                   {},
+                   "talk ",
+                   {},
+                   std::vector<std::string>{"car"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // An item's names are one thing: Tab gives its shortest name that begins
@@ -221,6 +263,25 @@ TEST_F(CompletionTurnTest, AmbiguousObjectCyclesAndTheChosenOneIsTaken) {
   EXPECT_EQ(mc.screen().RowText(26),
             "Remembering ancient frustrations, you take Pitfall from the box.");
   EXPECT_TRUE(game.CaptureDay().flags.IsSet(flag::pitfallTakenFromBox));
+}
+
+// Only the words the screen shows: at the fair's front with no speaker on
+// stage, neither his pamphlet nor the post are offered, though the fair
+// answers to them.
+TEST(CompletionOnTheShippedWorld, OffersOnlyTheWordsTheScreenShows) {
+  MemoryConsole mc;
+  ScreenPresenter presenter{mc.console};
+  Game game{presenter, std::filesystem::path(test_paths::SourceDir()) / "gamefiles"};
+  game.LoadFiles();
+  testing::StandIn(game, "FairgroundsFront");
+  testing::SetTime(game, 9, 0);
+  mc.io().Type("wait\n");
+  game.PlayTurn();  // the fair's record is read
+  mc.io().TypeKeys({'l', 'o', 'o', 'k', ' ', 'p', '\t', '\n'});
+  game.PlayTurn();
+  // The line entered was "look pipes".
+  EXPECT_EQ(mc.screen().RowText(26),
+            "A knot of rusty gas pipes running to the fryers, hissing and knocking and");
 }
 
 // The completed line is judged like a typed one: the item is used.
