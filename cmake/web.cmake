@@ -1,8 +1,10 @@
 # The web page (Emscripten): the game compiled to WebAssembly and the page
 # around it, in the site folder of the build (index.html, tarrow-page.js,
 # tarrow.js, tarrow.wasm, tarrow.data with the data files, xterm.js's
-# files), ready for any static web server. cpack -G ZIP in the build folder
-# packs it as tarrow-VERSION-web.zip, with a short README.txt.
+# files, LICENSE.txt and THIRD-PARTY.txt), ready for any static web
+# server. cpack -G ZIP in the build folder packs it as
+# tarrow-VERSION-web.zip, with a short README.txt and NEWS.txt
+# (scripts/release.sh and the test command pack the same files).
 set(TARROW_SITE ${CMAKE_BINARY_DIR}/site)
 # xterm.js and its fit addon as web/package-lock.json pins them, installed
 # beforehand (npm ci in web/; scripts/play_web.sh and the tests do it): the
@@ -19,10 +21,37 @@ foreach(file ${TARROW_XTERM_FILES})
   endif()
 endforeach()
 
-set(TARROW_PAGE_FILES ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/tarrow-page.js)
+# The notices of the others' code that the site carries (THIRD-PARTY.txt):
+# xterm.js's and its addon's licences as their packages ship them, musl's
+# as Emscripten ships it.
+set(TARROW_MUSL_COPYRIGHT_FILE ${EMSCRIPTEN_ROOT_PATH}/system/lib/libc/musl/COPYRIGHT)
+foreach(part XTERM:xterm FIT:addon-fit)
+  string(REPLACE ":" ";" part ${part})
+  list(GET part 0 key)
+  list(GET part 1 package)
+  set(folder ${TARROW_NODE_MODULES}/@xterm/${package})
+  file(READ ${folder}/package.json manifest)
+  string(JSON TARROW_${key}_VERSION GET ${manifest} version)
+  file(READ ${folder}/LICENSE TARROW_${key}_LICENSE)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    ${folder}/package.json ${folder}/LICENSE)
+endforeach()
+if(NOT EXISTS ${TARROW_MUSL_COPYRIGHT_FILE})
+  message(FATAL_ERROR "${TARROW_MUSL_COPYRIGHT_FILE} is missing: the site's notices need it")
+endif()
+file(READ ${TARROW_MUSL_COPYRIGHT_FILE} TARROW_MUSL_COPYRIGHT)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/third-party-web.txt.in
+  ${CMAKE_BINARY_DIR}/packaging/THIRD-PARTY.txt @ONLY)
+
+# The site carries the game's licence and those notices.
+set(TARROW_PAGE_FILES ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/tarrow-page.js
+  ${CMAKE_BINARY_DIR}/packaging/THIRD-PARTY.txt)
 set(TARROW_SITE_COPIES)
-foreach(file ${TARROW_PAGE_FILES} ${TARROW_XTERM_FILES})
+foreach(file ${TARROW_PAGE_FILES} ${TARROW_XTERM_FILES} ${CMAKE_SOURCE_DIR}/LICENSE)
   get_filename_component(name ${file} NAME)
+  if(name STREQUAL "LICENSE")
+    set(name LICENSE.txt)
+  endif()
   add_custom_command(OUTPUT ${TARROW_SITE}/${name}
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${file} ${TARROW_SITE}/${name}
     DEPENDS ${file})
@@ -43,5 +72,6 @@ set_property(TARGET tarrow APPEND PROPERTY LINK_DEPENDS
 
 install(DIRECTORY ${TARROW_SITE}/ DESTINATION .)
 install(FILES ${CMAKE_SOURCE_DIR}/docs/web-readme.txt DESTINATION . RENAME README.txt)
+install(FILES ${CMAKE_SOURCE_DIR}/NEWS.md DESTINATION . RENAME NEWS.txt)
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_FILE_NAME tarrow-${PROJECT_VERSION}-web)
