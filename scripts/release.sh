@@ -115,7 +115,9 @@ differing_members() {
   mkdir -p "$a" "$b"
   python3 "$root/scripts/archives.py" extract "$1" "$a"
   python3 "$root/scripts/archives.py" extract "$2" "$b"
-  diff -r -q "$a" "$b" | sed -e "s|$a/||g" -e "s|$b/||g" || true
+  diff -r -q "$a" "$b" | sed -e "s|^Files $a/\(.*\) and .* differ\$|\1 differs|" \
+    -e "s|^Only in $a/*\(.*\): \(.*\)|\1/\2 only in the first build|" \
+    -e "s|^Only in $b/*\(.*\): \(.*\)|\1/\2 only in the second build|" || true
 }
 
 echo "== the two builds compared"
@@ -130,7 +132,9 @@ for artefact in "$work/first-out"/*; do
     echo "same: $name ($(wc -c <"$artefact") bytes)"
   else
     echo "DIFFERENT: $name differs between the two builds:" >&2
-    differing_members "$artefact" "$other" | sed 's/^/  /' >&2
+    members="$(differing_members "$artefact" "$other")"
+    echo "${members:-the archive itself (its order, times, modes or control files), not its files}" |
+      sed 's/^/  /' >&2
     refused=1
   fi
 done
@@ -154,7 +158,7 @@ fi
 rm -rf "$root/dist.new"
 mkdir "$root/dist.new"
 cp "$source_tarball" "$work/first-out"/* "$root/dist.new/"
-(cd "$root/dist.new" && sha256sum -- * >SHA256SUMS)
+(cd "$root/dist.new" && LC_ALL=C && sha256sum -- * >SHA256SUMS)
 rm -rf "$root/dist"
 mv "$root/dist.new" "$root/dist"
 echo "== dist/ written in $((SECONDS - started)) s:"

@@ -13,11 +13,10 @@ release_epoch() {
   fi
 }
 
-# Files are packed with the same time, modes and names on every machine.
+# The time that every packed file carries (the packers read it from the
+# environment).
 release_environment() {
   export SOURCE_DATE_EPOCH="${SOURCE_DATE_EPOCH:-$(release_epoch)}"
-  export TZ=UTC LC_ALL=C.UTF-8
-  umask 022
 }
 
 # pack_zip BUILD NAME OUT: installs the build (its programs stripped) into
@@ -25,7 +24,7 @@ release_environment() {
 pack_zip() {
   local build="$1" name="$2" out="$3" stage
   stage="$(mktemp -d)"
-  cmake --install "$build" --prefix "$stage/$name" --strip >/dev/null
+  (umask 022 && cmake --install "$build" --prefix "$stage/$name" --strip >/dev/null)
   rm -f "$out"
   python3 "$root/scripts/archives.py" zip "$stage/$name" "$out" "$SOURCE_DATE_EPOCH"
   rm -rf "$stage"
@@ -36,7 +35,8 @@ pack_zip() {
 pack_deb() {
   local build="$1" out="$2"
   mkdir -p "$out"
-  (cd "$build" && cpack -G DEB -B "$out" >/dev/null)
+  # The folders' modes in the package are those made under this umask.
+  (umask 022 && cd "$build" && cpack -G DEB -B "$out" >/dev/null)
   rm -rf "$out/_CPack_Packages"
   ls "$out"/tarrow_*.deb
 }
