@@ -84,10 +84,16 @@ case "$mode" in
     done
     grep -q "^License: Expat$" "$root/packaging/copyright" || fail "the copyright file names no licence"
     # Every file, and the package's own members, carry the last commit's
-    # time; no file holds the path of the tree or of the build folder.
+    # time; no file holds the path of the tree or of the build folder (but
+    # in a build under the sanitizers, which name the source files of the
+    # types they check, and is never released).
     check_times "$deb" || fail "times in the package"
-    check_no_paths "$root" "$build" -- "$deb" "$build/tarrow" "$build/tarrow-check" ||
-      fail "a build path in the package or the programs"
+    if grep -q '^TARROW_SANITIZE:BOOL=ON$' "$build/CMakeCache.txt"; then
+      echo "a build under the sanitizers: its paths are not checked"
+    else
+      check_no_paths "$root" "$build" -- "$deb" "$build/tarrow" "$build/tarrow-check" ||
+        fail "a build path in the package or the programs"
+    fi
     dpkg-deb -x "$deb" "$tmp/root"
     play "$tmp/root/usr/games/tarrow"
     # Debian's own check of packages: no error and no warning.
