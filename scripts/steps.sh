@@ -12,20 +12,23 @@
 step_logs="$(mktemp -d)"
 declare -A step_pids=()
 
-# CPU seconds of this shell and of the processes it has waited for.
+# step_cpu VARIABLE: sets VARIABLE to the CPU seconds of this shell and of
+# the processes it has waited for (`times` must run in this shell, not in a
+# command substitution's).
 step_cpu() {
   times >"$step_logs/times"
-  awk '{ for (i = 1; i <= NF; i++) { split($i, t, /[ms]/); s += t[1] * 60 + t[2] } }
-       END { printf "%.0f\n", s }' "$step_logs/times"
+  printf -v "$1" '%s' "$(awk '{ for (i = 1; i <= NF; i++) { split($i, t, /[ms]/); s += t[1] * 60 + t[2] } }
+    END { printf "%.0f\n", s }' "$step_logs/times")"
 }
 
 timed() {
-  local name="$1" since=$SECONDS cpu
+  local name="$1" since=$SECONDS before after
   shift
-  cpu="$(step_cpu)"
+  step_cpu before
   echo "== $name"
   "$@"
-  echo "== $name: $((SECONDS - since)) s, CPU $(($(step_cpu) - cpu)) s"
+  step_cpu after
+  echo "== $name: $((SECONDS - since)) s, CPU $((after - before)) s"
 }
 
 started() {

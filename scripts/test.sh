@@ -92,4 +92,5 @@ timed "windows run" bash "$root/scripts/test_windows.sh" run "$root/build-test-g
 joined "web build"
 timed "web tests" bash "$root/scripts/test_web.sh" run "$root/build-test-gcc"
 
-echo "== test command done: $((SECONDS - since)) s, CPU $(step_cpu) s, load $(cut -d' ' -f1-3 /proc/loadavg)"
+step_cpu cpu
+echo "== test command done: $((SECONDS - since)) s, CPU $cpu s, load $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -66,9 +66,23 @@ wine wineboot -i >/dev/null 2>&1 </dev/null
 
 echo "== windows unit tests (wine)"
 # A file open for reading cannot be removed on Windows, so the test of a
-# data file removed while open does not apply there.
-wine "$win/tests/tarrow_tests.exe" --gtest_brief=1 \
-  --gtest_filter=-IndexedFile.AFileRemovedOrNotAFileFailsTheLookup </dev/null
+# data file removed while open does not apply there. In two shards side by
+# side, as on Linux; each shard's output is shown whole once it is done.
+shards=2
+pids=()
+for ((shard = 0; shard < shards; shard++)); do
+  GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$shard wine "$win/tests/tarrow_tests.exe" \
+    --gtest_brief=1 --gtest_filter=-IndexedFile.AFileRemovedOrNotAFileFailsTheLookup \
+    </dev/null >"$scratch/unit_$shard.log" 2>&1 &
+  pids+=($!)
+done
+failed=0
+for ((shard = 0; shard < shards; shard++)); do
+  wait "${pids[$shard]}" || failed=1
+  echo "-- shard $shard of $shards"
+  cat "$scratch/unit_$shard.log"
+done
+[ "$failed" -eq 0 ]
 
 echo "== windows checker on the shipped data (wine)"
 wine "$win/tarrow-check.exe" "$root/gamefiles" </dev/null
