@@ -65,6 +65,13 @@ source_tarball="$work/tarrow-$version.tar.gz"
 git -C "$root" archive --format=tar --prefix="tarrow-$version/" HEAD | gzip -9 -n >"$source_tarball"
 echo "== source tarball: tarrow-$version.tar.gz"
 
+# quietly COMMAND...: runs a build command, showing its output only when
+# it fails (a Release build's warnings are for the test command's builds,
+# where they are errors).
+quietly() {
+  "$@" >"$work/build.log" 2>&1 || { cat "$work/build.log" >&2; return 1; }
+}
+
 # build_all TREE OUT: builds the wanted artefacts from the source tree TREE
 # into the folder OUT.
 build_all() {
@@ -72,23 +79,23 @@ build_all() {
   mkdir -p "$out"
   if wants deb; then
     step=$SECONDS
-    cmake -S "$tree" -B "$tree/build-deb" -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build "$tree/build-deb" -j"$jobs" >/dev/null
+    quietly cmake -S "$tree" -B "$tree/build-deb" -DCMAKE_BUILD_TYPE=Release
+    quietly cmake --build "$tree/build-deb" -j"$jobs"
     pack_deb "$tree/build-deb" "$out" >/dev/null
     echo "   .deb in $((SECONDS - step)) s"
   fi
   if wants windows; then
     step=$SECONDS
-    cmake -S "$tree" -B "$tree/build-windows" --toolchain "$tree/cmake/mingw-w64.cmake" \
-      -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build "$tree/build-windows" -j"$jobs" >/dev/null
+    quietly cmake -S "$tree" -B "$tree/build-windows" --toolchain "$tree/cmake/mingw-w64.cmake" \
+      -DCMAKE_BUILD_TYPE=Release
+    quietly cmake --build "$tree/build-windows" -j"$jobs"
     pack_zip "$tree/build-windows" "tarrow-$version-win64" "$out/tarrow-$version-win64.zip"
     echo "   Windows zip in $((SECONDS - step)) s"
   fi
   if wants web; then
     step=$SECONDS
-    (cd "$tree" && cmake --preset web -DTARROW_NODE_MODULES="$root/web/node_modules" >/dev/null &&
-      cmake --build --preset web -j"$jobs" >/dev/null)
+    (cd "$tree" && quietly cmake --preset web -DTARROW_NODE_MODULES="$root/web/node_modules" &&
+      quietly cmake --build --preset web -j"$jobs")
     pack_zip "$tree/build-web" "tarrow-$version-web" "$out/tarrow-$version-web.zip"
     echo "   web zip in $((SECONDS - step)) s"
   fi

@@ -6,7 +6,7 @@
 #   timed NAME COMMAND...        runs a step in the foreground
 #   started NAME COMMAND...      starts a step in the background
 #   joined NAME                  waits for it, shows its output; fails as it did
-#   lowered COMMAND...           runs a command at a lower priority
+#   lowered BY COMMAND...        runs a command at a priority lowered by BY
 #   stop_steps                   ends the steps still running (at the exit)
 
 step_logs="$(mktemp -d)"
@@ -50,7 +50,8 @@ joined() {
 }
 
 lowered() {
-  renice -n 10 -p "$BASHPID" >/dev/null
+  renice -n "$1" -p "$BASHPID" >/dev/null
+  shift
   "$@"
 }
 

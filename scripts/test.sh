@@ -57,22 +57,17 @@ echo "== test command: $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
 since=$SECONDS
 
 # The Clang, Windows and web builds start at once, in the background and
-# at a lower priority: they take the processor whenever the steps in front
+# at lower priorities: they take the processor whenever the steps in front
 # (the GCC build, then tests that mostly wait for the game, the disk or the
-# browser) leave it idle, and each is joined where its tests need it.
-# Every test waits for what it checks, not for a time, so a busy machine
-# makes a test slower, never wrong.
-background_build() {  # background_build NAME COMMAND...
-  local name="$1"
-  shift
-  started "$name" lowered "$@"
-}
+# browser) leave it idle, the one needed first before the others, and each
+# is joined where its tests need it. Every test waits for what it checks,
+# not for a time, so a busy machine makes a test slower, never wrong.
 # Clang under the sanitizers, with line tables only: enough for their
 # reports, much cheaper to build than full debug information.
-background_build "clang sanitize build" build "$root/build-test-clang" "${test_flags[@]}" \
+started "clang sanitize build" lowered 5 build "$root/build-test-clang" "${test_flags[@]}" \
   -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DTARROW_SANITIZE=ON -DCMAKE_CXX_COMPILER=clang++
-background_build "windows build" bash "$root/scripts/test_windows.sh" build
-background_build "web build" bash "$root/scripts/test_web.sh" build
+started "windows build" lowered 10 bash "$root/scripts/test_windows.sh" build
+started "web build" lowered 15 bash "$root/scripts/test_web.sh" build
 
 # The layout of the sources first: it takes seconds.
 timed "format" bash "$root/scripts/check_format.sh"
