@@ -31,6 +31,8 @@ struct Ending {
   int status = 0;
   int signal = 0;      // the signal that ended the game, or 0
   int writeError = 0;  // why the output could not be written, or 0
+  // What the player must still read (a day that could not be kept).
+  std::vector<std::string> told;
 };
 
 // Plays on the given back end.
@@ -39,7 +41,7 @@ Ending Play(const std::filesystem::path& gameFiles, tarrow::TitleMotion motion,
             const tarrow::SaveSettings& saves) {
   tarrow::Console console(std::in_place_type<Io>, kStandardInput, kStandardOutput);
   Ending ending;
-  ending.status = tarrow::RunProgram(console, gameFiles, motion, saves);
+  ending.status = tarrow::RunProgram(console, gameFiles, motion, saves, &ending.told);
   console.Finish();
   ending.signal = console.TerminatingSignal();
   ending.writeError = console.WriteError();
@@ -95,13 +97,18 @@ int main(int argc, char** argv) {
   }
   const tarrow::TitleMotion motion =
       options.noAnimation ? tarrow::TitleMotion::kStill : tarrow::TitleMotion::kSlideIn;
-  // At a terminal the day is kept in the player's folder; a transcript
-  // reads and writes saved days only in a folder it is given.
+  // Where a player types (at a terminal or a console, the plain text
+  // too), the day is kept in the player's folder; moves read from a file
+  // or a pipe read and write saved days only in a folder they are given,
+  // so that they play the same everywhere.
   tarrow::SaveSettings saves;
   saves.folder = options.saveDir;
-  if (terminal && !saves.folder) saves.folder = tarrow::save_file::DefaultFolder();
-  saves.keepAtEndOfInput = terminal;
-  saves.keepEveryTurn = terminal && tarrow::platform::StopsWithoutWarning();
+  if (!saves.folder && tarrow::platform::InputIsKeyboard()) {
+    saves.folder = tarrow::save_file::DefaultFolder();
+  }
+  // Where the program can be stopped with no warning (a web page closed),
+  // the day is kept at every prompt too.
+  saves.keepEveryTurn = tarrow::platform::StopsWithoutWarning();
   Ending ending;
   try {
     ending = terminal ? Play<tarrow::NativeIo>(gameFiles, motion, saves)
@@ -112,6 +119,8 @@ int main(int argc, char** argv) {
     std::cerr << "tarrow: " << error.what() << '\n';
     return 1;
   }
+  // The console is given back: what the player could not read on it.
+  for (const std::string& line : ending.told) std::cerr << "tarrow: " << line << '\n';
   if (ending.writeError != 0) {
     std::cerr << "tarrow: cannot write the transcript: " << std::strerror(ending.writeError)
               << '\n';

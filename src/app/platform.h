@@ -19,6 +19,10 @@ void PrepareStandardStreams();
 // console) rather than a file or a pipe.
 bool OutputIsScreen();
 
+// Whether the standard input is a keyboard (a terminal or a console): a
+// player types there, rather than moves read from a file or a pipe.
+bool InputIsKeyboard();
+
 // Writes a notice to the standard output as it is, before a back end
 // takes the screen over.
 void WriteNotice(const std::string& text);

@@ -25,6 +25,8 @@ void PrepareStandardStreams() {
 
 bool OutputIsScreen() { return isatty(STDOUT_FILENO) != 0; }
 
+bool InputIsKeyboard() { return isatty(STDIN_FILENO) != 0; }
+
 void WriteNotice(const std::string& text) { fd_io::WriteAll(STDOUT_FILENO, text); }
 
 // A terminal's game learns of its end (a closed window is a hang-up).

@@ -11,6 +11,9 @@ void PrepareStandardStreams() {}
 // The page's terminal is the player's screen.
 bool OutputIsScreen() { return true; }
 
+// The page's keyboard: a player types.
+bool InputIsKeyboard() { return true; }
+
 // Goes to the browser's console.
 void WriteNotice(const std::string& text) { fd_io::WriteAll(1, text); }
 

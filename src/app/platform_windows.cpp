@@ -24,12 +24,20 @@ void PrepareStandardStreams() {
   }
 }
 
+namespace {
+
 // NUL is a character device too; only a console answers for its mode.
-bool OutputIsScreen() {
-  HANDLE out = reinterpret_cast<HANDLE>(_get_osfhandle(1));
+bool IsConsole(int fd) {
+  HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
   DWORD mode = 0;
-  return out != INVALID_HANDLE_VALUE && GetConsoleMode(out, &mode) != 0;
+  return handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) != 0;
 }
+
+}  // namespace
+
+bool OutputIsScreen() { return IsConsole(1); }
+
+bool InputIsKeyboard() { return IsConsole(0); }
 
 void WriteNotice(const std::string& text) { fd_io::WriteAll(1, text); }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/console.h"
 #include "story/credits.h"
@@ -17,27 +18,29 @@ namespace tarrow {
 // (for players who prefer no motion).
 enum class TitleMotion { kSlideIn, kStill };
 
-// Where saved days are kept, and when the day in progress is kept at the
-// end. Without a folder nothing is ever read or written.
+// Where saved days are kept. Without a folder nothing is ever read or
+// written; with one, a day left in the middle (by quit, the end of the
+// input or a signal) is kept there.
 struct SaveSettings {
   std::optional<std::filesystem::path> folder;
-  // The input ending (the keyboard's Ctrl-D, a closed terminal, a signal)
-  // keeps the day too, not only quitting.
-  bool keepAtEndOfInput = false;
   // The day is kept after every turn that changed it (where the program
   // can be stopped without warning).
   bool keepEveryTurn = false;
 };
 
 // The whole program on a console: the title menu, its help and credits
-// pages, a game, the goodbye. Returns the exit status.
+// pages, a game, the goodbye. Returns the exit status. What the player must
+// still read once the console is given back (a day that could not be
+// kept) goes to `toldAtEnd`, when given.
 int RunProgram(Console& console, const std::filesystem::path& gameFiles,
-               TitleMotion motion = TitleMotion::kSlideIn, const SaveSettings& saves = {});
+               TitleMotion motion = TitleMotion::kSlideIn, const SaveSettings& saves = {},
+               std::vector<std::string>* toldAtEnd = nullptr);
 
 // The title menu; returns the choice 1 to 4 (4 when the input has ended),
-// or 5 when `continueWith` names a kept day to continue.
+// or 5 when `continueWith` names a kept day to continue. The lines of
+// `notice` (why a kept day could not be continued) stand below the choices.
 int TitleMenu(Console& console, TitleMotion motion = TitleMotion::kSlideIn,
-              std::string_view continueWith = {});
+              std::string_view continueWith = {}, const std::vector<std::string>& notice = {});
 void HelpScreen(Console& console);
 void CreditsScreen(Console& console);
 void ExitPrompt(Console& console);

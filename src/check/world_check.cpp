@@ -55,8 +55,6 @@ bool IsTalkRoom(std::string_view room) {
 }
 constexpr std::string_view kNobody = World::kNobody;
 
-constexpr std::string_view kLookPrefix = "look";
-
 struct RoomSection {
   Section section;
   Room room;
@@ -73,8 +71,8 @@ class WorldCheck {
     ReadSections();
     for (const std::string& name : roomOrder_) CheckRoom(rooms_.at(name));
     for (const std::string& tag : lookOrder_) CheckLookSection(*lookSections_.at(tag));
-    if (!lookSections_.contains(Tag(kLookPrefix))) {
-      faults_.Add(0, "the bare look command needs a section " + Tag(kLookPrefix));
+    if (!lookSections_.contains(Tag(kLookSectionPrefix))) {
+      faults_.Add(0, "the bare look command needs a section " + Tag(kLookSectionPrefix));
     }
     for (std::string_view name : room::kNamed) {
       if (!rooms_.contains(std::string(name))) {
@@ -106,7 +104,7 @@ class WorldCheck {
       }
       // Sections named look... hold look texts; every other one is a room.
       std::string name = NameOf(tag.tag);
-      if (name.starts_with(kLookPrefix)) {
+      if (name.starts_with(kLookSectionPrefix)) {
         lookSections_.emplace(tag.tag, &tag);
         lookOrder_.push_back(tag.tag);
         continue;
@@ -241,7 +239,7 @@ class WorldCheck {
       const std::string& word = words[i];
       if (word == word_list::kNothing) break;  // the look command stops there
       int line = WordLine(room, kFirstLookWord + i);
-      std::string section = Tag(std::string(kLookPrefix) + word);
+      std::string section = Tag(std::string(kLookSectionPrefix) + word);
       if (!lookSections_.contains(section)) {
         faults_.Add(line, "room <" + r.identifier + ">: the look word " + Quoted(word) +
                               " has no section " + section);

@@ -107,10 +107,15 @@ int Console::WriteError() const {
 }
 
 int Console::TerminatingSignal() const {
-  if (const auto* native = std::get_if<NativeIo>(&io_)) {
-    return native->TerminatingSignal();
-  }
-  return 0;
+  return std::visit(
+      [](const auto& io) {
+        if constexpr (requires { io.TerminatingSignal(); }) {
+          return io.TerminatingSignal();
+        } else {
+          return 0;
+        }
+      },
+      io_);
 }
 
 // Lets the player type one line. At a keyboard it is edited as LineEditor

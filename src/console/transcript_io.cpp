@@ -42,7 +42,7 @@ void TranscriptIo::LineRead(const std::string& line) {
 int TranscriptIo::ReadKey() {
   while (input_.empty()) {
     if (ended_) return -1;
-    int got = fd_io::ReadSome(in_, input_);
+    int got = stops_.ReadSome(in_, input_);
     if (got == 0) ended_ = true;
   }
   return fd_io::TakeByte(input_);

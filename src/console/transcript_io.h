@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/screen.h"
+#include "console/stop_requests.h"
 
 namespace tarrow {
 
@@ -16,7 +17,8 @@ namespace tarrow {
 // frame of an animation, the screen left when the input ends) is written
 // out when the console hands it over to keep. The same screen twice in a
 // row, with nothing typed between, is written once. Pauses are not slept;
-// there is no animation to watch.
+// there is no animation to watch. A request to end the program (Ctrl-C, a
+// hang-up, SIGTERM) ends the input, as at a terminal (see StopRequests).
 class TranscriptIo {
  public:
   TranscriptIo(int inFd, int outFd);
@@ -44,6 +46,8 @@ class TranscriptIo {
   // first failed write ends the input, so the game winds down; a reader
   // that went away (a broken pipe) is a normal end, not a failure.
   int WriteError() const { return writeError_; }
+  // The signal that ended the input, or 0.
+  int TerminatingSignal() const { return stops_.Signal(); }
 
  private:
   void Send(const std::string& text);
@@ -51,6 +55,7 @@ class TranscriptIo {
 
   int in_;
   int out_;
+  StopRequests stops_;
   std::string input_;
   bool ended_ = false;
   bool outputGone_ = false;

@@ -1,11 +1,11 @@
 #include "game/game.h"
 
 #include <array>
+#include <utility>
 
 #include "console/screen_layout.h"
 #include "data/build_info.h"
 #include "data/data_file.h"
-#include "data/save_file.h"
 #include "game/command_table.h"
 #include "game/day_events.h"
 #include "game/endings.h"
@@ -16,38 +16,19 @@
 
 namespace tarrow {
 
-Game::Game(Console& console, std::filesystem::path files)
+Game::Game(Console& console, std::filesystem::path files,
+           std::optional<std::filesystem::path> saveFolder)
     : gameFiles(std::move(files)),
       trio(console),
       world(console),
       inventory(console),
-      npcDialog(console, gameFiles / build_info::kConversationFile) {}
+      npcDialog(console, gameFiles / build_info::kConversationFile),
+      saves_(std::move(saveFolder), gameFiles) {}
 
 namespace {
 
-constexpr std::string_view kDefaultSlot = "default";
-constexpr std::string_view kSavingIsOff =
-    "Saving is off: start the game with --save-dir DIR to keep days.";
-constexpr std::string_view kNotASlotName = "A save name is letters, digits, - and _ only.";
-constexpr std::string_view kSlotExtension = ".save";
-constexpr std::string_view kAutosaveName = "autosave";
-constexpr std::size_t kLongestSlotName = 32;
 // Turns of one day that undo can take back; more than a day has.
 constexpr std::size_t kMostTurnsKept = 2000;
-
-// The whole of a data file as the game opens it (a regular file only), up
-// to far more than any data file holds; "-" when it cannot be opened.
-std::string FileText(const std::filesystem::path& path) {
-  constexpr std::size_t kMostBytes = 16 * 1024 * 1024;
-  std::ifstream in;
-  if (!data_file::Open(in, path)) return "-";
-  std::string text;
-  char buffer[8192];
-  while (text.size() < kMostBytes && in.read(buffer, sizeof buffer).gcount() > 0) {
-    text.append(buffer, static_cast<std::size_t>(in.gcount()));
-  }
-  return text;
-}
 
 }  // namespace
 
@@ -68,23 +49,27 @@ void Game::LoadFiles() {
 
 int Game::PlayTurn() {
   Console& console = *trio.console;
-  turnStart_ = CaptureDay(*this);
+  turnStart_ = CaptureDay();
   const int dayStarts = dayStarts_;
   if (CheckEndOfDay(*this)) {
-    DayEnded();
+    ForgetEndedDay();
     end_ = End::kGameOver;
     return 1;
   }
   ShowTurnScreen();
   // An ending or a death started the day again: this turn starts it.
   if (dayStarts_ != dayStarts) {
-    DayEnded();
+    ForgetEndedDay();
     turnStart_ = dayStart_;
   }
   if (keepEveryTurn && keptAtPrompt_ != turnStart_) {
-    // A failure is told when the game is left (KeepDay at the end).
-    std::string failure;
-    if (KeepDay(failure)) keptAtPrompt_ = turnStart_;
+    // A failure is told when the game is left (KeepDay at the end), and so
+    // is where another game's day went.
+    std::vector<std::string> told;
+    if (KeepIfTouched(told)) {
+      keptAtPrompt_ = turnStart_;
+      toldAtPrompts_.insert(toldAtPrompts_.end(), told.begin(), told.end());
+    }
   }
 
   lastCommand = CommandTable::ReadCommand(*this);
@@ -101,7 +86,7 @@ int Game::PlayTurn() {
   } else if (!line.empty()) {
     againLine_ = line;
   }
-  const DayState beforeCommand = CaptureDay(*this);
+  const DayState beforeCommand = CaptureDay();
   if (CommandHandler handler = HandlerFor(lastCommand)) (this->*handler)();
   if (lastCommand == command::kQuit) return 1;
   RememberTurn(beforeCommand);
@@ -148,8 +133,8 @@ void Game::ShowTurnScreen() {
 }
 
 void Game::RememberTurn(const DayState& beforeCommand) {
-  if (lastCommand == command::kUndo || CaptureDay(*this) == beforeCommand) return;
-  if (history_.size() == kMostTurnsKept) history_.erase(history_.begin());
+  if (lastCommand == command::kUndo || CaptureDay() == beforeCommand) return;
+  if (history_.size() == kMostTurnsKept) history_.pop_front();
   history_.emplace_back(turnStart_, line);
   dayTouched_ = true;
 }
@@ -201,151 +186,96 @@ bool Game::RepeatLastLine() {
 
 void Game::NoteDayStart() {
   ++dayStarts_;
-  dayStart_ = CaptureDay(*this);
+  dayStart_ = CaptureDay();
 }
 
-void Game::DayEnded() {
+void Game::ForgetEndedDay() {
   history_.clear();
   dayTouched_ = false;
   keptAtPrompt_.reset();
-  if (saveFolder) save_file::Remove(AutosaveFile());
+  saves_.Forget();
 }
 
-bool Game::IsSlotName(std::string_view name) {
-  if (name.empty() || name.size() > kLongestSlotName) return false;
-  for (char ch : name) {
-    bool letter = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
-    bool digit = ch >= '0' && ch <= '9';
-    if (!letter && !digit && ch != '-' && ch != '_') return false;
-  }
-  return true;
-}
-
-std::filesystem::path Game::SlotFile(std::string_view slot) const {
-  return *saveFolder / (std::string(slot) + std::string(kSlotExtension));
-}
-
-std::filesystem::path Game::AutosaveFile() const {
-  return *saveFolder / std::string(kAutosaveName);
-}
-
-std::uint32_t Game::DataFilesChecksum() {
-  if (!dataChecksum_) {
-    dataChecksum_ = DataChecksum(FileText(gameFiles / build_info::kWorldFile),
-                                 FileText(gameFiles / build_info::kCommandFile),
-                                 FileText(gameFiles / build_info::kConversationFile));
-  }
-  return *dataChecksum_;
-}
-
-bool Game::ReadSavedDay(const std::filesystem::path& file, std::string_view name, DayState& day,
-                        std::string& message) {
-  const std::string called = "The saved day " + std::string(name);
-  std::string text;
-  switch (save_file::Read(file, text)) {
-    case save_file::ReadResult::kMissing:
-      message = "There is no saved day called " + std::string(name) + ".";
-      return false;
-    case save_file::ReadResult::kUnreadable:
-      message = called + " could not be read.";
-      return false;
-    case save_file::ReadResult::kTooLarge:
-      message = called + " is damaged; it was not restored.";
-      return false;
-    case save_file::ReadResult::kRead:
-      break;
-  }
-  DayState read;
-  std::uint32_t data = 0;
-  switch (ParseDay(text, read, data)) {
-    case DayParse::kDamaged:
-      message = called + " is damaged; it was not restored.";
-      return false;
-    case DayParse::kOtherFormat:
-      message = called + " is from another version of the game; it was not restored.";
-      return false;
-    case DayParse::kRead:
-      break;
-  }
-  if (data != DataFilesChecksum()) {
-    message = called + " was played with other data files; it was not restored.";
-    return false;
-  }
-  day = std::move(read);
-  return true;
-}
-
-std::optional<DayState> Game::KeptDay() {
-  if (!saveFolder) return std::nullopt;
+DayState Game::CaptureDay() const {
   DayState day;
-  std::string message;
-  if (!ReadSavedDay(AutosaveFile(), kAutosaveName, day, message)) return std::nullopt;
+  day.hour = clock.Hour();
+  day.minute = clock.Minute();
+  day.room = world.CurrentRoom();
+  day.recordRoom = world.RecordRoom();
+  day.flags = flags;
+  day.money = money;
+  for (const InventoryNode* node = inventory.First(); node != nullptr; node = node->next.get()) {
+    day.backpack.push_back(node->item);
+  }
+  day.talkNode = npcDialog.NodeTag();
+  day.talkChoice = npcDialog.LastChoice();
   return day;
 }
 
+bool Game::DayFits(const DayState& day) {
+  Room record;
+  NpcNode node;
+  auto isRoom = [&](const std::string& room) {
+    return !room.starts_with(kLookSectionPrefix) && ReadRoomRecord(worldFile, room, record);
+  };
+  return isRoom(day.room) && (day.recordRoom.empty() || isRoom(day.recordRoom)) &&
+         (day.talkNode.empty() || npcDialog.FindNode(day.talkNode, node));
+}
+
+bool Game::ApplyDay(const DayState& day) {
+  if (!DayFits(day)) return false;
+  Room record;
+  if (!day.recordRoom.empty()) ReadRoomRecord(worldFile, day.recordRoom, record);
+  NpcNode node;
+  if (!day.talkNode.empty()) npcDialog.FindNode(day.talkNode, node);
+  clock.Set(day.hour, day.minute);
+  world.Recall(day.room, std::move(record), day.recordRoom);
+  flags = day.flags;
+  money = day.money;
+  inventory.Clear();
+  for (ItemId item : day.backpack) inventory.AddItem(item);
+  npcDialog.Recall(day.talkNode, std::move(node), day.talkChoice);
+  return true;
+}
+
+std::optional<DayState> Game::DayToContinue(std::vector<std::string>& notice) {
+  return saves_.ReadKept([this](const DayState& day) { return DayFits(day); }, notice);
+}
+
 bool Game::Resume(const DayState& day) {
-  if (!ApplyDay(*this, day)) return false;
+  if (!ApplyDay(day)) return false;
   history_.clear();
   dayTouched_ = true;
   return true;
 }
 
-bool Game::KeepDay(std::string& message) {
-  if (!saveFolder || end_ == End::kGameOver) return true;
+bool Game::KeepIfTouched(std::vector<std::string>& told) {
+  if (end_ == End::kGameOver) return true;
   if (!dayTouched_ && flags.IsClear(flag::restaurantKnown)) return true;
-  std::string error;
-  const std::filesystem::path file = AutosaveFile();
-  if (save_file::WriteAtomically(*saveFolder, kAutosaveName,
-                                 FormatDay(turnStart_, DataFilesChecksum(), build_info::kVersion),
-                                 error)) {
-    return true;
-  }
-  message = "Could not keep the day in " + file.string() + ": " + error;
-  return false;
+  return saves_.Keep(turnStart_, told);
 }
 
-void Game::SaveCommand() {
-  const std::string_view slot = object.empty() ? kDefaultSlot : std::string_view(object);
-  if (!saveFolder) {
-    ShowAnswer(trio, kSavingIsOff);
-    return;
-  }
-  if (!IsSlotName(slot)) {
-    ShowAnswer(trio, kNotASlotName);
-    return;
-  }
-  const std::filesystem::path file = SlotFile(slot);
-  std::string error;
-  if (save_file::WriteAtomically(*saveFolder, file.filename().string(),
-                                 FormatDay(turnStart_, DataFilesChecksum(), build_info::kVersion),
-                                 error)) {
-    ShowAnswer(trio, "Saved in " + file.string());
-  } else {
-    ShowAnswer(trio, "Could not save in " + file.string() + ": " + error);
-  }
+std::vector<std::string> Game::KeepDay() {
+  std::vector<std::string> told = std::exchange(toldAtPrompts_, {});
+  KeepIfTouched(told);
+  return told;
 }
+
+void Game::SaveCommand() { ShowAnswer(trio, saves_.Save(object, turnStart_)); }
 
 void Game::RestoreCommand() {
-  const std::string_view slot = object.empty() ? kDefaultSlot : std::string_view(object);
   std::string message;
-  DayState day;
-  if (!saveFolder) {
-    message = kSavingIsOff;
-  } else if (!IsSlotName(slot)) {
-    message = kNotASlotName;
-  } else if (ReadSavedDay(SlotFile(slot), slot, day, message) && !ApplyDay(*this, day)) {
-    message = "The saved day " + std::string(slot) +
-              " was played with other data files; it was not restored.";
-  }
-  if (!message.empty()) {
+  const std::optional<DayState> day = saves_.Restore(
+      object, [this](const DayState& d) { return DayFits(d); }, message);
+  if (day && ApplyDay(*day)) {
+    ShowEntryLine(trio, message);
+  } else {
     ShowAnswer(trio, message);
-    return;
   }
-  ShowEntryLine(trio, "Restored " + std::string(slot) + ": " + DayLabel(day) + ".");
 }
 
 void Game::UndoCommand() {
-  if (history_.empty() || !ApplyDay(*this, history_.back().first)) {
+  if (history_.empty() || !ApplyDay(history_.back().first)) {
     ShowAnswer(trio, "Nothing to take back.");
     return;
   }

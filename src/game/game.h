@@ -3,6 +3,7 @@
 // The state of one run and the turn that plays it.
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -14,11 +15,13 @@
 #include "console/console_trio.h"
 #include "data/indexed_file.h"
 #include "game/saved_day.h"
+#include "game/saved_days.h"
 #include "items/inventory.h"
 #include "npc/npc_dialog.h"
 #include "scenery/scenery.h"
 #include "story/clock.h"
 #include "story/story_flags.h"
+#include "story/wallet.h"
 #include "world/world.h"
 
 namespace tarrow {
@@ -28,10 +31,12 @@ namespace tarrow {
 // the title menu; a restart of the day resets parts of it in place.
 class Game {
  public:
-  static constexpr float kStartingMoney = 500.0f;
+  static constexpr float kStartingMoney = ::tarrow::kStartingMoney;
 
-  // `gameFiles` is the folder that holds the three data files.
-  Game(Console& console, std::filesystem::path gameFiles);
+  // `gameFiles` is the folder that holds the three data files; saved days
+  // are kept in `saveFolder` (none: saving is off).
+  Game(Console& console, std::filesystem::path gameFiles,
+       std::optional<std::filesystem::path> saveFolder = std::nullopt);
 
   // Opens the world and command files and loads the first room.
   void LoadFiles();
@@ -43,32 +48,34 @@ class Game {
   enum class End { kNotYet, kGameOver, kQuit, kInputEnded };
   End HowItEnded() const { return end_; }
 
-  // Saved days. Without a folder, saving is off: the save and restore
-  // commands say so, and nothing is ever read or written.
-  std::optional<std::filesystem::path> saveFolder;
-  // Keeps the day in the automatic slot at every prompt where it differs
-  // from the day kept last, as KeepDay does at the end.
+  // Keeps the day as the kept day at every prompt where it differs from
+  // the day kept last, as KeepDay does at the end (where the program can be
+  // stopped without warning).
   bool keepEveryTurn = false;
-  // The file of a save slot, and of the day kept when the game is left.
-  std::filesystem::path SlotFile(std::string_view slot) const;
-  std::filesystem::path AutosaveFile() const;
-  // A slot name is letters, digits, '-' and '_' only, so it is never a path.
-  static bool IsSlotName(std::string_view name);
-  // Reads a saved day made with these data files; false, with the reason
-  // in one line of `message`, when there is none or it cannot be used.
-  bool ReadSavedDay(const std::filesystem::path& file, std::string_view name, DayState& day,
-                    std::string& message);
-  // The automatic slot's day, when there is one that can be played.
-  std::optional<DayState> KeptDay();
+
+  // The day as it is now, and made the game's day again. ApplyDay reads
+  // the room record and the conversation node first; when the day does not
+  // fit the data files (see DayFits), nothing is changed and it is false.
+  DayState CaptureDay() const;
+  bool ApplyDay(const DayState& day);
+  // Whether a day names only what the data files loaded hold: its rooms
+  // are rooms of the world (not look sections, not missing), and its
+  // conversation node is in the conversations.
+  bool DayFits(const DayState& day);
+
+  // The kept day, when there is one that can be continued; one that cannot
+  // is set aside and `notice` says why, for the title page.
+  std::optional<DayState> DayToContinue(std::vector<std::string>& notice);
   // Plays on from a kept day (the title menu's Continue).
   bool Resume(const DayState& day);
-  // At the end of the game: keeps a day in progress in the automatic slot
-  // (one written before the day ended is left alone). False, with the
-  // reason in `message`, when the write failed.
-  bool KeepDay(std::string& message);
+  // At the end of the game: keeps a day in progress as the kept day (one
+  // written before the day ended is left alone). What to tell the player:
+  // why it failed, or where another game's kept day went; nothing when all
+  // went well or there was nothing to keep.
+  std::vector<std::string> KeepDay();
   // The day started again by a death or an ending: nothing of the day
   // before can be taken back, and the kept day is gone.
-  void DayEnded();
+  void ForgetEndedDay();
   // Called by every start of the day again, the restart command included.
   void NoteDayStart();
   // The car's menu at the stop street, asked until a place on offer is
@@ -119,7 +126,10 @@ class Game {
   bool RepeatLastLine();
   // Keeps the day as it was before a command that changed it, for undo.
   void RememberTurn(const DayState& beforeCommand);
-  std::uint32_t DataFilesChecksum();
+  // Keeps the day in progress as the kept day when there is one (a day
+  // touched, not ended by the game's end): false when that failed, and
+  // `told` gets what to tell.
+  bool KeepIfTouched(std::vector<std::string>& told);
 
   End end_ = End::kNotYet;
   // The day as this turn found it, before anything of the turn ran: what
@@ -129,14 +139,16 @@ class Game {
   DayState dayStart_;
   int dayStarts_ = 0;
   // The turns of this day that changed anything: the day before each, and
-  // the line typed.
-  std::vector<std::pair<DayState, std::string>> history_;
+  // the line typed; the oldest goes first when there are too many.
+  std::deque<std::pair<DayState, std::string>> history_;
   // Something happened in this day that would be lost without a save.
   bool dayTouched_ = false;
   std::string againLine_;
-  std::optional<std::uint32_t> dataChecksum_;
-  // The day last kept at a prompt (keepEveryTurn).
+  SavedDays saves_;
+  // The day last kept at a prompt (keepEveryTurn), and what keeping it
+  // there had to tell (another game's day set aside), told at the end.
   std::optional<DayState> keptAtPrompt_;
+  std::vector<std::string> toldAtPrompts_;
 };
 
 }  // namespace tarrow

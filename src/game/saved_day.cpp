@@ -5,9 +5,12 @@
 #include <cstdio>
 
 #include "data/checksum.h"
-#include "game/game.h"
+#include "items/catalogue.h"
+#include "npc/conversation_rules.h"
+#include "scenery/scenery_table.h"
 #include "story/clock.h"
 #include "story/decimal.h"
+#include "story/wallet.h"
 #include "world/world.h"
 
 namespace tarrow {
@@ -46,13 +49,35 @@ bool ParseNumber(std::string_view text, int low, int high, int& value) {
   return value >= low && value <= high;
 }
 
-// A word of a data file: no blanks, nothing unprintable.
+// A word of a data file: no blanks, nothing unprintable, not too long.
 bool IsWord(std::string_view text) {
-  if (text.empty()) return false;
+  if (text.empty() || text.size() > kLongestName) return false;
   for (char ch : text) {
-    if (static_cast<unsigned char>(ch) <= ' ' || ch == 127) return false;
+    if (ch <= ' ' || ch > '~') return false;
   }
   return true;
+}
+
+// Printable ASCII in lines that end with a line feed.
+bool IsPlainText(std::string_view text) {
+  for (char ch : text) {
+    if ((ch < ' ' || ch > '~') && ch != '\n') return false;
+  }
+  return true;
+}
+
+// The text with its "\r\n" line ends made "\n", when every line ends so
+// (an editor or a copy on Windows may have changed them); as it is
+// otherwise.
+std::string WithLineFeeds(std::string_view text) {
+  std::string lines;
+  if (text.find('\r') == std::string_view::npos) return std::string(text);
+  lines.reserve(text.size());
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const bool lineEnd = text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n';
+    if (!lineEnd) lines += text[at];
+  }
+  return lines;
 }
 
 std::string WordOrNone(const std::string& word) { return word.empty() ? std::string(kNone) : word; }
@@ -113,18 +138,22 @@ bool ParseWord(std::string_view text, std::string& word) {
   return true;
 }
 
-// "h:mm", the hour 0 to 24.
+// "h:mm" within the working day: a day is kept at the start of a turn,
+// and a turn at the closing hour is the day's end.
 bool ParseClock(std::string_view text, int& hour, int& minute) {
   std::size_t colon = text.find(':');
   return colon != std::string_view::npos && text.size() - colon == 3 &&
-         ParseNumber(text.substr(0, colon), 0, 24, hour) &&
+         ParseNumber(text.substr(0, colon), Clock::kFirstHour, Clock::kClosingHour - 1, hour) &&
          ParseNumber(text.substr(colon + 1), 0, 59, minute);
 }
 
-// Money exactly as MoneyText writes it.
+// Money exactly as MoneyText writes it, within what a day can hold.
 bool ParseMoney(std::string_view text, float& money) {
   float read = 0;
-  if (!decimal::Read(text, read) || !std::isfinite(read) || MoneyText(read) != text) return false;
+  if (!decimal::Read(text, read) || !std::isfinite(read) || std::fabs(read) > MostMoney() ||
+      MoneyText(read) != text) {
+    return false;
+  }
   money = read;
   return true;
 }
@@ -166,42 +195,21 @@ bool ParseConversation(std::string_view text, std::string& node, std::string& ch
 
 }  // namespace
 
-DayState CaptureDay(const Game& game) {
-  DayState day;
-  day.hour = game.clock.Hour();
-  day.minute = game.clock.Minute();
-  day.room = game.world.CurrentRoom();
-  day.recordRoom = game.world.RecordRoom();
-  day.flags = game.flags;
-  day.money = game.money;
-  for (const InventoryNode* node = game.inventory.First(); node != nullptr;
-       node = node->next.get()) {
-    day.backpack.push_back(node->item);
-  }
-  day.talkNode = game.npcDialog.NodeTag();
-  day.talkChoice = game.npcDialog.LastChoice();
-  return day;
-}
-
-bool ApplyDay(Game& game, const DayState& day) {
-  Room record;
-  if (!day.recordRoom.empty() && !ReadRoomRecord(game.worldFile, day.recordRoom, record)) {
-    return false;
-  }
-  NpcNode node;
-  if (!day.talkNode.empty() && !game.npcDialog.FindNode(day.talkNode, node)) return false;
-  game.clock.Set(day.hour, day.minute);
-  game.world.Recall(day.room, std::move(record), day.recordRoom);
-  game.flags = day.flags;
-  game.money = day.money;
-  game.inventory.Clear();
-  for (ItemId item : day.backpack) game.inventory.AddItem(item);
-  game.npcDialog.Recall(day.talkNode, std::move(node), day.talkChoice);
-  return true;
-}
-
 std::string DayLabel(const DayState& day) {
   return Clock::Text(day.hour, day.minute) + ", " + World::DisplayName(day.room);
+}
+
+float MostMoney() {
+  static const float most = [] {
+    float amounts = 0.0f;
+    for (ItemId item = 0; item < kItemCount; ++item) amounts += static_cast<float>(SalePrice(item));
+    for (const PawnOffer& offer : PawnOffers()) amounts += offer.price;
+    for (const OutcomeRule& rule : OutcomeRules()) amounts += rule.price;
+    for (const SceneryRow& row : kSceneryRows) amounts += row.cost;
+    constexpr int kSteps = (Clock::kClosingHour - Clock::kFirstHour) * 60 / Clock::kStepMinutes;
+    return kStartingMoney + kSteps * amounts;
+  }();
+  return most;
 }
 
 std::uint32_t DataChecksum(const std::string& world, const std::string& commands,
@@ -236,11 +244,14 @@ std::string FormatDay(const DayState& day, std::uint32_t dataChecksum, std::stri
   return text;
 }
 
-DayParse ParseDay(std::string_view text, DayState& day, std::uint32_t& dataChecksum) {
+DayParse ParseDay(std::string_view file, DayState& day, std::uint32_t& dataChecksum) {
+  const std::string withLineFeeds = WithLineFeeds(file);
+  const std::string_view text = withLineFeeds;
   if (text.substr(0, kFormatPrefix.size()) == kFormatPrefix &&
       text.substr(0, kFormatLine.size() + 1) != std::string(kFormatLine) + "\n") {
     return DayParse::kOtherFormat;
   }
+  if (!IsPlainText(text)) return DayParse::kDamaged;
   std::string_view body;
   if (!CheckedBody(text, body)) return DayParse::kDamaged;
 

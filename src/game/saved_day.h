@@ -1,6 +1,6 @@
 #pragma once
 
-// A day in progress as a value: taken from the game, put back, saved and read.
+// A day in progress as a value, and its file.
 
 #include <cstdint>
 #include <string>
@@ -11,8 +11,6 @@
 #include "story/story_flags.h"
 
 namespace tarrow {
-
-class Game;
 
 // Everything of a day in progress that decides what happens next: the
 // clock, where the player stands (and whose room record is loaded, which
@@ -34,14 +32,6 @@ struct DayState {
   bool operator==(const DayState&) const = default;
 };
 
-// The day the game holds now.
-DayState CaptureDay(const Game& game);
-
-// Makes `day` the game's day. The room record and the conversation node are
-// read from the data files first; when either is not there nothing is
-// changed and false is returned.
-bool ApplyDay(Game& game, const DayState& day);
-
 // What the title menu and the messages call a day: "2:35 pm, Bank".
 std::string DayLabel(const DayState& day);
 
@@ -50,14 +40,27 @@ std::string DayLabel(const DayState& day);
 std::uint32_t DataChecksum(const std::string& world, const std::string& commands,
                            const std::string& conversations);
 
+// The most money a day can hold, either way: the starting money and, for
+// every step of the working day, the sum of every amount the game pays or
+// charges (the pawn broker's prices, the conversations' prices, what the
+// scenery costs). More is not a day that was played.
+float MostMoney();
+
+// The longest room name, conversation node and version a saved day holds.
+inline constexpr std::size_t kLongestName = 64;
+
 // The saved-day file: one "key value" per line, the last line a checksum
 // of everything before it.
 std::string FormatDay(const DayState& day, std::uint32_t dataChecksum, std::string_view version);
 
 enum class DayParse { kRead, kDamaged, kOtherFormat };
 
-// Reads a saved-day file; anything cut short, changed or out of range is
-// kDamaged, and `day` is then left alone.
+// Reads a saved-day file, with line ends "\n" or "\r\n". Only what the
+// game writes is read: printable ASCII, a time within the working day,
+// money within MostMoney(), names no longer than kLongestName, known
+// items; anything else (cut short, changed, out of range) is kDamaged, and
+// `day` is then left alone. Whether the rooms and the conversation node
+// are in the data files is for the game to check (they are not known here).
 DayParse ParseDay(std::string_view text, DayState& day, std::uint32_t& dataChecksum);
 
 }  // namespace tarrow

@@ -8,6 +8,9 @@
 
 namespace tarrow {
 
+// The money in the wallet at the start of every day.
+inline constexpr float kStartingMoney = 500.0f;
+
 // The wallet beside the watch: " Wallet: $500.00 ", on the watch's row.
 void ShowWallet(ConsoleTrio& trio, float money);
 

@@ -27,7 +27,7 @@ LookAnswer World::Look(std::istream& worldFile, const std::string& object) const
 
   // The section is named after what was typed, not after the word it
   // matched: a shortened word finds no section.
-  if (!data_file::FindTagLine(worldFile, "<look" + object + ">")) {
+  if (!data_file::FindTagLine(worldFile, "<" + std::string(kLookSectionPrefix) + object + ">")) {
     return {.kind = LookAnswer::Kind::kNoSection};
   }
   return {.kind = LookAnswer::Kind::kText, .text = data_file::ReadUntilStar(worldFile)};

@@ -63,6 +63,10 @@ struct LookAnswer {
   std::string text = {};
 };
 
+// The world file's sections whose names begin with this word hold look
+// texts ("<lookphone>"); every other section is a room.
+inline constexpr std::string_view kLookSectionPrefix = "look";
+
 // Reads the record tagged "<identifier>" from the world file into `room`
 // (identifier included). Returns false, leaving `room` alone, when the tag is
 // not in the file. `complete` tells whether the description had its closing

@@ -1,16 +1,13 @@
 // The game's command line: help, version, the data folder, the plain mode,
 // and what a wrong flag gets.
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
 #include "data/build_info.h"
+#include "e2e/game_process.h"
 #include "e2e/pty_session.h"
 #include "support/paths.h"
 
@@ -26,55 +23,14 @@ struct GameRun {
 // Runs the built game with `args`, `input` on its standard input, its
 // output and errors captured (so not a terminal).
 GameRun RunGame(const std::vector<std::string>& args, const std::string& input = "") {
+  GameProcess game(args);
+  game.Send(input);
+  game.CloseInput();
+  const int status = game.Wait();
   GameRun run;
-  int in[2], out[2], err[2];
-  if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) return run;
-  pid_t pid = fork();
-  if (pid == 0) {
-    dup2(in[0], 0);
-    dup2(out[1], 1);
-    dup2(err[1], 2);
-    for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
-    std::vector<char*> argv{const_cast<char*>(test_paths::GameBinary().c_str())};
-    for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  close(in[0]);
-  close(out[1]);
-  close(err[1]);
-  signal(SIGPIPE, SIG_IGN);
-  if (!input.empty() && write(in[1], input.data(), input.size()) < 0) {
-    // The game may have exited without reading; that is for the checks below.
-  }
-  close(in[1]);
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
-  std::string* into[2] = {&run.out, &run.err};
-  int open = 2;
-  while (open > 0 && std::chrono::steady_clock::now() < deadline) {
-    if (poll(fds, 2, 200) <= 0) continue;
-    for (int i = 0; i < 2; ++i) {
-      if (fds[i].fd < 0 || (fds[i].revents & (POLLIN | POLLHUP)) == 0) continue;
-      char buffer[4096];
-      ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
-      if (n > 0) {
-        into[i]->append(buffer, static_cast<std::size_t>(n));
-      } else {
-        close(fds[i].fd);
-        fds[i].fd = -1;
-        --open;
-      }
-    }
-  }
-  if (open > 0) kill(pid, SIGKILL);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  for (auto& fd : fds) {
-    if (fd.fd >= 0) close(fd.fd);
-  }
-  if (open == 0 && WIFEXITED(status)) run.status = WEXITSTATUS(status);
+  run.out = game.Transcript();
+  run.err = game.Errors();
+  if (status >= 0 && WIFEXITED(status)) run.status = WEXITSTATUS(status);
   return run;
 }
 

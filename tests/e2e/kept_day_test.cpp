@@ -9,33 +9,20 @@
 #include <filesystem>
 #include <string>
 
+#include "e2e/day_files.h"
 #include "e2e/pty_session.h"
 #include "e2e/seen.h"
 
 namespace tarrow::e2e::kept_day {
 
 // A state folder shared by the two runs, removed afterwards.
-class StateHome {
+class StateHome : public Scratch {
  public:
-  StateHome() {
-    char folder[] = "/tmp/tarrow-kept-XXXXXX";
-    if (mkdtemp(folder) != nullptr) path_ = folder;
-  }
-  ~StateHome() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  StateHome(const StateHome&) = delete;
-  StateHome& operator=(const StateHome&) = delete;
   Launch Game() const {
     Launch launch;
-    launch.env.emplace_back("XDG_STATE_HOME", path_);
+    launch.env.emplace_back("XDG_STATE_HOME", Path().string());
     return launch;
   }
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string path_;
 };
 
 TEST(KeptDay, HangUpKeepsTheDayAndTheNextStartContinuesIt) {
@@ -62,7 +49,7 @@ TEST(KeptDay, HangUpKeepsTheDayAndTheNextStartContinuesIt) {
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(WTERMSIG(status), SIGHUP);
   }
-  EXPECT_TRUE(std::filesystem::exists(home.Path() + "/tarrow/autosave"));
+  EXPECT_TRUE(std::filesystem::exists(home.Path() / "tarrow" / "autosave"));
 
   PtySession again(home.Game());
   ASSERT_TRUE(again.WaitUntil([&] {

@@ -13,31 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "e2e/day_files.h"
 #include "e2e/play_file.h"
 #include "support/paths.h"
 
 namespace tarrow::e2e::saved_transcript {
 
 namespace fs = std::filesystem;
-
-// A folder of the test's own, removed afterwards.
-class Folder {
- public:
-  Folder() {
-    char folder[] = "/tmp/tarrow-transcript-XXXXXX";
-    if (mkdtemp(folder) != nullptr) path_ = folder;
-  }
-  ~Folder() {
-    std::error_code ignored;
-    if (!path_.empty()) fs::remove_all(path_, ignored);
-  }
-  Folder(const Folder&) = delete;
-  Folder& operator=(const Folder&) = delete;
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string path_;
-};
 
 // Plays `input` through the game with `args`, XDG_STATE_HOME set to
 // `stateHome`; the transcript.
@@ -81,9 +63,9 @@ std::vector<std::string> Parts(const std::string& transcript) {
 }
 
 TEST(SavedTranscript, SavedInOneRunRestoredInAnotherPlaysOnTheSame) {
-  Folder folder;
-  ASSERT_FALSE(folder.Path().empty());
-  const std::string saves = folder.Path() + "/saves";
+  Scratch folder;
+  ASSERT_FALSE(folder.Path().string().empty());
+  const std::string saves = folder.Path().string() + "/saves";
   const std::vector<std::string> moves = Moves();
   // The winning route's sixth line is a command: "south" out of the attic
   // with Frogger.
@@ -91,14 +73,14 @@ TEST(SavedTranscript, SavedInOneRunRestoredInAnotherPlaysOnTheSame) {
   ASSERT_GT(moves.size(), kAt);
   ASSERT_EQ(moves[kAt], "south");
 
-  const std::vector<std::string> straight =
-      Parts(Play({"--save-dir", saves}, Joined(moves.begin(), moves.end()), folder.Path()));
+  const std::vector<std::string> straight = Parts(
+      Play({"--save-dir", saves}, Joined(moves.begin(), moves.end()), folder.Path().string()));
   Play({"--save-dir", saves}, Joined(moves.begin(), moves.begin() + kAt) + "save mid\nquit\n\n",
-       folder.Path());
+       folder.Path().string());
   ASSERT_TRUE(fs::exists(saves + "/mid.save"));
-  const std::vector<std::string> restored =
-      Parts(Play({"--save-dir", saves},
-                 "1\nrestore mid\n" + Joined(moves.begin() + kAt, moves.end()), folder.Path()));
+  const std::vector<std::string> restored = Parts(
+      Play({"--save-dir", saves}, "1\nrestore mid\n" + Joined(moves.begin() + kAt, moves.end()),
+           folder.Path().string()));
 
   // Parts 0 and 1: the title and the first screen of the new run; part 2
   // the restored day; from part 3 on, the route as it went straight.
@@ -111,13 +93,13 @@ TEST(SavedTranscript, SavedInOneRunRestoredInAnotherPlaysOnTheSame) {
 }
 
 TEST(SavedTranscript, WithoutSaveDirNothingIsReadOrWritten) {
-  Folder folder;
-  ASSERT_FALSE(folder.Path().empty());
-  const std::string out = Play({}, "1\nnorth\nsave\nrestore\nquit\n\n", folder.Path());
+  Scratch folder;
+  ASSERT_FALSE(folder.Path().string().empty());
+  const std::string out = Play({}, "1\nnorth\nsave\nrestore\nquit\n\n", folder.Path().string());
   EXPECT_NE(out.find("Saving is off: start the game with --save-dir DIR to keep days."),
             std::string::npos);
   // Only the moves file this test wrote was ever there.
-  EXPECT_TRUE(fs::is_empty(folder.Path()));
+  EXPECT_TRUE(fs::is_empty(folder.Path().string()));
 }
 
 }  // namespace tarrow::e2e::saved_transcript

@@ -65,22 +65,23 @@ class SaveFolder {
 class Session {
  public:
   Session(const std::vector<std::string>& lines, const fs::path& saves)
-      : game_(mc_.console, fs::path(test_paths::SourceDir()) / "gamefiles") {
+      : game_(mc_.console, fs::path(test_paths::SourceDir()) / "gamefiles", saves), saves_(saves) {
     mc_.io().SetKeyboard(false);
     for (const std::string& line : lines) mc_.io().Type(line + "\n");
     total_ = mc_.io().UnreadBursts();
-    game_.saveFolder = saves;
     game_.LoadFiles();
     TitleMenu(mc_.console);
   }
   // Lines read so far.
   int Consumed() const { return total_ - mc_.memory.UnreadBursts(); }
   Game& game() { return game_; }
+  const fs::path& Saves() const { return saves_; }
   const std::vector<Screen>& Prompts() const { return mc_.memory.Prompts(); }
 
  private:
   testing::MemoryConsole mc_;
   Game game_;
+  fs::path saves_;
   int total_ = 0;
 };
 
@@ -111,12 +112,11 @@ struct StraightRun {
 };
 
 // The day a game that has ended keeps for later (empty when it keeps none).
-std::string KeptAtTheEnd(Game& game) {
-  const fs::path file = game.AutosaveFile();
+std::string KeptAtTheEnd(Session& session) {
+  const fs::path file = session.Saves() / "autosave";
   std::error_code ignored;
   fs::remove(file, ignored);
-  std::string failure;
-  EXPECT_TRUE(game.KeepDay(failure)) << failure;
+  EXPECT_EQ(session.game().KeepDay(), std::vector<std::string>{});
   std::string text = testing::ReadFile(file);
   fs::remove(file, ignored);
   return text;
@@ -147,7 +147,7 @@ StraightRun PlayStraight(const std::vector<std::string>& lines, const fs::path& 
   }
   run.prompts = session.Prompts();
   run.end = session.game().HowItEnded();
-  run.kept = KeptAtTheEnd(session.game());
+  run.kept = KeptAtTheEnd(session);
   return run;
 }
 
@@ -205,9 +205,9 @@ TEST_P(SaveRoute, RestoredInANewGameEveryPromptPlaysOnTheSame) {
     EXPECT_EQ(session.game().HowItEnded(), straight.end);
     // The same day is kept at the end; a game that only restored a day
     // just begun keeps that day, where the straight one had nothing to keep.
-    const std::string kept = KeptAtTheEnd(session.game());
+    const std::string kept = KeptAtTheEnd(session);
     if (straight.kept.empty() && !kept.empty()) {
-      EXPECT_EQ(kept, testing::ReadFile(session.game().SlotFile("at" + std::to_string(at))));
+      EXPECT_EQ(kept, testing::ReadFile(saves.Path() / ("at" + std::to_string(at) + ".save")));
     } else {
       EXPECT_EQ(kept, straight.kept);
     }
@@ -281,7 +281,7 @@ TEST_P(SaveRoute, UndoneTurnPlayedAgainLeavesTheSameScreen) {
                straight.prompts[static_cast<std::size_t>(check.straightPrompt)].RowText(0));
   }
   EXPECT_EQ(session.game().HowItEnded(), straight.end);
-  EXPECT_EQ(KeptAtTheEnd(session.game()), straight.kept);
+  EXPECT_EQ(KeptAtTheEnd(session), straight.kept);
 }
 
 INSTANTIATE_TEST_SUITE_P(MovesFiles, SaveRoute, ::testing::ValuesIn(MovesFiles()),

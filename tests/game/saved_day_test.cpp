@@ -3,22 +3,18 @@
 #include "game/saved_day.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "app/program.h"
-#include "data/save_file.h"
+#include "data/checksum.h"
 #include "game/game.h"
+#include "game/saved_days.h"
 #include "support/fixtures.h"
 #include "support/paths.h"
 
@@ -126,147 +122,90 @@ TEST(SavedDayFile, AnotherFormatIsToldApart) {
   EXPECT_EQ(ParseDay("", read, data), DayParse::kDamaged);
 }
 
-// A folder for saved days in the temporary folder, removed afterwards.
-class Folder {
- public:
-  Folder() {
-    static std::atomic<int> count{0};
-    // Memory-backed where there is such a folder: the disk is slow to
-    // flush under load, and some tests write hundreds of times.
-    std::error_code error;
-    fs::path base =
-        fs::is_directory("/dev/shm", error) ? fs::path("/dev/shm") : fs::temp_directory_path();
-    path_ = base / ("tarrow-days-" + std::to_string(getpid()) + "-" + std::to_string(count++));
-  }
-  ~Folder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  Folder(const Folder&) = delete;
-  Folder& operator=(const Folder&) = delete;
-  const fs::path& Path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
-TEST(SaveFile, FolderAndFileAreThePlayersAlone) {
-  Folder folder;
-  const fs::path inner = folder.Path() / "state" / "tarrow";
-  std::string error;
-  ASSERT_TRUE(save_file::WriteAtomically(inner, "one.save", "day\n", error)) << error;
-  struct stat info {};
-  for (const fs::path& made : {folder.Path(), folder.Path() / "state", inner}) {
-    ASSERT_EQ(stat(made.c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0700u) << made;
-  }
-  ASSERT_EQ(stat((inner / "one.save").c_str(), &info), 0);
-  EXPECT_EQ(info.st_mode & 0777, 0600u);
-  EXPECT_EQ(testing::ReadFile(inner / "one.save"), "day\n");
-  ASSERT_TRUE(save_file::WriteAtomically(inner, "one.save", "another day\n", error));
-  EXPECT_EQ(testing::ReadFile(inner / "one.save"), "another day\n");
-  // Nothing is left beside it.
-  int files = 0;
-  for (const auto& entry : fs::directory_iterator(inner)) {
-    (void)entry;
-    ++files;
-  }
-  EXPECT_EQ(files, 1);
+// The day of `text` with its line `key` given `value` and the checksum
+// made good again, as anyone can (the file is plain text).
+std::string WithLine(const std::string& text, const std::string& key, const std::string& value) {
+  std::string body = text.substr(0, text.rfind("checksum "));
+  const std::size_t at = body.find("\n" + key + " ") + 1;
+  body.replace(at, body.find('\n', at) - at, key + " " + value);
+  char line[32];
+  std::snprintf(line, sizeof line, "checksum %08x\n", static_cast<unsigned>(Crc32(body)));
+  return body + line;
 }
 
-TEST(SaveFile, FailedWriteSaysWhyAndLeavesTheOldFile) {
-  Folder folder;
-  std::string error;
-  ASSERT_TRUE(save_file::WriteAtomically(folder.Path(), "one.save", "old\n", error));
-  // The temporary file cannot be made where a folder stands in its way.
-  fs::create_directory(folder.Path() / ".one.save.tmp");
-  EXPECT_FALSE(save_file::WriteAtomically(folder.Path(), "one.save", "new\n", error));
-  EXPECT_FALSE(error.empty());
-  EXPECT_EQ(testing::ReadFile(folder.Path() / "one.save"), "old\n");
-  // A file where the folder should be.
-  std::ofstream(folder.Path() / "plain") << "x";
-  EXPECT_FALSE(save_file::WriteAtomically(folder.Path() / "plain", "one.save", "new\n", error));
-}
-
-TEST(SaveFile, DefaultFolderFollowsTheStateHome) {
-  const char* state = std::getenv("XDG_STATE_HOME");
-  const char* home = std::getenv("HOME");
-  const std::string savedState = state != nullptr ? state : "";
-  const std::string savedHome = home != nullptr ? home : "";
-  setenv("XDG_STATE_HOME", "/somewhere/state", 1);
-  EXPECT_EQ(save_file::DefaultFolder(), fs::path("/somewhere/state/tarrow"));
-  setenv("XDG_STATE_HOME", "relative/state", 1);  // not absolute: ignored
-  setenv("HOME", "/home/jake", 1);
-  EXPECT_EQ(save_file::DefaultFolder(), fs::path("/home/jake/.local/state/tarrow"));
-  unsetenv("XDG_STATE_HOME");
-  unsetenv("HOME");
-  EXPECT_EQ(save_file::DefaultFolder(), std::nullopt);
-  if (state != nullptr) setenv("XDG_STATE_HOME", savedState.c_str(), 1);
-  if (home != nullptr) setenv("HOME", savedHome.c_str(), 1);
-}
-
-// Killed at any moment while it writes, a save is the old day, the new day,
-// or refused: never a torn day read as another.
-TEST(SaveFile, KilledWhileWritingLeavesTheOldDayOrTheNew) {
-  Folder folder;
-  const DayState dayA = BusyDay();
-  DayState dayB = BusyDay();
-  dayB.hour = 16;
-  dayB.backpack.assign(40, item::kPills);
-  const std::string textA = FormatDay(dayA, 1, "1.0.0");
-  const std::string textB = FormatDay(dayB, 1, "1.0.0");
-  std::string error;
-  ASSERT_TRUE(save_file::WriteAtomically(folder.Path(), "slot.save", textA, error));
-
-  std::mt19937 random(20261215);
-  std::uniform_int_distribution<int> delay(0, 1500);
-  int sawA = 0;
-  int sawB = 0;
-  for (int round = 0; round < 300; ++round) {
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(ready[0]);
-      std::string ignored;
-      bool told = false;
-      for (int n = 0;; ++n) {
-        save_file::WriteAtomically(folder.Path(), "slot.save", n % 2 == 0 ? textB : textA, ignored);
-        if (!told) {
-          told = write(ready[1], "x", 1) == 1;
-        }
-      }
-    }
-    close(ready[1]);
-    char byte = 0;
-    ASSERT_EQ(read(ready[0], &byte, 1), 1);  // one whole write done: now anywhere
-    close(ready[0]);
-    usleep(static_cast<useconds_t>(delay(random)));
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-
-    std::string text;
-    ASSERT_EQ(save_file::Read(folder.Path() / "slot.save", text), save_file::ReadResult::kRead);
+// Only what the game writes is read, checksum or not: a time within the
+// working day, money a day can hold, names of a bounded length in
+// printable ASCII.
+TEST(SavedDayFile, ValuesNoDayReachesAreDamagedWhateverTheChecksum) {
+  const std::string text = FormatDay(BusyDay(), 1, "1.0.0");
+  const std::string most = std::to_string(static_cast<long long>(MostMoney()));
+  const struct {
+    const char* key;
+    std::string value;
+    bool read;
+  } cases[] = {
+      {"clock", "9:00", true},
+      {"clock", "16:59", true},
+      {"clock", "8:59", false},
+      {"clock", "17:00", false},
+      {"clock", "24:59", false},
+      {"clock", "0:00", false},
+      {"money", "-5", true},
+      {"money", most, true},
+      {"money", "-" + most, true},
+      {"money", "3.4028235e+38", false},
+      {"money", "-3.4028235e+38", false},
+      {"money", "10000000", false},
+      {"room", std::string(kLongestName, 'A'), true},
+      {"room", std::string(kLongestName + 1, 'A'), false},
+      {"room", std::string(60000, 'A'), false},
+      {"room", "\xff\xfe\x80", false},
+      {"room", "Bank\tBank", false},
+      {"game", std::string(kLongestName + 1, '1'), false},
+      {"conversation", "<" + std::string(kLongestName, 'n') + "> 1", false},
+  };
+  for (const auto& c : cases) {
     DayState read;
     std::uint32_t data = 0;
-    ASSERT_EQ(ParseDay(text, read, data), DayParse::kRead) << "round " << round;
-    ASSERT_TRUE(read == dayA || read == dayB) << "round " << round;
-    (read == dayA ? sawA : sawB)++;
+    EXPECT_EQ(ParseDay(WithLine(text, c.key, c.value), read, data),
+              c.read ? DayParse::kRead : DayParse::kDamaged)
+        << c.key << " " << c.value.substr(0, 80);
   }
-  // Both days were seen: the kills did land at different points.
-  EXPECT_GT(sawA, 0);
-  EXPECT_GT(sawB, 0);
+  EXPECT_GT(MostMoney(), 500.0f);
+  EXPECT_LT(MostMoney(), 1e7f);
+}
+
+TEST(SavedDayFile, WindowsLineEndsAreReadAsTheSameDay) {
+  const std::string text = FormatDay(BusyDay(), 0x5eed5eed, "1.0.0");
+  std::string crlf;
+  for (char ch : text) crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+  DayState read;
+  std::uint32_t data = 0;
+  ASSERT_EQ(ParseDay(crlf, read, data), DayParse::kRead);
+  EXPECT_TRUE(read == BusyDay());
+  // A carriage return anywhere else is not a line end.
+  std::string stray = text;
+  stray.insert(stray.find("\nroom"), "\r\r");
+  EXPECT_EQ(ParseDay(stray, read, data), DayParse::kDamaged);
+}
+
+TEST(SlotName, LettersDigitsDashAndUnderscoreButNoDeviceOfWindows) {
+  for (const char* name : {"default", "a", "Mid_day-2", "CONSOLE", "COM10", "LPT", "nul_",
+                           "auxiliary", "other-1", "autosave"}) {
+    EXPECT_TRUE(SavedDays::IsSlotName(name)) << name;
+  }
+  for (const char* name : {"", "../x", "a b", "a.b", "CON", "con", "Nul", "AUX", "prn", "COM1",
+                           "com9", "COM0", "LPT1", "lpt9", "x/y", "\xc3\xa9t\xc3\xa9"}) {
+    EXPECT_FALSE(SavedDays::IsSlotName(name)) << name;
+  }
+  EXPECT_TRUE(SavedDays::IsSlotName(std::string(32, 'x')));
+  EXPECT_FALSE(SavedDays::IsSlotName(std::string(33, 'x')));
 }
 
 // A game on the shipped data files with a folder for saved days.
-class SavedDays : public ::testing::Test {
+class SavedDaysTest : public ::testing::Test {
  protected:
-  SavedDays() {
-    game.saveFolder = folder.Path();
-    game.LoadFiles();
-  }
+  SavedDaysTest() { game.LoadFiles(); }
 
   // Plays one turn with this line typed; the screen at the next prompt.
   Screen Play(const std::string& typed) {
@@ -278,27 +217,27 @@ class SavedDays : public ::testing::Test {
     return mc.io().Prompts().at(before);
   }
 
-  Folder folder;
+  testing::ScratchFolder folder;
   MemoryConsole mc;
-  Game game{mc.console, fs::path(test_paths::SourceDir()) / "gamefiles"};
+  Game game{mc.console, fs::path(test_paths::SourceDir()) / "gamefiles", folder.Path()};
 };
 
-TEST_F(SavedDays, SaveSaysWhereOnRow26AndCostsNoTime) {
+TEST_F(SavedDaysTest, SaveSaysWhereOnRow26AndCostsNoTime) {
   Play("wait");
   Screen shown = Play("save morning");
   const std::string where = (folder.Path() / "morning.save").string();
   EXPECT_EQ(testing::TrimRight(shown.RowText(26)), "Saved in " + where);
   EXPECT_EQ(shown.Text(0, 21, 26), " Your watch says: 9:05 am ");
   DayState day;
-  std::string message;
-  ASSERT_TRUE(game.ReadSavedDay(where, "morning", day, message)) << message;
+  std::uint32_t data = 0;
+  ASSERT_EQ(ParseDay(testing::ReadFile(where), day, data), DayParse::kRead);
   EXPECT_EQ(day.hour, 9);
   EXPECT_EQ(day.minute, 5);
   Play("save");
   EXPECT_TRUE(fs::exists(folder.Path() / "default.save"));
 }
 
-TEST_F(SavedDays, RestoreBringsBackTheDayAndTellsItWhereAMoveTellsTheRoom) {
+TEST_F(SavedDaysTest, RestoreBringsBackTheDayAndTellsItWhereAMoveTellsTheRoom) {
   Play("north");
   Play("save");
   Play("south");
@@ -317,7 +256,7 @@ struct Refusal {
   const char* message;
 };
 
-class RestoreRefused : public SavedDays, public ::testing::WithParamInterface<Refusal> {};
+class RestoreRefused : public SavedDaysTest, public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(RestoreRefused, OneLineAndTheDayUntouched) {
   Play("north");
@@ -325,12 +264,12 @@ TEST_P(RestoreRefused, OneLineAndTheDayUntouched) {
   Play("take nothing");
   Play("south");
   if (GetParam().damage) GetParam().damage(folder.Path() / "kept.save");
-  const DayState before = CaptureDay(game);
+  const DayState before = game.CaptureDay();
   Screen shown = Play(GetParam().line);
   EXPECT_EQ(testing::TrimRight(shown.RowText(26)), GetParam().message);
   EXPECT_EQ(testing::TrimRight(shown.RowText(27)), "");
   EXPECT_EQ(shown.RowText(0), "[ Porch ]");
-  DayState after = CaptureDay(game);
+  DayState after = game.CaptureDay();
   // Only the time windows are worked out again by the next turn.
   EXPECT_EQ(after.hour, before.hour);
   EXPECT_EQ(after.minute, before.minute);
@@ -362,7 +301,13 @@ INSTANTIATE_TEST_SUITE_P(
                   fs::remove(file);
                   fs::create_directory(file);
                 },
-                "The saved day kept could not be read."},
+                "The saved day kept could not be read: it is a folder."},
+        Refusal{"APipe", "restore kept",
+                [](const fs::path& file) {
+                  fs::remove(file);
+                  ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+                },
+                "The saved day kept could not be read: it is not a plain file."},
         Refusal{"Huge", "restore kept",
                 [](const fs::path& file) { Rewrite(file, std::string(100000, 'x')); },
                 "The saved day kept is damaged; it was not restored."},
@@ -388,30 +333,38 @@ INSTANTIATE_TEST_SUITE_P(
                 "The saved day kept was played with other data files; it was not restored."}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SavedDays, SaveThatCannotBeWrittenSaysSoAndLosesNothing) {
+TEST_F(SavedDaysTest, SaveThatCannotBeWrittenSaysSoAndLosesNothing) {
   Play("north");
-  fs::create_directories(folder.Path());
-  fs::create_directory(folder.Path() / ".stuck.save.tmp");
+  // A folder in the way of the slot's file.
+  fs::create_directories(folder.Path() / "stuck.save" / "inside");
   Screen shown = Play("save stuck");
-  EXPECT_EQ(testing::TrimRight(shown.RowText(26)).substr(0, 14), "Could not save");
+  EXPECT_EQ(testing::TrimRight(shown.RowText(26)),
+            "Could not save in " + (folder.Path() / "stuck.save").string() + ": Is a directory");
   EXPECT_EQ(shown.RowText(0), "[ Living Room ]");
-  EXPECT_FALSE(fs::exists(folder.Path() / "stuck.save"));
+  EXPECT_TRUE(fs::is_directory(folder.Path() / "stuck.save" / "inside"));
   Play("save");
   EXPECT_TRUE(fs::exists(folder.Path() / "default.save"));
+  // Only the two slots' names are there: no temporary file was left.
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 2);
 }
 
-TEST_F(SavedDays, WithoutAFolderSavingIsOff) {
-  game.saveFolder.reset();
+TEST_F(SavedDaysTest, WithoutAFolderSavingIsOff) {
+  Game off(mc.console, fs::path(test_paths::SourceDir()) / "gamefiles");
+  off.LoadFiles();
   for (const char* line : {"save", "restore"}) {
-    Screen shown = Play(line);
-    EXPECT_EQ(testing::TrimRight(shown.RowText(26)),
+    mc.io().Type(std::string(line) + "\n");
+    off.PlayTurn();
+    std::size_t before = mc.io().Prompts().size();
+    mc.io().Type("look nothing\n");
+    off.PlayTurn();
+    EXPECT_EQ(testing::TrimRight(mc.io().Prompts().at(before).RowText(26)),
               "Saving is off: start the game with --save-dir DIR to keep days.")
         << line;
   }
   EXPECT_FALSE(fs::exists(folder.Path()));
 }
 
-TEST_F(SavedDays, UndoTakesBackTurnsThatChangedSomethingToTheStartOfTheDay) {
+TEST_F(SavedDaysTest, UndoTakesBackTurnsThatChangedSomethingToTheStartOfTheDay) {
   Screen shown = Play("undo");
   EXPECT_EQ(testing::TrimRight(shown.RowText(26)), "Nothing to take back.");
   Play("north");
@@ -427,7 +380,7 @@ TEST_F(SavedDays, UndoTakesBackTurnsThatChangedSomethingToTheStartOfTheDay) {
   EXPECT_EQ(testing::TrimRight(shown.RowText(26)), "Nothing to take back.");
 }
 
-TEST_F(SavedDays, RestartCanBeTakenBackButNotADayEndedByDeath) {
+TEST_F(SavedDaysTest, RestartCanBeTakenBackButNotADayEndedByDeath) {
   Play("north");
   Play("restart");
   Screen shown = Play("undo");
@@ -447,7 +400,7 @@ TEST_F(SavedDays, RestartCanBeTakenBackButNotADayEndedByDeath) {
   EXPECT_EQ(shown.Text(0, 21, 26), " Your watch says: 9:00 am ");
 }
 
-TEST_F(SavedDays, AgainRepeatsTheLastCommandLine) {
+TEST_F(SavedDaysTest, AgainRepeatsTheLastCommandLine) {
   // Each line's answer shows at the prompt of the next.
   for (const char* line : {"again", "wait", "again", "g", "undo", "look nothing"}) {
     mc.io().Type(std::string(line) + "\n");
@@ -464,7 +417,7 @@ TEST_F(SavedDays, AgainRepeatsTheLastCommandLine) {
   EXPECT_EQ(prompts[5].Text(0, 21, 26), " Your watch says: 9:10 am ");
 }
 
-TEST_F(SavedDays, ExamineXAndIAreLookAndInv) {
+TEST_F(SavedDaysTest, ExamineXAndIAreLookAndInv) {
   Play("north");
   Screen looked = Play("look TV");
   for (const char* line : {"examine TV", "x TV", "X TV"}) {
@@ -472,26 +425,64 @@ TEST_F(SavedDays, ExamineXAndIAreLookAndInv) {
   }
 }
 
+// Undo keeps the last 2,000 turns that changed the day: a day kept alive
+// by restarts takes back that many, the oldest forgotten first.
+TEST_F(SavedDaysTest, UndoKeepsTheLastTwoThousandTurns) {
+  constexpr std::size_t kMost = 2000;
+  for (std::size_t pair = 0; pair < kMost / 2 + 10; ++pair) {
+    for (const char* line : {"wait\n", "restart\n"}) {
+      mc.io().Type(line);
+      game.PlayTurn();
+    }
+  }
+  EXPECT_EQ(game.TurnsToTakeBack(), kMost);
+  for (std::size_t turn = 0; turn < kMost; ++turn) {
+    mc.io().Type("undo\n");
+    game.PlayTurn();
+  }
+  EXPECT_EQ(game.TurnsToTakeBack(), 0u);
+  // Back at the oldest turn kept, which was a restart's morning.
+  EXPECT_EQ(game.clock.Hour(), 9);
+  EXPECT_EQ(game.clock.Minute(), 0);
+  Screen shown = Play("undo");
+  EXPECT_EQ(testing::TrimRight(shown.RowText(26)), "Nothing to take back.");
+}
+
+// The screen's rows one after another, as a line written across them
+// wraps at the right edge.
+std::string Wrapped(const Screen& screen) {
+  std::string text;
+  for (int row = 0; row < kScreenHeight; ++row) {
+    std::string line = screen.RowText(row);
+    text += line + std::string(static_cast<std::size_t>(kScreenWidth) - line.size(), ' ');
+  }
+  return text;
+}
+
 // The title menu and the day kept when the game is left.
 class KeptDay : public ::testing::Test {
  protected:
-  int Run(std::vector<std::string> lines, MemoryConsole& console, bool keepAtEnd = false,
-          bool keepEveryTurn = false) {
+  // Runs the program with these lines typed; what it tells at the end.
+  std::vector<std::string> Run(std::vector<std::string> lines, MemoryConsole& console,
+                               bool keepEveryTurn = false) {
     for (const std::string& line : lines) console.io().Type(line + "\n");
     SaveSettings saves;
     saves.folder = folder.Path();
-    saves.keepAtEndOfInput = keepAtEnd;
     saves.keepEveryTurn = keepEveryTurn;
-    return RunProgram(console.console, fs::path(test_paths::SourceDir()) / "gamefiles",
-                      TitleMotion::kSlideIn, saves);
+    std::vector<std::string> told;
+    RunProgram(console.console, fs::path(test_paths::SourceDir()) / "gamefiles",
+               TitleMotion::kSlideIn, saves, &told);
+    return told;
   }
-  Folder folder;
+  fs::path Kept() const { return folder.Path() / "autosave"; }
+  fs::path Damaged() const { return folder.Path() / "autosave.damaged"; }
+  testing::ScratchFolder folder;
 };
 
 TEST_F(KeptDay, QuitKeepsTheDayAndTheTitleMenuOffersToContinueIt) {
   MemoryConsole first;
-  Run({"1", "north", "wait", "quit", ""}, first);
-  ASSERT_TRUE(fs::exists(folder.Path() / "autosave"));
+  EXPECT_TRUE(Run({"1", "north", "wait", "quit", ""}, first).empty());
+  ASSERT_TRUE(fs::exists(Kept()));
 
   MemoryConsole second;
   Run({"5", "look nothing", "quit", ""}, second);
@@ -516,16 +507,20 @@ TEST_F(KeptDay, WithoutAKeptDayTheMenuIsAsEverAndFiveIsNoChoice) {
   EXPECT_EQ(testing::TrimRight(prompts[0].RowText(26)), "");
   EXPECT_EQ(prompts[1].RowText(29), ">>");  // 5 was not taken
   EXPECT_EQ(prompts[2].RowText(0), "[ Porch ]");
-  EXPECT_FALSE(fs::exists(folder.Path() / "autosave")) << "nothing happened: nothing kept";
+  EXPECT_FALSE(fs::exists(Kept())) << "nothing happened: nothing kept";
 }
 
-TEST_F(KeptDay, EndOfInputKeepsTheDayOnlyWhereAskedTo) {
+// Wherever there is a folder for saved days, the end of the input keeps
+// the day as quit does: a transcript given a folder as at a terminal.
+TEST_F(KeptDay, EndOfInputKeepsTheDay) {
   MemoryConsole transcript;
-  Run({"1", "north"}, transcript, false);
-  EXPECT_FALSE(fs::exists(folder.Path() / "autosave"));
+  transcript.io().SetKeyboard(false);
+  Run({"1", "north"}, transcript);
+  EXPECT_TRUE(fs::exists(Kept()));
+  fs::remove(Kept());
   MemoryConsole terminal;
-  Run({"1", "north"}, terminal, true);
-  EXPECT_TRUE(fs::exists(folder.Path() / "autosave"));
+  Run({"1", "north"}, terminal);
+  EXPECT_TRUE(fs::exists(Kept()));
 }
 
 // Where the program can be stopped without warning, the day is kept at
@@ -533,11 +528,21 @@ TEST_F(KeptDay, EndOfInputKeepsTheDayOnlyWhereAskedTo) {
 // is offered to continue from its last prompt.
 TEST_F(KeptDay, EveryTurnKeepsTheDayAtEachPromptWhereAskedTo) {
   MemoryConsole untouched;
-  Run({"1", "look nothing"}, untouched, false, true);
-  EXPECT_FALSE(fs::exists(folder.Path() / "autosave")) << "nothing happened: nothing kept";
+  Run({"1", "look nothing"}, untouched, true);
+  EXPECT_FALSE(fs::exists(Kept())) << "nothing happened: nothing kept";
 
+  // A game that simply stops (nothing kept at its end) left its day at its
+  // last prompt.
   MemoryConsole stopped;
-  Run({"1", "north", "wait"}, stopped, false, true);
+  Game game(stopped.console, fs::path(test_paths::SourceDir()) / "gamefiles", folder.Path());
+  game.keepEveryTurn = true;
+  game.LoadFiles();
+  for (const char* line : {"north\n", "wait\n"}) {
+    stopped.io().Type(line);
+    game.PlayTurn();
+  }
+  // The next prompt: its turn keeps the day, then finds the input over.
+  EXPECT_EQ(game.PlayTurn(), 1);
   MemoryConsole second;
   Run({"5", "quit", ""}, second);
   const auto& prompts = second.io().Prompts();
@@ -550,19 +555,245 @@ TEST_F(KeptDay, EveryTurnKeepsTheDayAtEachPromptWhereAskedTo) {
 TEST_F(KeptDay, DeathForgetsTheKeptDay) {
   MemoryConsole first;
   Run({"1", "north", "quit", ""}, first);
-  ASSERT_TRUE(fs::exists(folder.Path() / "autosave"));
+  ASSERT_TRUE(fs::exists(Kept()));
   // Continued and walked into the alley's back at the wrong time.
-  Game game(first.console, fs::path(test_paths::SourceDir()) / "gamefiles");
-  game.saveFolder = folder.Path();
+  Game game(first.console, fs::path(test_paths::SourceDir()) / "gamefiles", folder.Path());
   game.LoadFiles();
-  ASSERT_TRUE(game.KeptDay());
-  ASSERT_TRUE(game.Resume(*game.KeptDay()));
+  std::vector<std::string> notice;
+  const std::optional<DayState> kept = game.DayToContinue(notice);
+  ASSERT_TRUE(kept);
+  EXPECT_TRUE(notice.empty());
+  ASSERT_TRUE(game.Resume(*kept));
   ASSERT_TRUE(testing::SetClock(game.clock, 16, 35));
   game.world.SetRoom("Hideout");
   first.io().Type("\n");
   first.io().Type("quit\n");
   game.PlayTurn();
-  EXPECT_FALSE(fs::exists(folder.Path() / "autosave"));
+  EXPECT_FALSE(fs::exists(Kept()));
+}
+
+// Two games on one folder: the one that ends last finds the day the other
+// kept meanwhile and moves it to a slot of its own, saying so where the
+// player reads it, rather than losing it.
+TEST_F(KeptDay, AnotherGamesDayKeptMeanwhileIsSetAsideNotLost) {
+  MemoryConsole yesterday;
+  Run({"1", "wait", "quit", ""}, yesterday);
+  // A game started on that day...
+  MemoryConsole earlyGame;
+  Game early(earlyGame.console, fs::path(test_paths::SourceDir()) / "gamefiles", folder.Path());
+  early.LoadFiles();
+  std::vector<std::string> notice;
+  const std::optional<DayState> kept = early.DayToContinue(notice);
+  ASSERT_TRUE(kept);
+  ASSERT_TRUE(early.Resume(*kept));
+  // ... while another continues it and keeps its own day first.
+  MemoryConsole other;
+  EXPECT_TRUE(Run({"5", "north", "quit", ""}, other).empty());
+  earlyGame.io().Type("wait\nquit\n");
+  while (early.PlayTurn() != 1) {
+  }
+  EXPECT_EQ(early.KeepDay(),
+            std::vector<std::string>{"Another game kept its day in " + Kept().string() +
+                                     " meanwhile; it is now the saved day other-1."});
+  DayState day;
+  std::uint32_t data = 0;
+  ASSERT_EQ(ParseDay(testing::ReadFile(folder.Path() / "other-1.save"), day, data),
+            DayParse::kRead);
+  EXPECT_EQ(DayLabel(day), "9:10 am, Living Room");
+  ASSERT_EQ(ParseDay(testing::ReadFile(Kept()), day, data), DayParse::kRead);
+  EXPECT_EQ(DayLabel(day), "9:10 am, Porch");
+}
+
+// Another game's day is set aside under the first free name; with none
+// left, the day is not kept rather than put over it, and the player is told.
+TEST_F(KeptDay, WithNoFreeNameForAnotherGamesDayTheDayIsNotKeptOverIt) {
+  MemoryConsole early;
+  Game game(early.console, fs::path(test_paths::SourceDir()) / "gamefiles", folder.Path());
+  game.LoadFiles();
+  std::vector<std::string> notice;
+  EXPECT_FALSE(game.DayToContinue(notice));
+  fs::create_directories(folder.Path());
+  std::ofstream(Kept()) << "another game's day\n";
+  for (int n = 1; n <= 1000; ++n) {
+    std::ofstream(folder.Path() / ("other-" + std::to_string(n) + ".save")) << n;
+  }
+  early.io().Type("north\nquit\n");
+  while (game.PlayTurn() != 1) {
+  }
+  EXPECT_EQ(game.KeepDay(),
+            std::vector<std::string>{"Could not keep the day in " + Kept().string() +
+                                     ": no free name to keep the other game's day under"});
+  EXPECT_EQ(testing::ReadFile(Kept()), "another game's day\n");
+}
+
+// Told on the screen before the goodbye, and given to the program to tell
+// again once the console is given back.
+TEST_F(KeptDay, ADayThatCannotBeKeptIsToldOnTheScreenAndAfterTheEnd) {
+  fs::create_directories(folder.Path().parent_path());
+  std::ofstream(folder.Path()) << "a file where the folder should be";
+  MemoryConsole console;
+  const std::vector<std::string> told = Run({"1", "north", "quit", ""}, console);
+  const std::string message = "Could not keep the day in " + Kept().string() + ": Not a directory";
+  EXPECT_EQ(told, std::vector<std::string>{message});
+  EXPECT_NE(Wrapped(console.screen()).find(message), std::string::npos);
+}
+
+// A kept day that cannot be continued is named on the title page and moved
+// aside, never offered and never overwritten by the next day kept.
+struct Unusable {
+  const char* name;
+  std::function<void(const fs::path& kept)> spoil;
+  const char* why;
+};
+
+// The kept file's day with `change` made, its checksum made good again (as
+// anyone can: the file is plain text).
+void Rewritten(const fs::path& file, const std::function<void(std::string&)>& change) {
+  std::string text = testing::ReadFile(file);
+  const std::size_t last = text.rfind("checksum ");
+  text.erase(last);
+  change(text);
+  char line[32];
+  std::snprintf(line, sizeof line, "checksum %08x\n", static_cast<unsigned>(Crc32(text)));
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << text + line;
+}
+
+void ReplaceLine(std::string& text, const std::string& key, const std::string& value) {
+  const std::size_t at = text.find("\n" + key + " ") + 1;
+  text.replace(at, text.find('\n', at) - at, key + " " + value);
+}
+
+class UnusableKeptDay : public KeptDay, public ::testing::WithParamInterface<Unusable> {};
+
+TEST_P(UnusableKeptDay, IsNamedOnTheTitleAndMovedAside) {
+  MemoryConsole first;
+  Run({"1", "north", "wait", "quit", ""}, first);
+  ASSERT_TRUE(fs::exists(Kept()));
+  GetParam().spoil(Kept());
+  const std::string spoilt = testing::ReadFile(Kept());
+
+  MemoryConsole second;
+  Run({"5", "1", "wait", "quit", ""}, second);
+  const auto& prompts = second.io().Prompts();
+  ASSERT_GE(prompts.size(), 3u);
+  const Screen& menu = prompts[0];
+  EXPECT_EQ(testing::TrimRight(menu.RowText(26)), "") << "no Continue";
+  EXPECT_EQ(testing::TrimRight(menu.RowText(27)),
+            std::string("          The kept day could not be read: ") + GetParam().why + ".");
+  const std::string moved = "It was moved aside to " + Damaged().string() + ".";
+  EXPECT_TRUE(testing::TrimRight(menu.RowText(28)).ends_with(moved.substr(moved.size() - 60)))
+      << menu.RowText(28);
+  EXPECT_EQ(prompts[1].RowText(29), ">>");  // 5 was not taken
+  EXPECT_EQ(prompts[2].RowText(0), "[ Porch ]");
+  // The new game's day is kept; the one that could not be read is kept
+  // aside as it was.
+  EXPECT_EQ(testing::ReadFile(Damaged()), spoilt);
+  DayState day;
+  std::uint32_t data = 0;
+  EXPECT_EQ(ParseDay(testing::ReadFile(Kept()), day, data), DayParse::kRead);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnusableKeptDay,
+    ::testing::Values(
+        Unusable{"OneBitFlipped",
+                 [](const fs::path& file) {
+                   std::string text = testing::ReadFile(file);
+                   text[40] = static_cast<char>(text[40] ^ 4);
+                   std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+                 },
+                 "it is damaged"},
+        Unusable{"OtherDataFiles",
+                 [](const fs::path& file) {
+                   Rewritten(file,
+                             [](std::string& text) { ReplaceLine(text, "data", "0badda7a"); });
+                 },
+                 "it was played with other data files"},
+        Unusable{"OtherVersion",
+                 [](const fs::path& file) {
+                   std::ofstream(file, std::ios::trunc) << "tarrow saved day 7\nmore\n";
+                 },
+                 "it is from another version of the game"},
+        Unusable{"RecordRoomNotInTheWorld",
+                 [](const fs::path& file) {
+                   Rewritten(file,
+                             [](std::string& text) { ReplaceLine(text, "record", "Nowhere"); });
+                 },
+                 "it was played with other data files"},
+        Unusable{"ALookSectionAsTheRoom",
+                 [](const fs::path& file) {
+                   Rewritten(file,
+                             [](std::string& text) { ReplaceLine(text, "room", "lookphone"); });
+                 },
+                 "it was played with other data files"},
+        Unusable{"ClockPastTheDay",
+                 [](const fs::path& file) {
+                   Rewritten(file, [](std::string& text) { ReplaceLine(text, "clock", "24:59"); });
+                 },
+                 "it is damaged"},
+        Unusable{"MoneyNoDayReaches",
+                 [](const fs::path& file) {
+                   Rewritten(file, [](std::string& text) {
+                     ReplaceLine(text, "money", "3.4028235e+38");
+                   });
+                 },
+                 "it is damaged"},
+        Unusable{"ALongRoomName",
+                 [](const fs::path& file) {
+                   Rewritten(file, [](std::string& text) {
+                     ReplaceLine(text, "room", std::string(60000, 'A'));
+                   });
+                 },
+                 "it is damaged"},
+        Unusable{"RawBytes",
+                 [](const fs::path& file) {
+                   Rewritten(file,
+                             [](std::string& text) { ReplaceLine(text, "room", "\xff\xfe\x80"); });
+                 },
+                 "it is damaged"},
+        Unusable{"AFolder",
+                 [](const fs::path& file) {
+                   fs::remove(file);
+                   fs::create_directory(file);
+                 },
+                 "it is a folder"},
+        Unusable{"ALink",
+                 [](const fs::path& file) {
+                   fs::rename(file, file.parent_path() / "elsewhere");
+                   fs::create_symlink(file.parent_path() / "elsewhere", file);
+                 },
+                 "it is a symbolic link"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(KeptDay, AKeptDayThatCannotBeMovedAsideIsNotOverwritten) {
+  MemoryConsole first;
+  Run({"1", "north", "quit", ""}, first);
+  std::ofstream(Kept(), std::ios::trunc) << "not a day\n";
+  fs::create_directories(Damaged() / "in the way");
+  MemoryConsole second;
+  Run({"1", "wait", "quit", ""}, second);
+  const Screen& menu = second.io().Prompts().at(0);
+  EXPECT_EQ(testing::TrimRight(menu.RowText(27)),
+            "          The kept day could not be read: it is damaged.");
+  EXPECT_EQ(testing::TrimRight(menu.RowText(28)),
+            "          It could not be moved aside: Is a directory.");
+  EXPECT_EQ(testing::ReadFile(folder.Path() / "other-1.save"), "not a day\n");
+}
+
+TEST_F(KeptDay, AKeptDayWithWindowsLineEndsIsContinued) {
+  MemoryConsole first;
+  Run({"1", "north", "wait", "quit", ""}, first);
+  std::string crlf;
+  for (char ch : testing::ReadFile(Kept()))
+    crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+  std::ofstream(Kept(), std::ios::binary | std::ios::trunc) << crlf;
+  MemoryConsole second;
+  Run({"5", "quit", ""}, second);
+  const auto& prompts = second.io().Prompts();
+  ASSERT_GE(prompts.size(), 2u);
+  EXPECT_EQ(testing::TrimRight(prompts[0].RowText(26)),
+            "          5 Continue (9:10 am, Living Room)");
+  EXPECT_EQ(prompts[1].Text(0, 21, 26), " Your watch says: 9:10 am ");
 }
 
 }  // namespace saved_day_test

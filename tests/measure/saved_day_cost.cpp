@@ -32,8 +32,7 @@ int main(int argc, char** argv) {
   const fs::path folder = fs::temp_directory_path() / ("tarrow-cost-" + std::to_string(getpid()));
   tarrow::MemoryIo memory;
   tarrow::Console console(std::in_place_type<tarrow::MemoryIoLink>, memory);
-  tarrow::Game game(console, fs::path(tarrow::test_paths::SourceDir()) / "gamefiles");
-  game.saveFolder = folder;
+  tarrow::Game game(console, fs::path(tarrow::test_paths::SourceDir()) / "gamefiles", folder);
   game.LoadFiles();
   // Into the house, something in the backpack, and a first save (the data
   // files are read for their checksum once a run).

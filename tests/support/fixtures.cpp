@@ -41,6 +41,20 @@ void GameFilesDir::Write(std::string_view name, std::string_view content) const 
   std::ofstream(file, std::ios::binary) << content;
 }
 
+ScratchFolder::ScratchFolder() {
+  std::error_code error;
+  const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", error)
+                                         ? std::filesystem::path("/dev/shm")
+                                         : std::filesystem::temp_directory_path();
+  path_ = base / ("tarrow-scratch-" + std::to_string(system::ProcessId()) + "-" +
+                  std::to_string(folderCount++));
+}
+
+ScratchFolder::~ScratchFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
 std::string ReadFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::ostringstream text;

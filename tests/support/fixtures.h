@@ -29,6 +29,21 @@ class GameFilesDir {
   std::filesystem::path path_;
 };
 
+// A folder name of the test's own in the temporary folder (on Linux in
+// memory, /dev/shm: some tests write hundreds of times, and the disk is slow
+// to flush under load), not made yet; removed with all it holds afterwards.
+class ScratchFolder {
+ public:
+  ScratchFolder();
+  ~ScratchFolder();
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
 // The text of a file of the project, e.g. "gamefiles/Cmds.txt".
 std::string ProjectFile(std::string_view relative);
 

@@ -9,7 +9,8 @@ namespace tarrow::test_paths {
 
 // The source tree: the shipped data files, the moves files of the routes.
 const std::string& SourceDir();
-// The game's binary in this build.
+// The game's binary in this build, or the one TARROW_TEST_GAME names (to
+// run the tests against another build).
 const std::string& GameBinary();
 
 }  // namespace tarrow::test_paths
