@@ -2,10 +2,10 @@
 # Checks the sources' layout (clang-format), builds the game and runs every
 # test twice: in a normal build with GCC, and in a Clang build under
 # AddressSanitizer and UndefinedBehaviorSanitizer (so a compiler-specific
-# break is caught too); then the Windows build,
-# cross-compiled with MinGW-w64 and run under Wine (scripts/test_windows.sh);
-# then the web page, built with Emscripten and tested in headless Chromium
-# (scripts/test_web.sh).
+# break is caught too); the web page, built with Emscripten and tested in
+# headless Chromium (scripts/test_web.sh); and the Windows build,
+# cross-compiled with MinGW-w64 and run under Wine (scripts/test_windows.sh).
+# Each step's time is told; the builds run beside the tests (below).
 # Warnings are errors in all of them. Installs what it needs (Debian
 # packages) when it is missing; uses ccache when it is installed.
 set -euo pipefail
@@ -56,18 +56,20 @@ run_tests() {  # run_tests DIR
 echo "== test command: $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
 since=$SECONDS
 
-# The Clang, Windows and web builds start at once, in the background and
-# at lower priorities: they take the processor whenever the steps in front
-# (the GCC build, then tests that mostly wait for the game, the disk or the
-# browser) leave it idle, the one needed first before the others, and each
-# is joined where its tests need it. Every test waits for what it checks,
-# not for a time, so a busy machine makes a test slower, never wrong.
-# Clang under the sanitizers, with line tables only: enough for their
-# reports, much cheaper to build than full debug information.
-started "clang sanitize build" lowered 5 build "$root/build-test-clang" "${test_flags[@]}" \
+# The web, Clang and Windows builds start at once, in the background and
+# at lower priorities in the order their tests need them: they take the
+# processor whenever the steps in front (the GCC build, then tests that
+# mostly wait for the game, the disk or the browser) leave it idle, and
+# each is joined where its tests start. Every test waits for what it
+# checks, not for a time, so a busy machine makes a test slower, never
+# wrong. The web build is the smallest, and its tests wait the most (the
+# game's pauses in the browser): they come first, while the other builds
+# go on. Clang runs under the sanitizers, with line tables only: enough for
+# their reports, much cheaper to build than full debug information.
+started "web build" lowered 5 bash "$root/scripts/test_web.sh" build
+started "clang sanitize build" lowered 10 build "$root/build-test-clang" "${test_flags[@]}" \
   -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DTARROW_SANITIZE=ON -DCMAKE_CXX_COMPILER=clang++
-started "windows build" lowered 10 bash "$root/scripts/test_windows.sh" build
-started "web build" lowered 15 bash "$root/scripts/test_web.sh" build
+started "windows build" lowered 15 bash "$root/scripts/test_windows.sh" build
 
 # The layout of the sources first: it takes seconds.
 timed "format" bash "$root/scripts/check_format.sh"
@@ -76,16 +78,16 @@ timed "format" bash "$root/scripts/check_format.sh"
 timed "gcc build" build "$root/build-test-gcc" "${test_flags[@]}" -DCMAKE_CXX_FLAGS_DEBUG=-g0
 timed "gcc tests" run_tests "$root/build-test-gcc"
 
+# The web page: played in headless Chromium, against the GCC build's game.
+joined "web build"
+timed "web tests" bash "$root/scripts/test_web.sh" run "$root/build-test-gcc"
+
 joined "clang sanitize build"
 timed "clang sanitize tests" run_tests "$root/build-test-clang"
 
 # Windows: run under Wine, against the GCC build's game.
 joined "windows build"
 timed "windows run" bash "$root/scripts/test_windows.sh" run "$root/build-test-gcc"
-
-# The web page: played in headless Chromium, against the GCC build's game.
-joined "web build"
-timed "web tests" bash "$root/scripts/test_web.sh" run "$root/build-test-gcc"
 
 step_cpu cpu
 echo "== test command done: $((SECONDS - since)) s, CPU $cpu s, load $(cut -d' ' -f1-3 /proc/loadavg)"
