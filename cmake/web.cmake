@@ -75,3 +75,10 @@ install(FILES ${CMAKE_SOURCE_DIR}/docs/web-readme.txt DESTINATION . RENAME READM
 install(FILES ${CMAKE_SOURCE_DIR}/NEWS.md DESTINATION . RENAME NEWS.txt)
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_FILE_NAME tarrow-${PROJECT_VERSION}-web)
+
+# The data package's identifier made from its bytes, not at random, so
+# that two builds of the same sources give the same tarrow.js.
+add_custom_command(TARGET tarrow POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -DJS=${TARROW_SITE}/tarrow.js -DDATA=${TARROW_SITE}/tarrow.data
+          -P ${CMAKE_SOURCE_DIR}/cmake/fixed_package_id.cmake
+  VERBATIM)
