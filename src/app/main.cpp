@@ -14,6 +14,8 @@
 #include "app/program.h"
 #include "console/console.h"
 #include "console/fd_io.h"
+#include "console/native_io.h"
+#include "console/transcript_io.h"
 #include "data/build_info.h"
 #include "data/data_folder.h"
 #include "data/save_file.h"
@@ -26,8 +28,9 @@ constexpr int kStandardOutput = 1;
 // The character set of the environment, as curses expects to be told.
 void ChooseCharacterSet() { std::setlocale(LC_CTYPE, ""); }
 
-// How a game ended, known once the console is given back.
-struct Ending {
+// How the program ends, known once the console is given back: its exit
+// status, and what made it end otherwise.
+struct ExitStatus {
   int status = 0;
   int signal = 0;      // the signal that ended the game, or 0
   int writeError = 0;  // why the output could not be written, or 0
@@ -37,15 +40,16 @@ struct Ending {
 
 // Plays on the given back end.
 template <class Io>
-Ending Play(const std::filesystem::path& gameFiles, tarrow::TitleMotion motion,
-            const tarrow::SaveSettings& saves) {
-  tarrow::Console console(std::in_place_type<Io>, kStandardInput, kStandardOutput);
-  Ending ending;
-  ending.status = tarrow::RunProgram(console, gameFiles, motion, saves, &ending.told);
+ExitStatus Play(const std::filesystem::path& gameFiles, tarrow::TitleMotion motion,
+                const tarrow::SaveSettings& saves) {
+  Io io(kStandardInput, kStandardOutput);
+  tarrow::Console console(io);
+  ExitStatus result;
+  result.status = tarrow::RunProgram(console, gameFiles, motion, saves, &result.told);
   console.Finish();
-  ending.signal = console.TerminatingSignal();
-  ending.writeError = console.WriteError();
-  return ending;
+  result.signal = io.TerminatingSignal();
+  result.writeError = io.WriteError();
+  return result;
 }
 
 // Writes a text that is all the program has to say (--help, --version). A
@@ -57,6 +61,44 @@ int Say(std::string_view text, std::string_view what) {
   std::cerr << "tarrow: cannot write the " << what << ": "
             << std::strerror(errno != 0 ? errno : EIO) << '\n';
   return 1;
+}
+
+// Whether the game takes the screen over: a terminal or a console it can
+// drive. Otherwise it plays as a plain transcript, and says why when there
+// was a screen.
+bool PlaysOnTheScreen(const tarrow::Options& options) {
+  if (options.plain || !tarrow::platform::OutputIsScreen()) return false;
+  std::string unsupported;
+  if (tarrow::NativeIo::Supported(kStandardOutput, unsupported)) return true;
+  tarrow::platform::WriteNotice("Tarrow: " + unsupported +
+                                "; playing as plain text, screen by screen.\n");
+  return false;
+}
+
+// Plays on the screen or as a transcript; once the console is given back,
+// ends the way the game's end asks. The exit status.
+int PlayAndEnd(const std::filesystem::path& gameFiles, bool terminal, tarrow::TitleMotion motion,
+               const tarrow::SaveSettings& saves) {
+  ExitStatus result;
+  try {
+    result = terminal ? Play<tarrow::NativeIo>(gameFiles, motion, saves)
+                      : Play<tarrow::TranscriptIo>(gameFiles, motion, saves);
+  } catch (const std::exception& error) {
+    // Nothing the game does should throw; should it, the console has been
+    // given back by now, and the player learns why the game ended.
+    std::cerr << "tarrow: " << error.what() << '\n';
+    return 1;
+  }
+  // The console is given back: what the player could not read on it.
+  for (const std::string& line : result.told) std::cerr << "tarrow: " << line << '\n';
+  if (result.writeError != 0) {
+    std::cerr << "tarrow: cannot write the transcript: " << std::strerror(result.writeError)
+              << '\n';
+    return 1;
+  }
+  // The terminal is ours again; now end the way the signal asked.
+  if (result.signal != 0) tarrow::platform::EndBySignal(result.signal);
+  return result.status;
 }
 
 }  // namespace
@@ -88,13 +130,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path gameFiles = data_folder::Find(options.data, exeFolder);
   ChooseCharacterSet();
 
-  bool terminal = !options.plain && tarrow::platform::OutputIsScreen();
-  std::string unsupported;
-  if (terminal && !tarrow::NativeIo::Supported(kStandardOutput, unsupported)) {
-    terminal = false;
-    tarrow::platform::WriteNotice("Tarrow: " + unsupported +
-                                  "; playing as plain text, screen by screen.\n");
-  }
+  const bool terminal = PlaysOnTheScreen(options);
   const tarrow::TitleMotion motion =
       options.noAnimation ? tarrow::TitleMotion::kStill : tarrow::TitleMotion::kSlideIn;
   // Where a player types (at a terminal or a console, the plain text
@@ -109,24 +145,5 @@ int main(int argc, char** argv) {
   // Where the program can be stopped with no warning (a web page closed),
   // the day is kept at every prompt too.
   saves.keepEveryTurn = tarrow::platform::StopsWithoutWarning();
-  Ending ending;
-  try {
-    ending = terminal ? Play<tarrow::NativeIo>(gameFiles, motion, saves)
-                      : Play<tarrow::TranscriptIo>(gameFiles, motion, saves);
-  } catch (const std::exception& error) {
-    // Nothing the game does should throw; should it, the console has been
-    // given back by now, and the player learns why the game ended.
-    std::cerr << "tarrow: " << error.what() << '\n';
-    return 1;
-  }
-  // The console is given back: what the player could not read on it.
-  for (const std::string& line : ending.told) std::cerr << "tarrow: " << line << '\n';
-  if (ending.writeError != 0) {
-    std::cerr << "tarrow: cannot write the transcript: " << std::strerror(ending.writeError)
-              << '\n';
-    return 1;
-  }
-  // The terminal is ours again; now end the way the signal asked.
-  if (ending.signal != 0) tarrow::platform::EndBySignal(ending.signal);
-  return ending.status;
+  return PlayAndEnd(gameFiles, terminal, motion, saves);
 }

@@ -2,21 +2,15 @@
 
 // The program from the title menu to the end of the game.
 
-#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "console/console.h"
-#include "story/credits.h"
+#include "present/presenter.h"
 
 namespace tarrow {
-
-// How the title page comes on screen: sliding down from the top, or at once
-// (for players who prefer no motion).
-enum class TitleMotion { kSlideIn, kStill };
 
 // Where saved days are kept. Without a folder nothing is ever read or
 // written; with one, a day left in the middle (by quit, the end of the
@@ -35,21 +29,5 @@ struct SaveSettings {
 int RunProgram(Console& console, const std::filesystem::path& gameFiles,
                TitleMotion motion = TitleMotion::kSlideIn, const SaveSettings& saves = {},
                std::vector<std::string>* toldAtEnd = nullptr);
-
-// The title menu; returns the choice 1 to 4 (4 when the input has ended),
-// or 5 when `continueWith` names a kept day to continue. The lines of
-// `notice` (why a kept day could not be continued) stand below the choices.
-int TitleMenu(Console& console, TitleMotion motion = TitleMotion::kSlideIn,
-              std::string_view continueWith = {}, const std::vector<std::string>& notice = {});
-void HelpScreen(Console& console);
-void CreditsScreen(Console& console);
-void ExitPrompt(Console& console);
-// Gives the game the whole window.
-void FullScreenSwitch(Console& console);
-
-// The lines of the title page, top to bottom.
-const std::array<std::string, 29>& TitlePage();
-// The title page's line for continuing a kept day ("2:35 pm, Bank").
-std::string ContinueLine(std::string_view day);
 
 }  // namespace tarrow

@@ -12,9 +12,8 @@
 #include <vector>
 
 #include "check/sections.h"
-#include "console/screen.h"
-#include "console/screen_layout.h"
 #include "npc/npc_dialog.h"
+#include "present/text_limits.h"
 #include "world/world.h"
 
 namespace tarrow::check {
@@ -24,7 +23,7 @@ namespace {
 // A conversation node: text, "*", then 12 words.
 constexpr std::size_t kNodeWords = 12;
 // A conversation page keeps to the width of every other screen's text.
-constexpr int kNodeWidth = layout::kRuleWidth;
+constexpr int kNodeWidth = text_limits::kWidth;
 
 constexpr std::string_view kQuit = npc_tag::kQuit;
 constexpr std::string_view kNoAnswer = npc_tag::kNone;

@@ -13,17 +13,16 @@
 #include <vector>
 
 #include "check/sections.h"
-#include "console/screen.h"
-#include "console/screen_layout.h"
 #include "data/data_file.h"
 #include "game/command_table.h"
 #include "items/catalogue.h"
 #include "npc/conversation_rules.h"
+#include "present/text_limits.h"
 #include "scenery/scenery.h"
 #include "scenery/scenery_table.h"
+#include "story/rooms.h"
 #include "world/gates.h"
 #include "world/highlight.h"
-#include "world/rooms.h"
 #include "world/word_lists.h"
 #include "world/world.h"
 
@@ -33,10 +32,10 @@ namespace {
 
 // A room description fills its rows above the prompt frame and stays
 // within the width of the rules around it.
-constexpr int kDescriptionWidth = layout::kRuleWidth;
+constexpr int kDescriptionWidth = text_limits::kWidth;
 // A look text stands under the prompt frame, within its width.
-constexpr int kLookWidth = layout::kRuleWidth;
-constexpr int kDescriptionRows = layout::kDescriptionRows;
+constexpr int kLookWidth = text_limits::kWidth;
+constexpr int kDescriptionRows = text_limits::kDescriptionLines;
 
 // A room record: description, "*", then 32 words.
 constexpr std::size_t kRoomWords = 32;
@@ -53,7 +52,6 @@ bool IsTalkRoom(std::string_view room) {
   return std::any_of(std::begin(kTalkTable), std::end(kTalkTable),
                      [&](const TalkRow& row) { return row.room == room && !row.node.empty(); });
 }
-constexpr std::string_view kNobody = World::kNobody;
 
 struct RoomSection {
   Section section;
@@ -152,9 +150,8 @@ class WorldCheck {
     if (static_cast<int>(lines.size()) > kDescriptionRows) {
       faults_.Add(first + kDescriptionRows,
                   "room " + tag.tag + ": the description runs to " + std::to_string(lines.size()) +
-                      " lines, and rows " + std::to_string(layout::kDescriptionRow) + " to " +
-                      std::to_string(layout::kPromptTopRow - 1) + " of the room screen hold " +
-                      std::to_string(kDescriptionRows));
+                      " lines, and " + text_limits::DescriptionRows() +
+                      " of the room screen hold " + std::to_string(kDescriptionRows));
     }
     CheckWidths(lines, first, kDescriptionWidth, [&](int line, int width) {
       faults_.Add(line, "room " + tag.tag + ": a description line " + std::to_string(width) +
@@ -171,7 +168,7 @@ class WorldCheck {
       int line = WordLine(room, kExitWord[d]);
       std::string what =
           "room <" + r.identifier + ">: the " + kExitName[d] + " exit " + Quoted(value);
-      if (value == exit_word::kNoWay) continue;
+      if (value == word_list::kNone) continue;
       if (const Gate* gate = FindGate(value)) {
         if (!gate->onlyIn.empty() && r.identifier != gate->onlyIn) {
           faults_.Add(line, what + " opens only in " + std::string(gate->onlyIn));
@@ -217,10 +214,10 @@ class WorldCheck {
     const std::string& character = room.room.character;
     int line = WordLine(room, kCharacterWord);
     bool talkRoom = IsTalkRoom(name);
-    if (character == kNobody) {
+    if (character == word_list::kNone) {
       if (talkRoom && name != kPhoneRoom) {
         faults_.Add(line, "room <" + name + "> holds a conversation, but its character word is " +
-                              std::string(kNobody));
+                              std::string(word_list::kNone));
       }
       return;
     }
@@ -237,7 +234,7 @@ class WorldCheck {
     std::span<const std::string> words = word_list::Words(r.look);
     for (std::size_t i = 0; i < words.size(); ++i) {
       const std::string& word = words[i];
-      if (word == word_list::kNothing) break;  // the look command stops there
+      if (word == word_list::kNone) break;  // the look command stops there
       int line = WordLine(room, kFirstLookWord + i);
       std::string section = Tag(std::string(kLookSectionPrefix) + word);
       if (!lookSections_.contains(section)) {
@@ -276,7 +273,7 @@ class WorldCheck {
       const std::string* inOtherCase = nullptr;
       bool found = false;
       for (const std::string& look : word_list::Words(r.look)) {
-        if (look == word_list::kNothing) break;
+        if (look == word_list::kNone) break;
         if (look == word) found = true;
         if (SameLetters(look, word)) inOtherCase = &look;
       }
@@ -296,7 +293,7 @@ class WorldCheck {
   // them, letter for letter: "talk" answers to that word alone.
   void CheckCharacterHighlighted(const RoomSection& room) {
     const std::string& character = room.room.character;
-    if (character == kNobody) return;
+    if (character == word_list::kNone) return;
     bool highlighted = false;
     std::string_view nearest;
     std::size_t nearestDistance = 3;  // further than this is another word

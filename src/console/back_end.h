@@ -1,38 +1,46 @@
 #pragma once
 
-// The concept that every console back end meets.
+// What every console back end does for the console.
 
-#include <concepts>
 #include <string>
 
 #include "console/screen.h"
 
 namespace tarrow {
 
-// What the console asks of a back end, the thing that shows its screen and
-// brings it keys (see keys.h for what ReadKey returns).
-template <class Io>
-concept ConsoleBackEnd = requires(Io& io, const Io& constIo, const Screen& screen,
-                                  const std::string& line, int number) {
+// The thing that shows the console's screen and brings it keys: a real
+// terminal, a Windows console, a plain transcript (and, for the tests, a
+// console kept in memory). See keys.h for what ReadKey returns.
+class BackEnd {
+ public:
+  virtual ~BackEnd() = default;
+
   // Start-up: a window of the console's size, then the whole window.
-  io.RequestWindowSize(number, number);
-  io.EnterFullScreen();
+  virtual void RequestWindowSize(int cols, int rows) = 0;
+  virtual void EnterFullScreen() = 0;
   // The screen is to be shown (before the next wait, at the latest).
-  io.Present(screen);
+  virtual void Present(const Screen& screen) = 0;
   // The game waits for a line of input / got one.
-  io.WaitingForLine(screen);
-  io.LineRead(line);
+  virtual void WaitingForLine(const Screen& screen) = 0;
+  virtual void LineRead(const std::string& line) = 0;
   // A screen about to go that the player may not have seen.
-  io.Keep(screen);
-  { io.ReadKey() } -> std::same_as<int>;
-  { constIo.ControlDEndsInput() } -> std::same_as<bool>;
-  io.DiscardTypeAhead();
+  virtual void Keep(const Screen& screen) = 0;
+  virtual int ReadKey() = 0;
+  // Whether Ctrl-D on an empty line ends the input (a keyboard's way).
+  virtual bool ControlDEndsInput() const = 0;
+  virtual void DiscardTypeAhead() = 0;
   // The keyboard's line is full: the player hears (or sees) it.
-  io.Bell();
-  // A pause of `number` milliseconds with the screen shown.
-  io.Pause(number, screen);
-  // Whether the next screen query fails.
-  { io.QueryFails() } -> std::same_as<bool>;
+  virtual void Bell() = 0;
+  // A pause of `ms` milliseconds with the screen shown.
+  virtual void Pause(int ms, const Screen& screen) = 0;
+  // Whether the screen answers a query of its state now. A Windows
+  // console's screen-buffer query can fail; a print placed by such a query
+  // is then left out.
+  virtual bool ScreenAnswers() = 0;
+  // The signal that ended the input, or 0.
+  virtual int TerminatingSignal() const = 0;
+  // Why the output could not be written (an errno value), or 0.
+  virtual int WriteError() const = 0;
 };
 
 }  // namespace tarrow

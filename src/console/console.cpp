@@ -6,31 +6,18 @@
 
 namespace tarrow {
 
-void Console::SetWindowSize() {
-  OnIo([](auto& io) { io.RequestWindowSize(kScreenWidth, kScreenHeight); });
-}
+void Console::SetWindowSize() { io_.RequestWindowSize(kScreenWidth, kScreenHeight); }
 
-void Console::SwitchToFullScreen() {
-  OnIo([](auto& io) { io.EnterFullScreen(); });
-}
-
-bool Console::QueryScreenInfo(ScreenInfo& info) {
-  if (OnIo([](auto& io) { return io.QueryFails(); })) return false;
-  info.size = Coord{kScreenWidth, kScreenHeight};
-  info.cursor = screen_.Cursor();
-  info.attribute = screen_.CurrentAttribute();
-  return true;
-}
+void Console::SwitchToFullScreen() { io_.EnterFullScreen(); }
 
 void Console::ClearScreen() {
-  ScreenInfo info;
-  if (!QueryScreenInfo(info)) return;
+  if (!QueryScreen()) return;
   KeepScreen();
   screen_.Clear();
 }
 
 void Console::KeepScreen() {
-  if (unkept_ && !passingFrame_) OnIo([&](auto& io) { io.Keep(screen_); });
+  if (unkept_ && !passingFrame_) io_.Keep(screen_);
   unkept_ = false;
   passingFrame_ = false;
 }
@@ -51,7 +38,7 @@ int Console::ReadChar() {
   if (pendingAt_ >= pending_.size()) {
     pending_.clear();
     pendingAt_ = 0;
-    if (!NextLine()) return kEndOfInput;
+    if (!NextLine()) return key::kEndOfInput;
   }
   return static_cast<unsigned char>(pending_[pendingAt_++]);
 }
@@ -59,14 +46,14 @@ int Console::ReadChar() {
 int Console::ReadNonBlank() {
   for (;;) {
     int ch = ReadChar();
-    if (ch == kEndOfInput || !std::isspace(ch)) return ch;
+    if (ch == key::kEndOfInput || !std::isspace(ch)) return ch;
   }
 }
 
 void Console::SkipLine() {
   for (;;) {
     int ch = ReadChar();
-    if (ch == kEndOfInput || ch == '\n') return;
+    if (ch == key::kEndOfInput || ch == '\n') return;
   }
 }
 
@@ -74,7 +61,7 @@ std::string Console::ReadLine() {
   std::string line;
   for (;;) {
     int ch = ReadChar();
-    if (ch == kEndOfInput || ch == '\n') return line;
+    if (ch == key::kEndOfInput || ch == '\n') return line;
     line += static_cast<char>(ch);
   }
 }
@@ -88,34 +75,17 @@ void Console::ExpectCommandLine(Completer completer, std::size_t longest) {
 void Console::DiscardTypeAhead() {
   pending_.clear();
   pendingAt_ = 0;
-  OnIo([](auto& io) { io.DiscardTypeAhead(); });
+  io_.DiscardTypeAhead();
 }
 
 void Console::Pause(int milliseconds) {
-  OnIo([&](auto& io) { io.Pause(milliseconds, screen_); });
+  io_.Pause(milliseconds, screen_);
   passingFrame_ = false;
 }
 
 void Console::FramePause(int milliseconds) {
-  OnIo([&](auto& io) { io.Pause(milliseconds, screen_); });
+  io_.Pause(milliseconds, screen_);
   passingFrame_ = true;
-}
-
-int Console::WriteError() const {
-  if (const auto* transcript = std::get_if<TranscriptIo>(&io_)) return transcript->WriteError();
-  return 0;
-}
-
-int Console::TerminatingSignal() const {
-  return std::visit(
-      [](const auto& io) {
-        if constexpr (requires { io.TerminatingSignal(); }) {
-          return io.TerminatingSignal();
-        } else {
-          return 0;
-        }
-      },
-      io_);
 }
 
 // Lets the player type one line. At a keyboard it is edited as LineEditor
@@ -127,10 +97,10 @@ bool Console::FillLine() {
   bool command = std::exchange(commandLine_, false);
   Completer completer = std::exchange(completer_, Completer());
   std::size_t longest = std::exchange(longestCommand_, kNoLimit);
-  OnIo([&](auto& io) { io.WaitingForLine(screen_); });
+  io_.WaitingForLine(screen_);
 
   // Only a keyboard edits, completes and ends the input with Ctrl-D.
-  bool keyboard = OnIo([](auto& io) { return io.ControlDEndsInput(); });
+  bool keyboard = io_.ControlDEndsInput();
   Coord start = screen_.Cursor();
   std::size_t room = static_cast<std::size_t>(std::max(0, kScreenWidth - 1 - start.col));
   if (!keyboard) return FillLineAsRead(start, room);
@@ -147,10 +117,10 @@ bool Console::FillLine() {
   bool rang = false;
 
   for (;;) {
-    OnIo([&](auto& io) { io.Present(screen_); });
-    int key = OnIo([](auto& io) { return io.ReadKey(); });
+    io_.Present(screen_);
+    int key = io_.ReadKey();
     LineEditor::Result result = editor.Press(key);
-    if (editor.Refused() && !rang) OnIo([](auto& io) { io.Bell(); });
+    if (editor.Refused() && !rang) io_.Bell();
     rang = editor.Refused();
     Echo(start, editor.Text(), editor.Cursor(), shown);
     if (result == LineEditor::Result::kEditing) continue;
@@ -159,13 +129,13 @@ bool Console::FillLine() {
     if (result == LineEditor::Result::kEndOfInput) {
       ended_ = true;
       if (line.empty()) return false;
-      OnIo([&](auto& io) { io.LineRead(line); });
+      io_.LineRead(line);
       pending_ = line;
       return true;
     }
     screen_.SetCursor(Coord{static_cast<short>(start.col + line.size()), start.row});
     screen_.Put('\n');
-    OnIo([&](auto& io) { io.LineRead(line); });
+    io_.LineRead(line);
     if (command) history_.Add(line);
     pending_ = line + '\n';
     return true;
@@ -178,26 +148,26 @@ bool Console::FillLine() {
 // line end. What fits of it is shown where it was typed.
 bool Console::FillLineAsRead(Coord start, std::size_t room) {
   std::string line;
-  int key = kEndOfInput;
+  int typed = key::kEndOfInput;
   for (;;) {
-    OnIo([&](auto& io) { io.Present(screen_); });
-    key = OnIo([](auto& io) { return io.ReadKey(); });
-    if (key < 0 || key == '\n') break;
-    line += static_cast<char>(key);
+    io_.Present(screen_);
+    typed = io_.ReadKey();
+    if (typed == key::kEndOfInput || typed == '\n') break;
+    line += static_cast<char>(typed);
   }
-  if (key == '\n' && !line.empty() && line.back() == '\r') line.pop_back();
+  if (typed == '\n' && !line.empty() && line.back() == '\r') line.pop_back();
   std::size_t shown = 0;
   std::string_view visible = std::string_view(line).substr(0, std::min(line.size(), room));
   Echo(start, visible, visible.size(), shown);
-  if (key < 0) {
+  if (typed == key::kEndOfInput) {
     ended_ = true;
     if (line.empty()) return false;
-    OnIo([&](auto& io) { io.LineRead(line); });
+    io_.LineRead(line);
     pending_ = line;
     return true;
   }
   screen_.Put('\n');
-  OnIo([&](auto& io) { io.LineRead(line); });
+  io_.LineRead(line);
   pending_ = line + '\n';
   return true;
 }
@@ -206,12 +176,9 @@ void Console::Echo(Coord start, std::string_view text, std::size_t cursor, std::
   Attribute attr = screen_.CurrentAttribute();
   for (std::size_t i = 0; i < std::max(text.size(), shown); ++i) {
     char ch = ' ';
-    if (i < text.size() && text[i] != '\t') {
-      // Control characters and bytes beyond ASCII read from a file show
-      // as a question mark.
-      unsigned char byte = static_cast<unsigned char>(text[i]);
-      ch = byte >= ' ' && byte <= '~' ? text[i] : '?';
-    }
+    // Control characters and bytes beyond ASCII read from a file show as a
+    // question mark.
+    if (i < text.size() && text[i] != '\t') ch = Shown(text[i]);
     screen_.SetCell(start.col + static_cast<int>(i), start.row, Cell{ch, attr});
   }
   shown = text.size();

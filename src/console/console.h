@@ -4,22 +4,13 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
-#include <variant>
 
 #include "console/back_end.h"
+#include "console/keys.h"
 #include "console/line_editor.h"
-#include "console/memory_io.h"
-#include "console/native_io.h"
 #include "console/screen.h"
-#include "console/transcript_io.h"
 
 namespace tarrow {
-
-static_assert(ConsoleBackEnd<MemoryIo>);
-static_assert(ConsoleBackEnd<MemoryIoLink>);
-static_assert(ConsoleBackEnd<NativeIo>);
-static_assert(ConsoleBackEnd<TranscriptIo>);
 
 // The console the game talks to: a model of a 100 x 50 text console (cells,
 // cursor, attribute, title) and the keyboard. Typed lines are edited and
@@ -27,18 +18,14 @@ static_assert(ConsoleBackEnd<TranscriptIo>);
 // line mode with the keys of a shell prompt (see LineEditor); a line stops
 // growing at the right edge of the screen. Lines read from a file or a pipe
 // are not edited: every byte up to the line feed belongs to the line. The
-// back end only shows the screen and delivers keys.
+// back end only shows the screen and delivers keys; it outlives the console.
 //
 // End of input is sticky: once a read finds no more input (end of file,
 // Ctrl-D on an empty line, a hang-up or a termination signal), every later
-// read returns kEndOfInput at once and InputEnded() is true.
+// read returns key::kEndOfInput at once and InputEnded() is true.
 class Console {
  public:
-  static constexpr int kEndOfInput = -1;
-
-  template <class Io, class... Args>
-  explicit Console(std::in_place_type_t<Io> tag, Args&&... args)
-      : io_(tag, std::forward<Args>(args)...) {}
+  explicit Console(BackEnd& io) : io_(io) {}
 
   // What is still on screen at the end is handed to the back end to keep.
   ~Console() { KeepScreen(); }
@@ -67,12 +54,14 @@ class Console {
   // Lets the console take the whole window.
   void SwitchToFullScreen();
 
-  // The screen-buffer query; it can fail (only ever in tests).
-  bool QueryScreenInfo(ScreenInfo& info);
+  // Whether the screen answers a query of its state now (a Windows
+  // console's can fail): a print placed by such a query is left out when
+  // it does not.
+  bool QueryScreen() { return io_.ScreenAnswers(); }
 
   // Blanks the whole screen in the current attribute and homes the cursor;
-  // does nothing when the screen query fails. What the screen showed is
-  // first handed to the back end to keep (see KeepScreen).
+  // does nothing when the screen does not answer its query. What the screen
+  // showed is first handed to the back end to keep (see KeepScreen).
   void ClearScreen();
 
   // Input. Each read waits for the player to type a line when the line
@@ -106,9 +95,7 @@ class Console {
   const Screen& GetScreen() const { return screen_; }
 
   // The signal that ended the input, or 0.
-  int TerminatingSignal() const;
-  // Why the output could not be written (an errno value), or 0.
-  int WriteError() const;
+  int TerminatingSignal() const { return io_.TerminatingSignal(); }
   // Hands over the screen still to be kept, as the end does, so that the
   // write errors of the last output are known before the console goes.
   void Finish() { KeepScreen(); }
@@ -129,12 +116,7 @@ class Console {
   // longer line shown before (`shown` characters), and puts the cursor
   // `cursor` characters into it.
   void Echo(Coord start, std::string_view text, std::size_t cursor, std::size_t& shown);
-  template <class F>
-  decltype(auto) OnIo(F&& f) {
-    return std::visit(std::forward<F>(f), io_);
-  }
-
-  std::variant<MemoryIoLink, NativeIo, TranscriptIo> io_;
+  BackEnd& io_;
   Screen screen_;
   // The typed line being read, from pendingAt_ on.
   std::string pending_;

@@ -11,8 +11,6 @@ namespace {
 int Foreground(Attribute attr) { return colour_map::TerminalColour(attr & 0x0F); }
 int Background(Attribute attr) { return colour_map::TerminalColour((attr >> 4) & 0x0F); }
 
-char Shown(char ch) { return ch >= ' ' && ch <= '~' ? ch : '?'; }
-
 // Whether two cells look the same: the same character in the same colours,
 // or blanks on the same background.
 bool LookAlike(const Cell& a, const Cell& b) {

@@ -23,6 +23,10 @@ class KeyDecoder {
   static constexpr int kNone = -2;        // no bytes are waiting
   static constexpr int kIncomplete = -3;  // the bytes end inside a sequence
 
+  // How long the rest of a key's sequence may take to arrive before the
+  // bytes waiting are taken as they are (see Next's `final`).
+  static constexpr int kSequenceDelayMs = 25;
+
   // Makes `bytes` (starting with Esc) stand for `key`.
   void AddSequence(std::string bytes, int key);
 

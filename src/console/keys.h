@@ -9,6 +9,10 @@ namespace tarrow::key {
 
 constexpr int kEndOfInput = -1;
 
+// Ctrl-L, the key that draws the whole screen again in every curses
+// program; the native back ends take it themselves.
+constexpr int kRedraw = 12;
+
 constexpr int kFirstNamed = 0x110000;
 constexpr int kLeft = kFirstNamed;
 constexpr int kRight = kFirstNamed + 1;

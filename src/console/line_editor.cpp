@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "console/keys.h"
+#include "console/screen.h"
 
 namespace tarrow {
 
@@ -131,7 +132,7 @@ constexpr Binding kBindings[] = {
 LineEditor::Result LineEditor::Press(int key) {
   refused_ = false;
   if (key != kTab || !options_.completer) cycling_ = false;
-  if (key < 0) return Result::kEndOfInput;
+  if (key == key::kEndOfInput) return Result::kEndOfInput;
   if (key == '\r' || key == '\n') return Result::kEntered;
   // Ctrl-D on an empty line ends the input where it is asked to; else it
   // deletes, as Delete does.
@@ -144,7 +145,7 @@ LineEditor::Result LineEditor::Press(int key) {
   }
   // Other control characters and keys mean nothing here; so do characters
   // beyond plain ASCII, which the screen cannot show.
-  if (key >= ' ' && key <= '~') Insert(static_cast<char>(key));
+  if (IsPrintable(key)) Insert(static_cast<char>(key));
   return Result::kEditing;
 }
 

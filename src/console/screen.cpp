@@ -121,10 +121,6 @@ void Screen::CopyRow(const Screen& from, int row) {
   rowEnd_[row] = from.rowEnd_[row];
 }
 
-// A row is built in one step: its length known first, then its characters
-// copied from the cells (a transcript builds fifty of them a turn).
-std::string Screen::RowText(int row) const { return Text(0, row, RowLength(row)); }
-
 int Screen::RowLength(int row) const {
   const Cell* cells = &At(0, row);
   int end = rowEnd_[row];
@@ -132,21 +128,14 @@ int Screen::RowLength(int row) const {
   return end;
 }
 
+// A row is built in one step: its length known first, then its characters
+// copied from the cells (a transcript builds fifty of them a turn).
 void Screen::AppendRowText(int row, std::string& out) const {
   const Cell* cells = &At(0, row);
   std::size_t length = static_cast<std::size_t>(RowLength(row));
   std::size_t at = out.size();
   out.resize(at + length);
   for (std::size_t i = 0; i < length; ++i) out[at + i] = cells[i].ch;
-}
-
-std::string Screen::Text(int col, int row, int length) const {
-  int end = std::min(col + length, kScreenWidth);
-  if (end <= col) return {};
-  std::string text(static_cast<std::size_t>(end - col), ' ');
-  const Cell* cells = &At(col, row);
-  for (std::size_t i = 0; i < text.size(); ++i) text[i] = cells[i].ch;
-  return text;
 }
 
 }  // namespace tarrow

@@ -47,6 +47,13 @@ constexpr int ColumnAfter(int column, char ch) {
   }
 }
 
+// Whether a character is printable ASCII, all that the screen shows.
+constexpr bool IsPrintable(int ch) { return ch >= ' ' && ch <= '~'; }
+
+// A character as the screen shows it: printable ASCII as it is, any other
+// byte as a question mark.
+constexpr char Shown(char ch) { return IsPrintable(static_cast<unsigned char>(ch)) ? ch : '?'; }
+
 // A position on the screen, counted from 0.
 struct Coord {
   short col = 0;
@@ -58,13 +65,6 @@ struct Cell {
   char ch = ' ';
   Attribute attr = kLightGrey;
   friend bool operator==(const Cell&, const Cell&) = default;
-};
-
-// What a screen query reports.
-struct ScreenInfo {
-  Coord size;
-  Coord cursor;
-  Attribute attribute = kLightGrey;
 };
 
 // The console's screen: 100 x 50 cells, a cursor and the attribute that
@@ -100,14 +100,24 @@ class Screen {
   // Makes a row the same as that row of another screen.
   void CopyRow(const Screen& from, int row);
 
-  // The characters of one row, trailing blanks removed.
-  std::string RowText(int row) const;
   // The length of the row's text, without its trailing blanks.
   int RowLength(int row) const;
   // Appends the row's text, without its trailing blanks, to `out`.
   void AppendRowText(int row, std::string& out) const;
-  // The characters of one row between two columns (end exclusive).
-  std::string Text(int col, int row, int length) const;
+
+  // What a reader of the screen (a test) asks for, built here where it is
+  // used: the characters of one row, trailing blanks removed; those of a
+  // row between two columns (end exclusive).
+  std::string RowText(int row) const {
+    std::string text;
+    AppendRowText(row, text);
+    return text;
+  }
+  std::string Text(int col, int row, int length) const {
+    std::string text;
+    for (int at = col; at < col + length && at < kScreenWidth; ++at) text += At(at, row).ch;
+    return text;
+  }
 
   // Two screens are the same when they show the same: cells, cursor,
   // attribute and title.

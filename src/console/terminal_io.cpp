@@ -55,12 +55,6 @@ void Catch(int sig, struct sigaction* old) {
   sigaction(sig, &action, old);
 }
 
-// Ctrl-L, the key that redraws the screen in every curses program.
-constexpr int kRedrawKey = 12;
-
-// How long the rest of a key's escape sequence may take to arrive.
-constexpr int kEscapeDelayMs = 25;
-
 bool ValidString(const char* s) { return s != nullptr && s != reinterpret_cast<char*>(-1); }
 
 // The terminal's keys that mean something to the game, by terminfo name.
@@ -227,7 +221,7 @@ bool TerminalIo::State::WaitUntilBigEnough() {
   haveShown = false;
   while (!ended && !WindowBigEnough()) {
     pollfd fd{signalPipe[0], POLLIN, 0};
-    if (poll(&fd, 1, 250) > 0) HandleSignals();
+    if (poll(&fd, 1, kWindowSizePollMs) > 0) HandleSignals();
   }
   repaintAll = true;
   return !ended;
@@ -265,7 +259,7 @@ void TerminalIo::State::CopyCells() {
     for (int col = 0; col < cols; ++col) {
       const Cell& cell = now.At(col, row);
       if (haveShown && cell == shown.At(col, row)) continue;
-      char ch = cell.ch >= ' ' && cell.ch <= '~' ? cell.ch : '?';
+      const char ch = Shown(cell.ch);
       // The last cell of the screen takes its character even though the
       // cursor cannot move on from it.
       mvwaddch(stdscr, row, col,
@@ -285,7 +279,7 @@ void TerminalIo::State::SendTitle(const std::string& title) {
   titleShown = title;
   titleSent = true;
   std::string clean;
-  for (char c : title) clean += (c >= ' ' && c <= '~') ? c : '?';
+  for (char c : title) clean += Shown(c);
   if (xterm) {
     WriteDirect("\x1b]2;" + clean + "\x07");
   } else if (!titleStart.empty()) {
@@ -463,11 +457,11 @@ int TerminalIo::ReadKey() {
       key = s.keys.Next();
       if (key == KeyDecoder::kIncomplete) {
         // The rest of a sequence follows at once, or never.
-        if (!s.ReadInput(kEscapeDelayMs)) key = s.keys.Next(true);
+        if (!s.ReadInput(KeyDecoder::kSequenceDelayMs)) key = s.keys.Next(true);
         if (key == KeyDecoder::kIncomplete) continue;
       }
     }
-    if (key == kRedrawKey) {
+    if (key == key::kRedraw) {
       // Ctrl-L: whatever else was written to the terminal goes; the whole
       // screen is sent again.
       s.repaintAll = true;

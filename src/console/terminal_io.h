@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "console/back_end.h"
 #include "console/screen.h"
 
 namespace tarrow {
@@ -19,7 +20,7 @@ namespace tarrow {
 // Everything is given back when the object is destroyed, also after Ctrl-C,
 // Ctrl-\, SIGTERM or SIGHUP: those signals end the input, so the game winds
 // down normally. Ctrl-Z gives the terminal back until the game continues.
-class TerminalIo {
+class TerminalIo final : public BackEnd {
  public:
   // Whether the terminal on `outFd` can be driven this way: TERM names a
   // terminal the terminfo database knows, one that can place the cursor.
@@ -33,29 +34,29 @@ class TerminalIo {
 
   // Asks the window for this size, where the terminal understands such a
   // request (it may refuse; the window is checked before every frame).
-  void RequestWindowSize(int cols, int rows);
+  void RequestWindowSize(int cols, int rows) override;
   // Switches to the alternate screen, which takes the whole window.
-  void EnterFullScreen();
+  void EnterFullScreen() override;
 
   // Keys come one by one from a keyboard, so Ctrl-D on an empty line is the
   // player's way to end the input; from a file it is just a character.
-  bool ControlDEndsInput() const;
+  bool ControlDEndsInput() const override;
   // Marks `screen` as the one to show; it is shown before the next wait.
-  void Present(const Screen& screen);
-  void WaitingForLine(const Screen&) {}
+  void Present(const Screen& screen) override;
+  void WaitingForLine(const Screen&) override {}
   // The terminal shows the screen as it goes; nothing is kept.
-  void Keep(const Screen&) {}
-  void LineRead(const std::string&) {}
+  void Keep(const Screen&) override {}
+  void LineRead(const std::string&) override {}
   // Keys typed at the terminal, decoded (Ctrl-L redraws the whole screen
   // and is not passed on); from a file or a pipe, its bytes as they are.
-  int ReadKey();
-  void DiscardTypeAhead();
-  void Bell();
-  void Pause(int ms, const Screen& screen);
-  bool QueryFails() const { return false; }
-
-  // The signal that ended the input, or 0.
-  int TerminatingSignal() const;
+  int ReadKey() override;
+  void DiscardTypeAhead() override;
+  void Bell() override;
+  void Pause(int ms, const Screen& screen) override;
+  bool ScreenAnswers() override { return true; }
+  int TerminatingSignal() const override;
+  // Nothing is written but through curses, which reports no failure.
+  int WriteError() const override { return 0; }
 
  private:
   struct State;

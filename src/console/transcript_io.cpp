@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include "console/fd_io.h"
+#include "console/keys.h"
 
 namespace tarrow {
 
@@ -41,7 +42,7 @@ void TranscriptIo::LineRead(const std::string& line) {
 
 int TranscriptIo::ReadKey() {
   while (input_.empty()) {
-    if (ended_) return -1;
+    if (ended_) return key::kEndOfInput;
     int got = stops_.ReadSome(in_, input_);
     if (got == 0) ended_ = true;
   }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "console/back_end.h"
 #include "console/screen.h"
 #include "console/stop_requests.h"
 
@@ -19,25 +20,25 @@ namespace tarrow {
 // row, with nothing typed between, is written once. Pauses are not slept;
 // there is no animation to watch. A request to end the program (Ctrl-C, a
 // hang-up, SIGTERM) ends the input, as at a terminal (see StopRequests).
-class TranscriptIo {
+class TranscriptIo final : public BackEnd {
  public:
   TranscriptIo(int inFd, int outFd);
 
-  void RequestWindowSize(int, int) {}
-  void EnterFullScreen() {}
+  void RequestWindowSize(int, int) override {}
+  void EnterFullScreen() override {}
   // A file or a pipe ends when it ends; a terminal in line mode turns Ctrl-D
   // into that end itself.
-  bool ControlDEndsInput() const { return false; }
-  void Present(const Screen&) {}
-  void WaitingForLine(const Screen& screen);
-  void LineRead(const std::string& line);
-  void Keep(const Screen& screen);
-  int ReadKey();
-  void DiscardTypeAhead();
+  bool ControlDEndsInput() const override { return false; }
+  void Present(const Screen&) override {}
+  void WaitingForLine(const Screen& screen) override;
+  void LineRead(const std::string& line) override;
+  void Keep(const Screen& screen) override;
+  int ReadKey() override;
+  void DiscardTypeAhead() override;
   // Lines are typed in the terminal's own line mode, or read from a file.
-  void Bell() {}
-  void Pause(int, const Screen&) {}
-  bool QueryFails() const { return false; }
+  void Bell() override {}
+  void Pause(int, const Screen&) override {}
+  bool ScreenAnswers() override { return true; }
 
   // The text written for one screen.
   static std::string ScreenText(const Screen& screen);
@@ -45,9 +46,9 @@ class TranscriptIo {
   // Why the transcript could not be written (an errno value), or 0. The
   // first failed write ends the input, so the game winds down; a reader
   // that went away (a broken pipe) is a normal end, not a failure.
-  int WriteError() const { return writeError_; }
+  int WriteError() const override { return writeError_; }
   // The signal that ended the input, or 0.
-  int TerminatingSignal() const { return stops_.Signal(); }
+  int TerminatingSignal() const override { return stops_.Signal(); }
 
  private:
   void Send(const std::string& text);

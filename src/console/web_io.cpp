@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+#include "console/keys.h"
+
 namespace tarrow {
 
 namespace {
@@ -27,10 +29,6 @@ EM_JS(void, TarrowWaitingForLine, (), { Module.tarrowPage.waitingForLine(); });
 EM_JS(void, TarrowPausing, (), { Module.tarrowPage.pausing(); });
 EM_JS(void, TarrowEnded, (), { Module.tarrowPage.ended(); });
 
-// Ctrl-L, the key that redraws the screen at every terminal.
-constexpr int kRedrawKey = 12;
-// How long the rest of a key's escape sequence may take to arrive.
-constexpr int kEscapeDelayMs = 25;
 constexpr int kForever = -1;
 
 }  // namespace
@@ -62,12 +60,12 @@ int WebIo::ReadKey() {
     int key = keys_.Next();
     if (key == KeyDecoder::kIncomplete) {
       // The rest of a sequence follows at once, or never.
-      const int got = TarrowRead(buffer, sizeof buffer, kEscapeDelayMs);
+      const int got = TarrowRead(buffer, sizeof buffer, KeyDecoder::kSequenceDelayMs);
       keys_.Feed(std::string_view(buffer, static_cast<std::size_t>(got)));
       key = keys_.Next(got == 0);
       if (key == KeyDecoder::kIncomplete) continue;
     }
-    if (key == kRedrawKey) {
+    if (key == key::kRedraw) {
       encoder_.Forget();
       dirty_ = true;
       continue;

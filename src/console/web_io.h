@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "console/back_end.h"
 #include "console/frame_encoder.h"
 #include "console/key_decoder.h"
 #include "console/screen.h"
@@ -19,7 +20,7 @@ namespace tarrow {
 // a key or a pause gives the page its turn (the game's stack is put aside
 // while the browser runs). The page's side of this is in web/ (the
 // functions named tarrowPage there).
-class WebIo {
+class WebIo final : public BackEnd {
  public:
   // The page always has its terminal.
   static bool Supported(int, std::string&) { return true; }
@@ -32,23 +33,25 @@ class WebIo {
 
   // The page's terminal is the console's size already and fills the
   // window (its font follows the window's size).
-  void RequestWindowSize(int, int) {}
-  void EnterFullScreen() {}
+  void RequestWindowSize(int, int) override {}
+  void EnterFullScreen() override {}
 
   // Keys come from a keyboard: Ctrl-D on an empty line ends the input.
-  bool ControlDEndsInput() const { return true; }
-  void Present(const Screen& screen);
+  bool ControlDEndsInput() const override { return true; }
+  void Present(const Screen& screen) override;
   // The page learns that the game waits for a line (its tests type then).
-  void WaitingForLine(const Screen&);
-  void Keep(const Screen&) {}
-  void LineRead(const std::string&) {}
-  int ReadKey();
-  void DiscardTypeAhead();
-  void Bell();
-  void Pause(int ms, const Screen& screen);
-  bool QueryFails() const { return false; }
+  void WaitingForLine(const Screen&) override;
+  void Keep(const Screen&) override {}
+  void LineRead(const std::string&) override {}
+  int ReadKey() override;
+  void DiscardTypeAhead() override;
+  void Bell() override;
+  void Pause(int ms, const Screen& screen) override;
+  bool ScreenAnswers() override { return true; }
   // No signal reaches a page.
-  int TerminatingSignal() const { return 0; }
+  int TerminatingSignal() const override { return 0; }
+  // The page's terminal takes all it is given.
+  int WriteError() const override { return 0; }
 
  private:
   void Flush();

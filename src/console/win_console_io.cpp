@@ -50,11 +50,6 @@ bool IsConsole(HANDLE handle) {
   return handle != INVALID_HANDLE_VALUE && handle != nullptr && GetConsoleMode(handle, &mode) != 0;
 }
 
-constexpr int kSizePollMs = 250;
-
-// Ctrl-L redraws the whole screen, as in every curses program.
-constexpr int kRedrawKey = 12;
-
 }  // namespace
 
 struct WinConsoleIo::State {
@@ -172,7 +167,7 @@ bool WinConsoleIo::State::WaitUntilBigEnough() {
   SetConsoleCursorPosition(buffer, COORD{0, 2});
   haveShown = false;
   while (!Stopped() && !WindowBigEnough()) {
-    WaitForSingleObject(stopEvent, kSizePollMs);
+    WaitForSingleObject(stopEvent, kWindowSizePollMs);
   }
   return !ended;
 }
@@ -194,7 +189,7 @@ void WinConsoleIo::State::WriteRun(int row, int from, int to) {
   for (int col = from; col < to; ++col) {
     const Cell& cell = model->At(col, row);
     CHAR_INFO& out = run[static_cast<std::size_t>(col - from)];
-    out.Char.UnicodeChar = static_cast<WCHAR>(cell.ch >= ' ' && cell.ch <= '~' ? cell.ch : '?');
+    out.Char.UnicodeChar = static_cast<WCHAR>(Shown(cell.ch));
     // The game's attributes are the console's own.
     out.Attributes = cell.attr;
   }
@@ -249,7 +244,7 @@ void WinConsoleIo::State::SendTitle(const std::string& title) {
   titleShown = title;
   titleSent = true;
   std::wstring wide;
-  for (char c : title) wide += static_cast<wchar_t>(c >= ' ' && c <= '~' ? c : '?');
+  for (char c : title) wide += static_cast<wchar_t>(Shown(c));
   SetConsoleTitleW(wide.c_str());
 }
 
@@ -340,10 +335,10 @@ void WinConsoleIo::Present(const Screen& screen) {
   state_->dirty = true;
 }
 
-bool WinConsoleIo::QueryFails() const {
+bool WinConsoleIo::ScreenAnswers() {
   CONSOLE_SCREEN_BUFFER_INFO info;
   HANDLE handle = state_->started ? state_->buffer : state_->out;
-  return GetConsoleScreenBufferInfo(handle, &info) == 0;
+  return GetConsoleScreenBufferInfo(handle, &info) != 0;
 }
 
 int WinConsoleIo::ReadKey() {
@@ -354,7 +349,7 @@ int WinConsoleIo::ReadKey() {
     if (!s.keys.empty()) {
       int key = s.keys.front();
       s.keys.pop_front();
-      if (key != kRedrawKey) return key;
+      if (key != key::kRedraw) return key;
       s.haveShown = false;
       s.dirty = true;
       continue;

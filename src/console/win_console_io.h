@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "console/back_end.h"
 #include "console/screen.h"
 
 namespace tarrow {
@@ -24,7 +25,7 @@ namespace tarrow {
 // With the environment variable TARROW_COUNT_CELLS naming a file, the
 // number of cells written so far is kept in that file, updated before each
 // batch of cells goes out (for the tests and measurements).
-class WinConsoleIo {
+class WinConsoleIo final : public BackEnd {
  public:
   // Whether the standard input and output are a console that can be
   // driven this way; when not, `why` gets a short reason for the player.
@@ -37,25 +38,26 @@ class WinConsoleIo {
 
   // Asks for a buffer and a window of this size (the console may refuse;
   // the window is checked before every frame).
-  void RequestWindowSize(int cols, int rows);
+  void RequestWindowSize(int cols, int rows) override;
   // Makes the game's own screen buffer the active one.
-  void EnterFullScreen();
+  void EnterFullScreen() override;
 
-  bool ControlDEndsInput() const { return true; }
-  void Present(const Screen& screen);
-  void WaitingForLine(const Screen&) {}
-  void Keep(const Screen&) {}
-  void LineRead(const std::string&) {}
-  int ReadKey();
-  void DiscardTypeAhead();
+  bool ControlDEndsInput() const override { return true; }
+  void Present(const Screen& screen) override;
+  void WaitingForLine(const Screen&) override {}
+  void Keep(const Screen&) override {}
+  void LineRead(const std::string&) override {}
+  int ReadKey() override;
+  void DiscardTypeAhead() override;
   // The console's bell (a refused key).
-  void Bell();
-  void Pause(int ms, const Screen& screen);
-  // The screen-buffer query of the console, which can fail.
-  bool QueryFails() const;
-
+  void Bell() override;
+  void Pause(int ms, const Screen& screen) override;
+  // The console's screen-buffer query, which can fail.
+  bool ScreenAnswers() override;
   // The signal the game ends by (SIGINT or SIGTERM), or 0.
-  int TerminatingSignal() const;
+  int TerminatingSignal() const override;
+  // A failed write to the console is not reported.
+  int WriteError() const override { return 0; }
 
  private:
   struct State;

@@ -11,4 +11,7 @@ inline constexpr char kWindowTooSmall1[] =
 inline constexpr char kWindowTooSmall2[] =
     "Please make this window larger (or press Ctrl-C to leave).";
 
+// How often the window's size is looked at while it is too small.
+inline constexpr int kWindowSizePollMs = 250;
+
 }  // namespace tarrow

@@ -29,8 +29,6 @@ class IndexedFile : public std::ifstream {
   // does; false (with the stream failed) when there is no such line. None
   // when the index cannot tell: a tag that does not start with "<".
   std::optional<bool> SeekTag(std::string_view tag);
-  // How many tag lines the index holds.
-  std::size_t TagCount() const { return tags_.size(); }
 
  private:
   struct Stamp {

@@ -3,38 +3,16 @@
 #include <string>
 
 #include "data/data_file.h"
-#include "game/completion.h"
-#include "game/game.h"
-#include "game/presenter.h"
-#include "world/world.h"
 
 namespace tarrow {
 
-int CommandTable::ReadCommand(Game& game) {
-  Console& console = *game.trio.console;
-  console.DiscardTypeAhead();
-  ShowPromptFrame(game.trio);
-  // At a keyboard the line cannot grow past 19 characters.
-  console.ExpectCommandLine(
-      [&game](std::string_view beforeCursor) { return CompleteCommandLine(game, beforeCursor); },
-      kLongestCommandLine);
-
-  // A longer line (from a file) is dropped whole; its rest is thrown away
-  // with the type-ahead at the next prompt.
-  game.line.clear();
-  for (;;) {
-    int ch = console.ReadChar();
-    if (ch == Console::kEndOfInput || ch == '\n') break;
-    if (static_cast<int>(game.line.size()) == kLongestCommandLine) {
-      game.line.clear();
-      break;
-    }
-    game.line += static_cast<char>(ch);
-  }
-
-  Split(game.line, game.verb, game.object);
-  ApplySingleLetterRule(game.verb);
-  return Lookup(game.commandFile, game.verb);
+TypedCommand CommandTable::Read(std::string_view typed, std::istream& commandFile) {
+  TypedCommand command;
+  if (typed.size() <= static_cast<std::size_t>(kLongestCommandLine)) command.line = typed;
+  Split(command.line, command.verb, command.object);
+  ApplySingleLetterRule(command.verb);
+  command.number = Lookup(commandFile, command.verb);
+  return command;
 }
 
 void CommandTable::ApplySingleLetterRule(std::string& verb) {

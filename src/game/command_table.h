@@ -9,8 +9,6 @@
 
 namespace tarrow {
 
-class Game;
-
 // Command numbers, as the command file gives them to the verbs.
 namespace command {
 inline constexpr int kInvalid = 0;
@@ -55,13 +53,22 @@ inline constexpr Word kWords[] = {
 // The longest command line: one more character empties the line.
 inline constexpr int kLongestCommandLine = 19;
 
+// A line typed at the prompt as the turn takes it: the line, its verb and
+// its object, and the command that the verb gives.
+struct TypedCommand {
+  std::string line;
+  std::string verb;
+  std::string object;
+  int number = command::kInvalid;
+};
+
 // The command words live in the command file, searched from its first
 // entry at every lookup; nothing of it is kept in memory.
 class CommandTable {
  public:
-  // Draws the prompt frame (through the presenter), reads a line into the
-  // game's line, verb and object, and returns the verb's command number.
-  static int ReadCommand(Game& game);
+  // The command of a typed line. A line longer than kLongestCommandLine
+  // (from a file) is dropped whole: it is taken as an empty line.
+  static TypedCommand Read(std::string_view typed, std::istream& commandFile);
 
   // The number of the first entry whose word begins the verb, or 0.
   static int Lookup(std::istream& commandFile, std::string_view verb);

@@ -4,8 +4,7 @@
 #include <string>
 
 #include "game/command_table.h"
-#include "game/game.h"
-#include "items/catalogue.h"
+#include "items/inventory.h"
 #include "world/word_lists.h"
 
 namespace tarrow {
@@ -30,8 +29,8 @@ void AddItemWords(ItemId id, Completion& completion) {
   }
 }
 
-void ObjectWords(Game& game, int command, Completion& completion) {
-  const Room& room = game.world.CurrentRecord();
+void ObjectWords(const CompletionSources& from, int command, Completion& completion) {
+  const Room& room = from.room;
   std::vector<std::string>& words = completion.words;
   std::vector<int>& things = completion.things;
   // Words of the room first, each a thing of its own.
@@ -45,15 +44,12 @@ void ObjectWords(Game& game, int command, Completion& completion) {
     case command::kUse:
       AddListed(room.scenery, words);
       roomWordsAreThings();
-      for (const InventoryNode* node = game.inventory.First(); node != nullptr;
-           node = node->next.get()) {
-        AddItemWords(node->item, completion);
-      }
-      if (World::CarIsHere(game.world.CurrentRoom())) words.emplace_back("car");
+      for (ItemId item : from.carried) AddItemWords(item, completion);
+      if (World::CarIsHere(room.identifier)) words.emplace_back("car");
       break;
     case command::kTake:
       for (ItemId id = 0; id < kItemCount; ++id) {
-        if (ItemIsHere(id, game.world.CurrentRoom(), game.flags)) AddItemWords(id, completion);
+        if (ItemIsHere(id, room.identifier, from.flags)) AddItemWords(id, completion);
       }
       break;
     case command::kTalk:
@@ -67,13 +63,13 @@ void ObjectWords(Game& game, int command, Completion& completion) {
 
 }  // namespace
 
-Completion CompleteCommandLine(Game& game, std::string_view beforeCursor) {
+Completion CompleteCommandLine(const CompletionSources& from, std::string_view beforeCursor) {
   Completion completion;
   std::size_t blank = beforeCursor.find(' ');
   if (blank == std::string_view::npos) {
     completion.wordStart = 0;
     completion.blankAfter = true;
-    for (std::string& word : CommandTable::Words(game.commandFile)) {
+    for (std::string& word : CommandTable::Words(from.commandFile)) {
       if (!IsMarker(word)) completion.words.push_back(std::move(word));
     }
     return completion;
@@ -84,7 +80,7 @@ Completion CompleteCommandLine(Game& game, std::string_view beforeCursor) {
   CommandTable::Split(beforeCursor, verb, object);
   CommandTable::ApplySingleLetterRule(verb);
   completion.wordStart = blank + 1;
-  ObjectWords(game, CommandTable::Lookup(game.commandFile, verb), completion);
+  ObjectWords(from, CommandTable::Lookup(from.commandFile, verb), completion);
   return completion;
 }
 

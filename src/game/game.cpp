@@ -3,27 +3,22 @@
 #include <array>
 #include <utility>
 
-#include "console/screen_layout.h"
 #include "data/build_info.h"
 #include "data/data_file.h"
-#include "game/command_table.h"
-#include "game/day_events.h"
-#include "game/endings.h"
-#include "game/presenter.h"
-#include "story/help.h"
-#include "story/wallet.h"
-#include "world/rooms.h"
+#include "game/completion.h"
+#include "story/day.h"
+#include "story/endings.h"
+#include "story/room_status.h"
+#include "story/rooms.h"
 
 namespace tarrow {
 
-Game::Game(Console& console, std::filesystem::path files,
+Game::Game(Presenter& presenter, std::filesystem::path files,
            std::optional<std::filesystem::path> saveFolder)
-    : gameFiles(std::move(files)),
-      trio(console),
-      world(console),
-      inventory(console),
-      npcDialog(console, gameFiles / build_info::kConversationFile),
-      saves_(std::move(saveFolder), gameFiles) {}
+    : presenter_(presenter),
+      gameFiles_(std::move(files)),
+      npcDialog_(gameFiles_ / build_info::kConversationFile),
+      saves_(std::move(saveFolder), gameFiles_) {}
 
 namespace {
 
@@ -33,25 +28,20 @@ constexpr std::size_t kMostTurnsKept = 2000;
 }  // namespace
 
 void Game::LoadFiles() {
-  clock.Reset();
-  data_file::Open(worldFile, gameFiles / build_info::kWorldFile);
-  data_file::Open(commandFile, gameFiles / build_info::kCommandFile);
-  Console& console = *trio.console;
-  if (!worldFile) console.Write("The Game File did not Open!!!!\n");
-  if (!commandFile) console.Write("The CMDS File did not Open!!!!\n");
+  clock_.Reset();
+  data_file::Open(worldFile_, gameFiles_ / build_info::kWorldFile);
+  data_file::Open(commandFile_, gameFiles_ / build_info::kCommandFile);
+  if (!worldFile_) presenter_.SayFault("The Game File did not Open!!!!\n");
+  if (!commandFile_) presenter_.SayFault("The CMDS File did not Open!!!!\n");
   // The title menu clears the screen: the player reads the news first.
-  if (!worldFile || !commandFile) {
-    console.Write(layout::kPressEnter);
-    console.SkipLine();
-  }
-  world.LoadRoom(worldFile);
+  if (!worldFile_ || !commandFile_) presenter_.WaitForEnter();
+  world_.LoadRoom(worldFile_);
 }
 
 int Game::PlayTurn() {
-  Console& console = *trio.console;
   turnStart_ = CaptureDay();
   const int dayStarts = dayStarts_;
-  if (CheckEndOfDay(*this)) {
+  if (CheckEndOfDay()) {
     ForgetEndedDay();
     end_ = End::kGameOver;
     return 1;
@@ -62,37 +52,27 @@ int Game::PlayTurn() {
     ForgetEndedDay();
     turnStart_ = dayStart_;
   }
-  if (keepEveryTurn && keptAtPrompt_ != turnStart_) {
-    // A failure is told when the game is left (KeepDay at the end), and so
-    // is where another game's day went.
-    std::vector<std::string> told;
-    if (KeepIfTouched(told)) {
-      keptAtPrompt_ = turnStart_;
-      toldAtPrompts_.insert(toldAtPrompts_.end(), told.begin(), told.end());
-    }
-  }
+  KeepAtPrompt();
 
-  lastCommand = CommandTable::ReadCommand(*this);
+  TypedCommand command = ReadCommand();
   // When the input has run out there is nobody left to play: the game ends
   // as quit ends it, the exit prompt on a clear screen.
-  if (console.InputEnded() && line.empty()) {
-    console.ClearScreen();
+  if (presenter_.InputEnded() && command.line.empty()) {
     end_ = End::kInputEnded;
     return 1;
   }
-  console.ClearScreen();
-  if (lastCommand == command::kAgain) {
-    if (!RepeatLastLine()) return 0;
-  } else if (!line.empty()) {
-    againLine_ = line;
+  if (command.number == command::kAgain) {
+    if (!RepeatLastLine(command)) return 0;
+  } else if (!command.line.empty()) {
+    againLine_ = command.line;
   }
   const DayState beforeCommand = CaptureDay();
-  if (CommandHandler handler = HandlerFor(lastCommand)) (this->*handler)();
-  if (lastCommand == command::kQuit) return 1;
-  RememberTurn(beforeCommand);
+  if (CommandHandler handler = HandlerFor(command.number)) (this->*handler)(command);
+  if (command.number == command::kQuit) return 1;
+  RememberTurn(beforeCommand, command);
   // The next turn clears the screen for the ending; what this command
   // answered stays until the player has read it.
-  if (clock.DayIsOver()) HoldLastAnswer(trio);
+  if (clock_.DayIsOver()) presenter_.HoldLastAnswer();
   return 0;
 }
 
@@ -109,7 +89,7 @@ Game::CommandHandler Game::HandlerFor(int number) {
     handlers[command::kWait] = &Game::WaitCommand;
     handlers[command::kQuit] = &Game::QuitCommand;
     handlers[command::kLook] = &Game::LookCommand;
-    handlers[command::kInventory] = &Game::ShowBackpack;
+    handlers[command::kInventory] = &Game::BackpackCommand;
     handlers[command::kRestart] = &Game::RestartCommand;
     handlers[command::kTalk] = &Game::TalkCommand;
     handlers[command::kHelp] = &Game::HelpCommand;
@@ -122,65 +102,156 @@ Game::CommandHandler Game::HandlerFor(int number) {
   return kHandlers[static_cast<std::size_t>(number)];
 }
 
-void Game::ShowTurnScreen() {
-  world.LoadRoom(worldFile);
-  world.ShowRoom();
-  trio.console->SetAttribute(kBlackOnRed);
-  ShowWatch(trio, clock);
-  UpdateTimeFlags(*this);
-  ShowRoomStatus(*this);
-  ShowWallet(trio, money);
+DayState Game::CaptureDay() const {
+  DayState day;
+  day.hour = clock_.Hour();
+  day.minute = clock_.Minute();
+  day.room = world_.CurrentRoom();
+  day.recordRoom = world_.RecordRoom();
+  day.flags = flags_;
+  day.money = money_;
+  day.backpack = inventory_.Items();
+  day.talkNode = npcDialog_.NodeTag();
+  day.talkChoice = npcDialog_.LastChoice();
+  return day;
 }
 
-void Game::RememberTurn(const DayState& beforeCommand) {
-  if (lastCommand == command::kUndo || CaptureDay() == beforeCommand) return;
+bool Game::DayFits(const DayState& day) {
+  Room record;
+  NpcNode node;
+  auto isRoom = [&](const std::string& room) {
+    return !room.starts_with(kLookSectionPrefix) && ReadRoomRecord(worldFile_, room, record);
+  };
+  return isRoom(day.room) && (day.recordRoom.empty() || isRoom(day.recordRoom)) &&
+         (day.talkNode.empty() || npcDialog_.FindNode(day.talkNode, node));
+}
+
+bool Game::ApplyDay(const DayState& day) {
+  if (!DayFits(day)) return false;
+  Room record;
+  if (!day.recordRoom.empty()) ReadRoomRecord(worldFile_, day.recordRoom, record);
+  NpcNode node;
+  if (!day.talkNode.empty()) npcDialog_.FindNode(day.talkNode, node);
+  clock_.Set(day.hour, day.minute);
+  world_.Recall(day.room, std::move(record), day.recordRoom);
+  flags_ = day.flags;
+  money_ = day.money;
+  inventory_.Clear();
+  for (ItemId item : day.backpack) inventory_.AddItem(item);
+  npcDialog_.Recall(day.talkNode, std::move(node), day.talkChoice);
+  return true;
+}
+
+bool Game::CheckEndOfDay() {
+  if (!DayHasEnded(clock_, flags_)) return false;
+  const std::optional<Ending> ending = EndingFor(world_.CurrentRoom(), flags_);
+  presenter_.TellEnding(ending);
+  if (!ending) return false;
+  if (ending->then != Aftermath::kRestart) return true;
+  RestartDay();
+  return false;
+}
+
+void Game::ShowTurnScreen() {
+  ShowScene();
+  UpdateTimeFlags(clock_.Hour(), clock_.Minute(), flags_);
+  ShowRoomStatus();
+  presenter_.ShowWallet(money_);
+}
+
+void Game::ShowScene() {
+  world_.LoadRoom(worldFile_);
+  world_.StepOntoPorch();
+  presenter_.ShowRoom(world_.CurrentRecord());
+  presenter_.ShowWatch(clock_);
+}
+
+void Game::ShowRoomStatus() {
+  const RoomStatus status = RoomStatusAt(world_.CurrentRoom(), flags_);
+  presenter_.ShowStatus(status);
+  if (!status.killer) return;
+  flags_[flag::playerDied] = 1;
+  presenter_.ShowDeath(status.killer->deathPassage);
+  RestartDay();
+  ShowScene();
+}
+
+void Game::RestartDay() {
+  // Only the restaurant tip, the last flag, is carried into the new day.
+  static_assert(flag::restaurantKnown == StoryFlags::kCount - 1);
+  for (int number = 0; number < flag::restaurantKnown; ++number) flags_[number] = 0;
+  inventory_.Clear();
+  money_ = kStartingMoney;
+  world_.SetRoom(room::kStartofGame);
+  clock_.Reset();
+  NoteDayStart();
+}
+
+TypedCommand Game::ReadCommand() {
+  const std::string typed = presenter_.AskCommand(
+      [this](std::string_view beforeCursor) { return CompleteCommandLine(beforeCursor); },
+      kLongestCommandLine);
+  return CommandTable::Read(typed, commandFile_);
+}
+
+Completion Game::CompleteCommandLine(std::string_view beforeCursor) {
+  return tarrow::CompleteCommandLine(
+      {commandFile_, world_.CurrentRecord(), flags_, inventory_.Items()}, beforeCursor);
+}
+
+void Game::RememberTurn(const DayState& beforeCommand, const TypedCommand& command) {
+  if (command.number == command::kUndo || CaptureDay() == beforeCommand) return;
   if (history_.size() == kMostTurnsKept) history_.pop_front();
-  history_.emplace_back(turnStart_, line);
+  history_.emplace_back(turnStart_, command.line);
   dayTouched_ = true;
 }
 
-void Game::InvalidCommand() { ShowShortAnswer(trio, "That is not a valid command!\n"); }
-
-void Game::MoveCommand() {
-  const MoveResult move = world.Move(lastCommand, flags);
-  if (move.entered) world.LoadRoom(worldFile);
-  ShowMove(trio, world, move, lastCommand);
-  clock.AddMinutes(move.entered ? Clock::kStepMinutes : 0);
+void Game::InvalidCommand(const TypedCommand&) {
+  presenter_.SayBrief("That is not a valid command!\n");
 }
 
-// Nothing is taken when the answer cannot be placed.
-void Game::TakeCommand() {
-  if (!trio.TryPlaceAt(0, layout::kAnswerRow)) return;
-  const ItemOutcome taken = inventory.TakeItem(object, world.CurrentRoom(), flags);
-  ShowTake(trio, taken);
-  clock.AddMinutes(taken.minutes);
+void Game::MoveCommand(const TypedCommand& command) {
+  const MoveResult move = world_.Move(command.number, flags_);
+  if (move.entered) world_.LoadRoom(worldFile_);
+  if (move.entered || move.showsRoomAgain) world_.StepOntoPorch();
+  presenter_.ShowMove(move, world_.CurrentRecord(), EntryLine(move, command.number));
+  clock_.AddMinutes(move.entered ? Clock::kStepMinutes : 0);
 }
 
-void Game::WaitCommand() {
-  ShowShortAnswer(trio, "5 minutes have passed.");
-  clock.AddMinutes(Clock::kStepMinutes);
+// Nothing is taken when the answer cannot be shown.
+void Game::TakeCommand(const TypedCommand& command) {
+  if (!presenter_.ReadyForTake()) return;
+  const ItemOutcome taken = inventory_.TakeItem(command.object, world_.CurrentRoom(), flags_);
+  presenter_.ShowTake(taken);
+  clock_.AddMinutes(taken.minutes);
 }
 
-void Game::QuitCommand() { end_ = End::kQuit; }
-
-void Game::LookCommand() { ShowLook(trio, world.Look(worldFile, object)); }
-
-void Game::RestartCommand() {
-  RestartDay(*this);
-  ShowUseAnswer(trio, "You just restarted the game!!!");
+void Game::WaitCommand(const TypedCommand&) {
+  presenter_.SayBrief("5 minutes have passed.");
+  clock_.AddMinutes(Clock::kStepMinutes);
 }
 
-void Game::HelpCommand() { ShowHelp(*trio.console); }
+void Game::QuitCommand(const TypedCommand&) { end_ = End::kQuit; }
 
-bool Game::RepeatLastLine() {
+void Game::LookCommand(const TypedCommand& command) {
+  presenter_.ShowLook(world_.Look(worldFile_, command.object));
+}
+
+void Game::RestartCommand(const TypedCommand&) {
+  RestartDay();
+  presenter_.SayRestarted("You just restarted the game!!!");
+}
+
+void Game::HelpCommand(const TypedCommand&) { presenter_.ShowHelp(HelpBoxKind::kInGame); }
+
+void Game::BackpackCommand(const TypedCommand&) { presenter_.ShowBackpack(inventory_.Items()); }
+
+bool Game::RepeatLastLine(TypedCommand& command) {
   if (againLine_.empty()) {
-    ShowShortAnswer(trio, "There is no command to do again.");
+    presenter_.SayBrief("There is no command to do again.");
     return false;
   }
-  line = againLine_;
-  CommandTable::Split(line, verb, object);
-  CommandTable::ApplySingleLetterRule(verb);
-  lastCommand = CommandTable::Lookup(commandFile, verb);
+  command = CommandTable::Read(againLine_, commandFile_);
   return true;
 }
 
@@ -196,48 +267,6 @@ void Game::ForgetEndedDay() {
   saves_.Forget();
 }
 
-DayState Game::CaptureDay() const {
-  DayState day;
-  day.hour = clock.Hour();
-  day.minute = clock.Minute();
-  day.room = world.CurrentRoom();
-  day.recordRoom = world.RecordRoom();
-  day.flags = flags;
-  day.money = money;
-  for (const InventoryNode* node = inventory.First(); node != nullptr; node = node->next.get()) {
-    day.backpack.push_back(node->item);
-  }
-  day.talkNode = npcDialog.NodeTag();
-  day.talkChoice = npcDialog.LastChoice();
-  return day;
-}
-
-bool Game::DayFits(const DayState& day) {
-  Room record;
-  NpcNode node;
-  auto isRoom = [&](const std::string& room) {
-    return !room.starts_with(kLookSectionPrefix) && ReadRoomRecord(worldFile, room, record);
-  };
-  return isRoom(day.room) && (day.recordRoom.empty() || isRoom(day.recordRoom)) &&
-         (day.talkNode.empty() || npcDialog.FindNode(day.talkNode, node));
-}
-
-bool Game::ApplyDay(const DayState& day) {
-  if (!DayFits(day)) return false;
-  Room record;
-  if (!day.recordRoom.empty()) ReadRoomRecord(worldFile, day.recordRoom, record);
-  NpcNode node;
-  if (!day.talkNode.empty()) npcDialog.FindNode(day.talkNode, node);
-  clock.Set(day.hour, day.minute);
-  world.Recall(day.room, std::move(record), day.recordRoom);
-  flags = day.flags;
-  money = day.money;
-  inventory.Clear();
-  for (ItemId item : day.backpack) inventory.AddItem(item);
-  npcDialog.Recall(day.talkNode, std::move(node), day.talkChoice);
-  return true;
-}
-
 std::optional<DayState> Game::DayToContinue(std::vector<std::string>& notice) {
   return saves_.ReadKept([this](const DayState& day) { return DayFits(day); }, notice);
 }
@@ -249,9 +278,19 @@ bool Game::Resume(const DayState& day) {
   return true;
 }
 
+void Game::KeepAtPrompt() {
+  if (!keepEveryTurn_ || keptAtPrompt_ == turnStart_) return;
+  // A failure is told when the game is left (KeepDay at the end), and so
+  // is where another game's day went.
+  std::vector<std::string> told;
+  if (!KeepIfTouched(told)) return;
+  keptAtPrompt_ = turnStart_;
+  toldAtPrompts_.insert(toldAtPrompts_.end(), told.begin(), told.end());
+}
+
 bool Game::KeepIfTouched(std::vector<std::string>& told) {
   if (end_ == End::kGameOver) return true;
-  if (!dayTouched_ && flags.IsClear(flag::restaurantKnown)) return true;
+  if (!dayTouched_ && flags_.IsClear(flag::restaurantKnown)) return true;
   return saves_.Keep(turnStart_, told);
 }
 
@@ -261,95 +300,87 @@ std::vector<std::string> Game::KeepDay() {
   return told;
 }
 
-void Game::SaveCommand() { ShowAnswer(trio, saves_.Save(object, turnStart_)); }
+void Game::SaveCommand(const TypedCommand& command) {
+  presenter_.SayAnswer(saves_.Save(command.object, turnStart_));
+}
 
-void Game::RestoreCommand() {
+void Game::RestoreCommand(const TypedCommand& command) {
   std::string message;
   const std::optional<DayState> day = saves_.Restore(
-      object, [this](const DayState& d) { return DayFits(d); }, message);
+      command.object, [this](const DayState& d) { return DayFits(d); }, message);
   if (day && ApplyDay(*day)) {
-    ShowEntryLine(trio, message);
+    presenter_.SayRestored(message);
   } else {
-    ShowAnswer(trio, message);
+    presenter_.SayAnswer(message);
   }
 }
 
-void Game::UndoCommand() {
+void Game::UndoCommand(const TypedCommand&) {
   if (history_.empty() || !ApplyDay(history_.back().first)) {
-    ShowAnswer(trio, "Nothing to take back.");
+    presenter_.SayAnswer("Nothing to take back.");
     return;
   }
-  ShowAnswer(trio, "Taken back: " + history_.back().second);
+  presenter_.SayAnswer("Taken back: " + history_.back().second);
   history_.pop_back();
 }
 
 // The telephone while it rings, the car where it stands, a carried item or
 // one lying here, and last the fixed things of the room.
-void Game::UseCommand() {
-  const std::string room = world.CurrentRoom();
-  trio.MoveTo(0, layout::kUseAnswerRow);
-  std::uint8_t& restaurantKnown = flags[flag::restaurantKnown];
-  if (AllHeldBy(kPhoneUnanswered, flags) && object.starts_with(kPhoneWord) && room == kPhoneRoom) {
-    trio.MoveTo(0, 0);
-    npcDialog.Talk(room, flags, money, restaurantKnown, inventory);
-    clock.AddMinutes(Clock::kStepMinutes);
-    flags[flag::phoneAnswered] = 1;
+void Game::UseCommand(const TypedCommand& command) {
+  const std::string room = world_.CurrentRoom();
+  const std::string& object = command.object;
+  presenter_.BeginUse();
+  std::uint8_t& restaurantKnown = flags_[flag::restaurantKnown];
+  if (UseHoldsTalk(object, room, flags_)) {
+    presenter_.BeginPhoneCall();
+    npcDialog_.Talk(presenter_, room, flags_, money_, restaurantKnown, inventory_);
+    clock_.AddMinutes(Clock::kStepMinutes);
+    flags_[flag::phoneAnswered] = 1;
   } else if (object.starts_with("car") && World::CarIsHere(room)) {
     DriveCar();
-  } else if (const ItemOutcome used = inventory.UseItem(object, room, flags, money); used.handled) {
-    ShowUse(trio, used);
-    clock.AddMinutes(used.minutes);
+  } else if (const ItemOutcome used = inventory_.UseItem(object, room, flags_, money_);
+             used.handled) {
+    presenter_.ShowUse(used);
+    clock_.AddMinutes(used.minutes);
   } else {
-    const SceneryUse use = Scenery::Use(object, world.SceneryWords(), room, flags);
-    if (ShowSceneryUse(trio, use)) Scenery::Apply(use, clock, flags, world, money);
+    const SceneryUse use = Scenery::Use(object, world_.UsableWords(), room, flags_);
+    if (presenter_.ShowSceneryUse(use) && use.Happens()) {
+      Scenery::Apply(use, clock_, flags_, world_, money_);
+    }
   }
   // A use may have taken the player somewhere else.
-  world.LoadRoom(worldFile);
+  world_.LoadRoom(worldFile_);
 }
 
 void Game::DriveCar() {
-  Console& console = *trio.console;
-  console.SetAttribute(kBrightGreen);
-  console.ClearScreen();
-  ShowWatch(trio, clock);
-  const bool restaurantKnown = flags.IsSet(flag::restaurantKnown);
+  presenter_.BeginDrive(clock_);
+  const bool restaurantKnown = flags_.IsSet(flag::restaurantKnown);
+  const std::string menu = World::DriveMenu(restaurantKnown);
   std::optional<Trip> trip;
   while (!trip) {
-    const std::optional<std::string> answer = AskDestination(trio, restaurantKnown);
-    if (answer) trip = World::PlanTrip(world.CurrentRoom(), *answer, restaurantKnown);
+    const std::optional<std::string> answer = presenter_.AskDestination(menu);
+    if (answer) trip = World::PlanTrip(world_.CurrentRoom(), *answer, restaurantKnown);
     // Nobody is left to answer: the menu is left without driving, the car
     // stays where it is and no time passes.
-    if (!trip && console.InputEnded()) break;
+    if (!trip && presenter_.InputEnded()) break;
   }
   if (trip) {
-    world.SetRoom(trip->destination);
-    clock.AddMinutes(trip->minutes);
-    if (trip->hours != 0) clock.AddHours(trip->hours);
+    world_.SetRoom(trip->destination);
+    clock_.AddMinutes(trip->minutes);
+    if (trip->hours != 0) clock_.AddHours(trip->hours);
   }
-  console.SetAttribute(kBrightWhite);
+  presenter_.EndDrive();
 }
 
-void Game::TalkCommand() {
-  const std::string room = world.CurrentRoom();
-  bool officer = flags.IsSet(flag::officerAtBusstop) && object.starts_with(kOfficerWord) &&
-                 room == room::kBusstop;
-  if (officer || (world.HasCharacter() && object == world.CharacterName())) {
-    const TalkResult talk =
-        npcDialog.Talk(room, flags, money, flags[flag::restaurantKnown], inventory);
-    if (!talk.refusal.empty()) ShowAnswer(trio, talk.refusal);
+void Game::TalkCommand(const TypedCommand& command) {
+  const std::string room = world_.CurrentRoom();
+  const std::string& object = command.object;
+  const std::string character = world_.HasCharacter() ? world_.CharacterName() : "";
+  if (TalkReaches(object, room, character, flags_)) {
+    const TalkResult talk = npcDialog_.Talk(presenter_, room, flags_, money_,
+                                            flags_[flag::restaurantKnown], inventory_);
+    if (!talk.refusal.empty()) presenter_.SayAnswer(talk.refusal);
   }
-}
-
-void Game::ShowBackpack() {
-  Console& console = *trio.console;
-  console.ClearScreen();
-  ShowBackpackList(console, inventory);
-  trio.MoveTo(trio.cursor.col, layout::kBackpackEnterRow);
-  console.Write("\n");
-  console.Write(layout::kPressEnter);
-  console.ReadChar();
-  console.DiscardTypeAhead();
-  console.ClearScreen();
 }
 
 }  // namespace tarrow

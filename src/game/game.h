@@ -12,13 +12,13 @@
 #include <utility>
 #include <vector>
 
-#include "console/console_trio.h"
 #include "data/indexed_file.h"
+#include "game/command_table.h"
 #include "game/saved_day.h"
 #include "game/saved_days.h"
 #include "items/inventory.h"
 #include "npc/npc_dialog.h"
-#include "scenery/scenery.h"
+#include "present/presenter.h"
 #include "story/clock.h"
 #include "story/story_flags.h"
 #include "story/wallet.h"
@@ -27,15 +27,15 @@
 namespace tarrow {
 
 // All the state of one run: the data files searched during play, the clock,
-// the world, the backpack, the story flags and the money. Built once, before
-// the title menu; a restart of the day resets parts of it in place.
+// the world, the backpack, the story flags, the money and the saved days.
+// Built once, before the title menu; a restart of the day resets parts of
+// it in place. Everything the player is told goes through the presenter it
+// is given, and everything he answers comes from it.
 class Game {
  public:
-  static constexpr float kStartingMoney = ::tarrow::kStartingMoney;
-
   // `gameFiles` is the folder that holds the three data files; saved days
   // are kept in `saveFolder` (none: saving is off).
-  Game(Console& console, std::filesystem::path gameFiles,
+  Game(Presenter& presenter, std::filesystem::path gameFiles,
        std::optional<std::filesystem::path> saveFolder = std::nullopt);
 
   // Opens the world and command files and loads the first room.
@@ -48,10 +48,10 @@ class Game {
   enum class End { kNotYet, kGameOver, kQuit, kInputEnded };
   End HowItEnded() const { return end_; }
 
-  // Keeps the day as the kept day at every prompt where it differs from
-  // the day kept last, as KeepDay does at the end (where the program can be
-  // stopped without warning).
-  bool keepEveryTurn = false;
+  // From now on the day is kept as the kept day at every prompt where it
+  // differs from the day kept last, as KeepDay does at the end (where the
+  // program can be stopped without warning).
+  void KeepDayAtEveryPrompt() { keepEveryTurn_ = true; }
 
   // The day as it is now, and made the game's day again. ApplyDay reads
   // the room record and the conversation node first; when the day does not
@@ -73,63 +73,75 @@ class Game {
   // why it failed, or where another game's kept day went; nothing when all
   // went well or there was nothing to keep.
   std::vector<std::string> KeepDay();
-  // The day started again by a death or an ending: nothing of the day
-  // before can be taken back, and the kept day is gone.
-  void ForgetEndedDay();
-  // Called by every start of the day again, the restart command included.
-  void NoteDayStart();
-  // The car's menu at the stop street, asked until a place on offer is
-  // chosen, and the trip there.
-  void DriveCar();
-  // How many turns of this day undo can still take back.
-  std::size_t TurnsToTakeBack() const { return history_.size(); }
-
-  std::filesystem::path gameFiles;
-  data_file::IndexedFile worldFile;
-  std::ifstream commandFile;
-  ConsoleTrio trio;
-  Clock clock;
-  World world;
-  Inventory inventory;
-  NpcDialog npcDialog;
-  int lastCommand = 0;
-  std::string line;
-  std::string verb;
-  std::string object;
-  StoryFlags flags;
-  float money = kStartingMoney;
 
  private:
   // What the turn does for a command number; none for a number that names
   // no command.
-  using CommandHandler = void (Game::*)();
+  using CommandHandler = void (Game::*)(const TypedCommand&);
   static CommandHandler HandlerFor(int command);
-  void InvalidCommand();
-  void MoveCommand();
-  void TakeCommand();
-  void UseCommand();
-  void WaitCommand();
-  void QuitCommand();
-  void LookCommand();
-  void ShowBackpack();
-  void RestartCommand();
-  void TalkCommand();
-  void HelpCommand();
-  void SaveCommand();
-  void RestoreCommand();
-  void UndoCommand();
+  void InvalidCommand(const TypedCommand&);
+  void MoveCommand(const TypedCommand& command);
+  void TakeCommand(const TypedCommand& command);
+  void UseCommand(const TypedCommand& command);
+  void WaitCommand(const TypedCommand&);
+  void QuitCommand(const TypedCommand&);
+  void LookCommand(const TypedCommand& command);
+  void BackpackCommand(const TypedCommand&);
+  void RestartCommand(const TypedCommand&);
+  void TalkCommand(const TypedCommand& command);
+  void HelpCommand(const TypedCommand&);
+  void SaveCommand(const TypedCommand& command);
+  void RestoreCommand(const TypedCommand& command);
+  void UndoCommand(const TypedCommand&);
 
+  // The first step of a turn. When the day has ended the ending it earned
+  // is told, and a losing one starts the day again. True when the game is
+  // over; false when the day goes on (also when it has just been started
+  // again).
+  bool CheckEndOfDay();
   // The screen of the turn before its prompt: the room, the watch, who is
   // here (which may be a killer: the day then starts again) and the wallet.
   void ShowTurnScreen();
+  // The top of the turn's screen: the room, read again, and the watch.
+  void ShowScene();
+  // Who and what is here; a killer's strike, the death and the day started
+  // again.
+  void ShowRoomStatus();
+  // Starts the day again: 9:00 on the porch with $500.00, an empty backpack
+  // and every story flag cleared except `restaurantKnown`.
+  void RestartDay();
+  // Called by every start of the day again, the restart command included.
+  void NoteDayStart();
+  // The day started again by a death or an ending: nothing of the day
+  // before can be taken back, and the kept day is gone.
+  void ForgetEndedDay();
+  // The prompt, and the command of the line typed there.
+  TypedCommand ReadCommand();
+  Completion CompleteCommandLine(std::string_view beforeCursor);
+  // The car's menu at the stop street, asked until a place on offer is
+  // chosen, and the trip there.
+  void DriveCar();
   // The command that `again` repeats, read from the line it repeats.
-  bool RepeatLastLine();
+  bool RepeatLastLine(TypedCommand& command);
   // Keeps the day as it was before a command that changed it, for undo.
-  void RememberTurn(const DayState& beforeCommand);
+  void RememberTurn(const DayState& beforeCommand, const TypedCommand& command);
+  // Keeps the day at the prompt, when the game keeps it at every prompt.
+  void KeepAtPrompt();
   // Keeps the day in progress as the kept day when there is one (a day
   // touched, not ended by the game's end): false when that failed, and
   // `told` gets what to tell.
   bool KeepIfTouched(std::vector<std::string>& told);
+
+  Presenter& presenter_;
+  std::filesystem::path gameFiles_;
+  data_file::IndexedFile worldFile_;
+  std::ifstream commandFile_;
+  Clock clock_;
+  World world_;
+  Inventory inventory_;
+  NpcDialog npcDialog_;
+  StoryFlags flags_;
+  float money_ = kStartingMoney;
 
   End end_ = End::kNotYet;
   // The day as this turn found it, before anything of the turn ran: what
@@ -145,7 +157,8 @@ class Game {
   bool dayTouched_ = false;
   std::string againLine_;
   SavedDays saves_;
-  // The day last kept at a prompt (keepEveryTurn), and what keeping it
+  bool keepEveryTurn_ = false;
+  // The day last kept at a prompt (keepEveryTurn_), and what keeping it
   // there had to tell (another game's day set aside), told at the end.
   std::optional<DayState> keptAtPrompt_;
   std::vector<std::string> toldAtPrompts_;

@@ -2,13 +2,11 @@
 
 // The backpack: what is carried, and taking, using and handing over items.
 
-#include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "console/console_trio.h"
 #include "items/catalogue.h"
 
 namespace tarrow {
@@ -32,27 +30,18 @@ struct ItemOutcome {
   int minutes = 0;
 };
 
-// One carried item; the name is copied in when the item is packed.
-struct InventoryNode {
-  ItemId item = NoItem;
-  std::array<char, 32> name{};
-  std::unique_ptr<InventoryNode> next;
-};
-
 // The backpack: the carried items in the order they arrived, copies
 // allowed.
 class Inventory {
  public:
-  explicit Inventory(Console& console) : trio_(console) {}
-  ~Inventory() { Clear(); }
-  Inventory(const Inventory&) = delete;
-  Inventory& operator=(const Inventory&) = delete;
-
+  // Packs an item of the catalogue (0 to 30).
   void AddItem(ItemId id);
   // Takes out the earliest copy of the item, if any.
   void RemoveItem(ItemId id);
   bool HasItem(ItemId id) const;
-  void Clear();
+  void Clear() { items_.clear(); }
+  // What is carried, in the order it arrived.
+  const std::vector<ItemId>& Items() const { return items_; }
 
   // The take command: handled when something was taken (or searched).
   ItemOutcome TakeItem(std::string_view word, std::string_view roomId, StoryFlags& flags);
@@ -61,17 +50,16 @@ class Inventory {
   ItemOutcome UseItem(std::string_view word, std::string_view roomId, StoryFlags& flags,
                       float& money);
   // A conversation hands an item over (kNpcGive) or takes it (kNpcTake).
-  void NPCResult(NpcAction action, ItemId item, StoryFlags& flags);
-
-  const InventoryNode* First() const { return first_.get(); }
+  // A fault of the caller (an action or an item this cannot handle) is
+  // returned, worded for the player; nothing when there is none.
+  std::string_view NPCResult(NpcAction action, ItemId item, StoryFlags& flags);
 
  private:
   // The carried item sold to the pawn broker: the item out of the backpack
   // and its price into `money`; the outcome tells the sale.
   ItemOutcome SellItem(ItemId id, StoryFlags& flags, float& money);
 
-  ConsoleTrio trio_;
-  std::unique_ptr<InventoryNode> first_;
+  std::vector<ItemId> items_;
 };
 
 }  // namespace tarrow

@@ -13,12 +13,8 @@ constexpr std::string_view kBadAction = "ERR: You didn't send NPCResult a valid 
 
 }  // namespace
 
-void Inventory::NPCResult(NpcAction action, ItemId item, StoryFlags& flags) {
-  Console& console = *trio_.console;
-  if (action != kNpcGive && action != kNpcTake) {
-    console.Write(kBadAction);
-    return;
-  }
+std::string_view Inventory::NPCResult(NpcAction action, ItemId item, StoryFlags& flags) {
+  if (action != kNpcGive && action != kNpcTake) return kBadAction;
   // A number that is no item of the catalogue cannot be packed; it is
   // reported like any other item this operation has no flag for.
   const bool known = item >= 0 && item < kItemCount;
@@ -26,11 +22,9 @@ void Inventory::NPCResult(NpcAction action, ItemId item, StoryFlags& flags) {
   if (action == kNpcTake) RemoveItem(item);
   int storyFlag = kNoItemFlag;
   if (known) storyFlag = action == kNpcGive ? OwnedFlag(item) : BrokerFlag(item);
-  if (storyFlag == kNoItemFlag) {
-    console.Write(kUnknownItem);
-  } else {
-    flags[storyFlag] = 1;
-  }
+  if (storyFlag == kNoItemFlag) return kUnknownItem;
+  flags[storyFlag] = 1;
+  return {};
 }
 
 }  // namespace tarrow

@@ -7,8 +7,8 @@
 
 #include "items/inventory.h"
 #include "story/flag_condition.h"
+#include "story/rooms.h"
 #include "story/story_flags.h"
-#include "world/rooms.h"
 
 namespace tarrow {
 

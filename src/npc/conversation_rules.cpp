@@ -166,6 +166,19 @@ const TalkRow* FindTalkRow(std::string_view room, const StoryFlags& flags) {
   return nullptr;
 }
 
+bool TalkReaches(std::string_view object, std::string_view room, std::string_view character,
+                 const StoryFlags& flags) {
+  const TalkRow* row = FindTalkRow(room, flags);
+  if (row == nullptr) return false;
+  return (!character.empty() && object == character) ||
+         (!row->title.empty() && object.starts_with(row->title));
+}
+
+bool UseHoldsTalk(std::string_view object, std::string_view room, const StoryFlags& flags) {
+  const TalkRow* row = FindTalkRow(room, flags);
+  return row != nullptr && !row->usedThing.empty() && object.starts_with(row->usedThing);
+}
+
 const OutcomeRule* FindOutcomeRule(int position, std::string_view target) {
   for (const OutcomeRule& rule : kOutcomeRules) {
     if (rule.positions.Has(position) && rule.target == target) return &rule;
@@ -308,8 +321,7 @@ std::optional<float> PriceOfAnswer(std::string_view node, int position, std::str
   return std::nullopt;
 }
 
-std::string_view ReplyOfAnswer(const AnswerStep& step, const std::array<std::string, 6>& answers,
-                               int position) {
+std::string_view ReplyOfAnswer(const AnswerStep& step, const NodeAnswers& answers, int position) {
   if (!step.reply.empty()) return step.reply;
   return answers[static_cast<std::size_t>(position - 1)];
 }

@@ -10,14 +10,17 @@
 
 #include "items/catalogue.h"
 #include "story/flag_condition.h"
+#include "story/rooms.h"
 #include "story/story_flags.h"
-#include "world/rooms.h"
 
 // The facts of the conversations that the program itself holds: who starts
 // which conversation where, and what choosing an answer does beyond moving
 // to the node it names. The talk loop carries them out; the data file
 // checker reads them to check the conversation file against them.
 namespace tarrow {
+
+// The tags that the six answers of a conversation node lead to.
+using NodeAnswers = std::array<std::string, 6>;
 
 // Tags with a meaning of their own in the talk loop and the outcomes.
 namespace npc_tag {
@@ -39,6 +42,11 @@ inline constexpr std::string_view kPhoneRoom = room::kLivingRoom;
 // One row of the talk table: in `room`, when the flags hold, the
 // conversation starts at `node` and `marks` is set. A row without a node
 // refuses instead, with its message below the room (or silently).
+//
+// The talk command reaches the row's person by the room's character name,
+// or by `title` when the row has one (the word the typed name begins
+// with). A row with a `usedThing` is no person: using that thing (a word
+// that begins the use command's object) holds the conversation.
 struct TalkRow {
   std::string_view room;
   FlagIs when[3] = {};
@@ -47,18 +55,20 @@ struct TalkRow {
   // Says its piece and walks on: the first node is shown, nothing is asked.
   bool closesAtOnce = false;
   std::string_view refusal = {};
+  std::string_view title = {};
+  std::string_view usedThing = {};
 };
 
-// The officer answers to his title, a word the talk command's object
-// begins with, while he walks the bus stop.
-inline constexpr std::string_view kOfficerWord = "officer";
-// Using a thing whose word begins with this answers the telephone while it
-// rings unanswered in the phone room.
-inline constexpr std::string_view kPhoneWord = "phone";
+// The officer answers to his title while he walks the bus stop.
+inline constexpr std::string_view kOfficerTitle = "officer";
 
 // Tried in order; the first row whose room and flags hold decides.
 inline constexpr TalkRow kTalkTable[] = {
-    {.room = kPhoneRoom, .when = {On(flag::phoneRinging)}, .node = "<phonefriend>"},
+    // The telephone, answered by using it while it rings unanswered.
+    {.room = kPhoneRoom,
+     .when = {On(flag::phoneRinging), Off(flag::phoneAnswered)},
+     .node = "<phonefriend>",
+     .usedThing = "phone"},
     {.room = room::kBusstop,
      .when = {On(flag::scalperAtBusstop), Off(flag::scalperTalked)},
      .node = "<Scalper>",
@@ -70,10 +80,12 @@ inline constexpr TalkRow kTalkTable[] = {
      .when = {On(flag::officerAtBusstop), Off(flag::officerTalked)},
      .node = "<BusOfficer>",
      .marks = flag::officerTalked,
-     .closesAtOnce = true},
+     .closesAtOnce = true,
+     .title = kOfficerTitle},
     {.room = room::kBusstop,
      .when = {On(flag::officerAtBusstop), On(flag::officerTalked)},
-     .refusal = "You have no reason to talk to him again.\n"},
+     .refusal = "You have no reason to talk to him again.\n",
+     .title = kOfficerTitle},
     {.room = room::kPawnShop, .node = "<pawnbrokerfirst>"},
     {.room = room::kBlackMarket, .node = "<dirtybroker>"},
     {.room = room::kFairgroundsFront,
@@ -106,6 +118,16 @@ inline constexpr TalkRow kTalkTable[] = {
 // The row that decides a talk in `room` with these flags; nullptr when
 // there is nobody to talk to.
 const TalkRow* FindTalkRow(std::string_view room, const StoryFlags& flags);
+
+// Whether "talk `object`" in `room` reaches somebody: the room's character
+// by name (`character`, empty for nobody), or the person of the talk table
+// by his title.
+bool TalkReaches(std::string_view object, std::string_view room, std::string_view character,
+                 const StoryFlags& flags);
+
+// Whether "use `object`" in `room` holds a conversation: a thing of the
+// talk table used.
+bool UseHoldsTalk(std::string_view object, std::string_view room, const StoryFlags& flags);
 
 // ---------------------------------------------------------------------------
 // What the answers do.
@@ -241,8 +263,7 @@ std::optional<float> PriceOfAnswer(std::string_view node, int position, std::str
 
 // The reply of an answer once its step is taken: the step's own, or else
 // the answer at the same position of the node now current (`answers`).
-std::string_view ReplyOfAnswer(const AnswerStep& step, const std::array<std::string, 6>& answers,
-                               int position);
+std::string_view ReplyOfAnswer(const AnswerStep& step, const NodeAnswers& answers, int position);
 
 // What the talk loop does with a reply.
 enum class ReplyMove {
@@ -261,7 +282,7 @@ ReplyMove MoveOfReply(std::string_view reply);
 // node before) and its money.
 struct AnswerContext {
   std::string_view lastChoice;
-  const std::array<std::string, 6>& previousAnswers;
+  const NodeAnswers& previousAnswers;
   float moneyAtStart;
   float charge;
 };

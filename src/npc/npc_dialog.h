@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "console/console_trio.h"
 #include "data/indexed_file.h"
 #include "npc/conversation_rules.h"
+#include "npc/talk_view.h"
 
 namespace tarrow {
 
@@ -23,7 +23,7 @@ struct StoryFlags;
 // six answers lead to.
 struct NpcNode {
   std::string text;
-  std::array<std::string, 6> answers;
+  NodeAnswers answers;
 };
 
 // Reads the node tagged `tag` from the conversation file. False, leaving
@@ -52,27 +52,33 @@ class NpcDialog {
   // file can ever be equal to it.
   static constexpr std::string_view kNoAnswer = "no answer";
 
-  NpcDialog(Console& console, const std::filesystem::path& conversationFile);
+  // What is said, at the start of a conversation, when the conversation
+  // file could not be opened.
+  static constexpr std::string_view kNoFile = "Failed to open npc file!\n";
 
+  explicit NpcDialog(const std::filesystem::path& conversationFile);
+
+  // Goes to the node tagged `tag`; a tag the file lacks leaves the node
+  // where it was.
   void LoadNode(const std::string& tag);
-  void ShowNode();
 
-  // Asks for the player's answer, carries out what choosing it does (money
-  // owed, items handed over, flags) and moves to the node it leads to. The
-  // reply tells the talk loop how to go on: "<quit>" ends the conversation.
-  std::string ChooseAnswer(StoryFlags& flags, std::uint8_t& restaurantKnown, Inventory& inventory);
+  // Asks `view` for the player's answer, carries out what choosing it does
+  // (money owed, items handed over, flags) and moves to the node it leads
+  // to. The reply tells the talk loop how to go on: "<quit>" ends the
+  // conversation.
+  std::string ChooseAnswer(TalkView& view, StoryFlags& flags, std::uint8_t& restaurantKnown,
+                           Inventory& inventory);
 
-  // Holds the conversation of whoever is in `roomId` now, which settles the
-  // money only once the player has left it. Not held when there is nobody to
-  // talk to, or when he refuses (his words are the caller's to show).
-  TalkResult Talk(std::string roomId, StoryFlags& flags, float& money,
+  // Holds the conversation of whoever is in `roomId` now, shown by `view`
+  // and answered through it; the money is settled only once the player has
+  // left it. Not held when there is nobody to talk to, or when he refuses
+  // (his words are the caller's to show).
+  TalkResult Talk(TalkView& view, std::string roomId, StoryFlags& flags, float& money,
                   std::uint8_t& restaurantKnown, Inventory& inventory);
 
   // Takes what the conversation cost off the player's money.
   void ApplyCharge(float& money) const;
 
-  const NpcNode& Current() const { return node_; }
-  const std::array<std::string, 6>& PreviousAnswers() const { return previousAnswers_; }
   const std::string& LastChoice() const { return lastChoice_; }
   // The tag of the node last read (empty before any): with LastChoice, what
   // a conversation leaves behind for the next one.
@@ -82,23 +88,18 @@ class NpcDialog {
   // Stands at `node` (read by the caller; tag empty for none) with the
   // choice last made, as a saved day had them.
   void Recall(std::string tag, NpcNode node, std::string lastChoice);
-  float MoneyAtStart() const { return moneyAtStart_; }
-  float Charge() const { return charge_; }
 
  private:
-  // A line break, the message and a line break.
-  void Say(std::string_view message);
-
   // Carries out what choosing answer `position`, which names `chosen`, does
-  // with the money owed, the items and the flags; returns where it leads.
-  AnswerStep ApplyOutcome(int position, const std::string& chosen, StoryFlags& flags,
-                          std::uint8_t& restaurantKnown, Inventory& inventory);
+  // with the money owed, the items and the flags, telling `view` what the
+  // player is told; returns where it leads.
+  AnswerStep ApplyOutcome(TalkView& view, int position, const std::string& chosen,
+                          StoryFlags& flags, std::uint8_t& restaurantKnown, Inventory& inventory);
 
-  ConsoleTrio trio_;
   data_file::IndexedFile file_;
   NpcNode node_;
   std::string nodeTag_;
-  std::array<std::string, 6> previousAnswers_;
+  NodeAnswers previousAnswers_;
   std::string lastChoice_;
   float moneyAtStart_ = 0.0f;
   float charge_ = 0.0f;

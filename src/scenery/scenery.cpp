@@ -1,10 +1,9 @@
 #include "scenery/scenery.h"
 
 #include "story/clock.h"
+#include "story/rooms.h"
 #include "story/story_flags.h"
-#include "world/rooms.h"
 #include "world/word_lists.h"
-#include "world/world.h"
 
 namespace tarrow {
 
@@ -66,13 +65,26 @@ constexpr std::array<std::string_view, Scenery::kScheduleLines> kBusSchedule = {
 };
 static_assert(FitsWidth(kBusSchedule, Scenery::kScheduleWidth));
 
+// What the chest in the attic holds at the start of the day, in the order
+// its page lists it, and the flag that tells each taken out.
+struct ChestThing {
+  ItemId item;
+  int taken;
+};
+constexpr ChestThing kChest[] = {
+    {item::kAtari, flag::atariTakenFromBox},
+    {item::kFrogger, flag::froggerTakenFromBox},
+    {item::kPong, flag::pongTakenFromBox},
+    {item::kPitfall, flag::pitfallTakenFromBox},
+};
+
 bool Applies(const SceneryRow& row, std::string_view roomId, const StoryFlags& flags) {
   return (row.room.empty() || row.room == roomId) && AllHeldBy(row.when, flags);
 }
 
 }  // namespace
 
-SceneryUse Scenery::Use(std::string_view word, const std::array<std::string, 10>& sceneryWords,
+SceneryUse Scenery::Use(std::string_view word, const SceneryWords& sceneryWords,
                         std::string_view roomId, const StoryFlags& flags) {
   if (word_list::HoldsNothing(sceneryWords)) return {.kind = SceneryUse::Kind::kNothingUsable};
   // The list ends at its "end" entry; typing end itself therefore reaches
@@ -90,7 +102,7 @@ SceneryUse Scenery::Use(std::string_view word, const std::array<std::string, 10>
   return {.kind = SceneryUse::Kind::kNotListed};
 }
 
-SceneryUse Scenery::UseObject(const std::array<std::string, 10>& sceneryWords, int position,
+SceneryUse Scenery::UseObject(const SceneryWords& sceneryWords, int position,
                               std::string_view roomId, const StoryFlags& flags) {
   SceneryUse use{.kind = SceneryUse::Kind::kListed};
   if (position < 0 || position >= static_cast<int>(sceneryWords.size())) return use;
@@ -102,10 +114,9 @@ SceneryUse Scenery::UseObject(const std::array<std::string, 10>& sceneryWords, i
     }
   }
   if (use.row != nullptr && use.row->page == SceneryPage::kChest) {
-    if (flags.IsClear(flag::atariTakenFromBox)) use.chest.push_back("Atari\n");
-    if (flags.IsClear(flag::froggerTakenFromBox)) use.chest.push_back("Frogger\n");
-    if (flags.IsClear(flag::pongTakenFromBox)) use.chest.push_back("Pong\n");
-    if (flags.IsClear(flag::pitfallTakenFromBox)) use.chest.push_back("Pitfall");
+    for (const ChestThing& thing : kChest) {
+      if (flags.IsClear(thing.taken)) use.chest.push_back(thing.item);
+    }
   }
   return use;
 }
@@ -123,5 +134,7 @@ void Scenery::Apply(const SceneryUse& use, Clock& clock, StoryFlags& flags, Worl
 std::span<const std::string_view> Scenery::Newspaper() { return kNewspaper; }
 
 std::span<const std::string_view> Scenery::BusSchedule() { return kBusSchedule; }
+
+ItemId Scenery::LastInChest() { return std::end(kChest)[-1].item; }
 
 }  // namespace tarrow

@@ -8,12 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "items/catalogue.h"
 #include "scenery/scenery_table.h"
+#include "world/world.h"
 
 namespace tarrow {
 
 class Clock;
-class World;
 struct StoryFlags;
 
 // What a use of a word that is not an item comes to.
@@ -28,8 +29,11 @@ struct SceneryUse {
   // when no row's conditions hold right now: nothing happens and nothing
   // is said.
   const SceneryRow* row = nullptr;
-  // For the chest's page: the cartridges still inside, each as printed.
-  std::vector<std::string_view> chest = {};
+  // For the chest's page: the things still inside, in the page's order.
+  std::vector<ItemId> chest = {};
+
+  // Whether the use happens: a listed thing with a row that holds now.
+  bool Happens() const { return kind == Kind::kListed && row != nullptr; }
 };
 
 // Using the fixed things of a room: the newspaper, the tour bus, the
@@ -53,12 +57,12 @@ class Scenery {
 
   // The use command for a word that is not an item: finds the word in the
   // room's list of usable things and what using it does now.
-  static SceneryUse Use(std::string_view word, const std::array<std::string, 10>& sceneryWords,
+  static SceneryUse Use(std::string_view word, const SceneryWords& sceneryWords,
                         std::string_view roomId, const StoryFlags& flags);
 
   // What using the thing at `position` of the room's list does now. A
   // thing whose conditions do not hold right now does nothing.
-  static SceneryUse UseObject(const std::array<std::string, 10>& sceneryWords, int position,
+  static SceneryUse UseObject(const SceneryWords& sceneryWords, int position,
                               std::string_view roomId, const StoryFlags& flags);
 
   // Takes the time and money a use costs and makes its changes: where the
@@ -69,6 +73,8 @@ class Scenery {
   // The pages' lines, unpadded.
   static std::span<const std::string_view> Newspaper();
   static std::span<const std::string_view> BusSchedule();
+  // The last thing the chest's page can list: its line has no line end.
+  static ItemId LastInChest();
 };
 
 }  // namespace tarrow

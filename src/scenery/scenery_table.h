@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "story/flag_condition.h"
+#include "story/rooms.h"
 #include "story/story_flags.h"
-#include "world/rooms.h"
 
 // What the fixed things of the rooms do when used: one row per case, tried
 // top to bottom; the first row whose word, room and flags all match is the

@@ -6,9 +6,6 @@ namespace tarrow {
 
 namespace {
 
-constexpr int kCreditsFrameMs = 100;
-constexpr int kCreditsHoldMs = 4000;
-
 std::string RoleLine(std::string_view role, std::string_view name) {
   std::string line(13, ' ');
   line += role;
@@ -65,36 +62,6 @@ const CreditsPageLines& TheEndPage() {
     return lines;
   }();
   return page;
-}
-
-void SlideIn(Console& console, const CreditsPageLines& page) {
-  for (int s = static_cast<int>(page.size()) - 1; s >= 0; --s) {
-    console.ClearScreen();
-    if (s == 0) console.SetAttribute(kBrightCyan);
-    for (std::size_t j = static_cast<std::size_t>(s); j < page.size(); ++j) {
-      console.Write(page[j] + "\n");
-    }
-    if (s > 0) {
-      console.FramePause(kCreditsFrameMs);
-    } else {
-      console.Pause(kCreditsFrameMs);
-    }
-  }
-}
-
-void RollCredits(Console& console) {
-  console.SetAttribute(kBrightBlue);
-  SlideIn(console, EndCreditsPage());
-  console.Pause(kCreditsHoldMs);
-  console.SetAttribute(kBrightCyan);
-  SlideIn(console, TheEndPage());
-  // The key presses stay invisible: black on black.
-  console.SetAttribute(kBlackOnBlack);
-  // Keys pressed while the credits rolled are not an answer to this page;
-  // waiting for Enter takes one typed line, whatever it holds.
-  console.DiscardTypeAhead();
-  console.SkipLine();
-  console.SetAttribute(kBrightWhite);
 }
 
 }  // namespace tarrow

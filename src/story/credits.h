@@ -1,13 +1,10 @@
 #pragma once
 
-// The credits: the names, the pages that show them, and the slide-in that
-// brings a page down from the top of the screen.
+// The credits: the names and the pages that show them.
 
 #include <array>
 #include <string>
 #include <string_view>
-
-#include "console/console.h"
 
 namespace tarrow {
 
@@ -32,13 +29,5 @@ const CreditsPageLines& CreditsPage();
 const CreditsPageLines& EndCreditsPage();
 // "The End" and the thanks.
 const CreditsPageLines& TheEndPage();
-
-// A page slides down from the top, its last line first, one line a frame;
-// the last frame, the whole page, is drawn in bright cyan.
-void SlideIn(Console& console, const CreditsPageLines& page);
-
-// The end credits: the names, then "The End", each page sliding down from
-// the top; waits for Enter with the typing hidden.
-void RollCredits(Console& console);
 
 }  // namespace tarrow

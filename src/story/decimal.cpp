@@ -277,15 +277,14 @@ std::string Shortest(float value) {
   return text + plain;
 }
 
-bool Read(std::string_view text, float& value) {
-  // Longer texts are not numbers this program wrote.
-  constexpr std::size_t kLongest = 200;
+namespace {
+
+// The digits and the power of ten of a decimal text ("-" excluded): digits,
+// a point anywhere among them, then perhaps "e" and a power of at most four
+// digits. False for anything else.
+bool ParseDecimal(std::string_view text, Decimal& d) {
   constexpr int kLongestExponent = 4;
-  if (text.empty() || text.size() > kLongest) return false;
   std::size_t at = 0;
-  const bool negative = text[0] == '-';
-  if (negative) ++at;
-  Decimal d;
   bool point = false;
   bool anyDigit = false;
   for (; at < text.size() && (IsDigit(text[at]) || text[at] == '.'); ++at) {
@@ -315,31 +314,48 @@ bool Read(std::string_view text, float& value) {
     d.exponent += negativePower ? -power : power;
   }
   DropTrailingZeros(d);
-  std::uint32_t bits = 0;
+  return true;
+}
+
+// The bits of the float nearest to d (ties to the even one); false when d
+// is beyond the largest float.
+bool NearestFloatBits(const Decimal& d, std::uint32_t& bits) {
+  bits = 0;
   const long magnitude = static_cast<long>(d.digits.size()) + d.exponent;
   // Far beyond the largest float, or far below half the smallest: no
   // search needed.
   if (!d.digits.empty() && magnitude > 40) return false;
-  if (!d.digits.empty() && magnitude >= -46) {
-    // The largest float not above d...
-    std::uint32_t low = 0;
-    std::uint32_t high = kInfinityBits - 1;
-    while (low < high) {
-      const std::uint32_t middle = low + (high - low + 1) / 2;
-      const Binary m = Split(middle);
-      if (Compare(Exact(m.mantissa, m.exponent), d) <= 0) {
-        low = middle;
-      } else {
-        high = middle - 1;
-      }
+  if (d.digits.empty() || magnitude < -46) return true;
+  // The largest float not above d...
+  std::uint32_t low = 0;
+  std::uint32_t high = kInfinityBits - 1;
+  while (low < high) {
+    const std::uint32_t middle = low + (high - low + 1) / 2;
+    const Binary m = Split(middle);
+    if (Compare(Exact(m.mantissa, m.exponent), d) <= 0) {
+      low = middle;
+    } else {
+      high = middle - 1;
     }
-    // ...or the one after it, whichever is nearer.
-    const Binary below = Split(low);
-    const int side = Compare(d, Exact(2 * std::uint64_t{below.mantissa} + 1, below.exponent - 1));
-    bits = low;
-    if (side > 0 || (side == 0 && (low & 1) == 1)) bits = low + 1;
-    if (bits == kInfinityBits) return false;
   }
+  // ...or the one after it, whichever is nearer.
+  const Binary below = Split(low);
+  const int side = Compare(d, Exact(2 * std::uint64_t{below.mantissa} + 1, below.exponent - 1));
+  bits = low;
+  if (side > 0 || (side == 0 && (low & 1) == 1)) bits = low + 1;
+  return bits != kInfinityBits;
+}
+
+}  // namespace
+
+bool Read(std::string_view text, float& value) {
+  // Longer texts are not numbers this program wrote.
+  constexpr std::size_t kLongest = 200;
+  if (text.empty() || text.size() > kLongest) return false;
+  const bool negative = text[0] == '-';
+  Decimal d;
+  std::uint32_t bits = 0;
+  if (!ParseDecimal(text.substr(negative ? 1 : 0), d) || !NearestFloatBits(d, bits)) return false;
   value = FloatOf(bits | (negative ? 0x80000000u : 0));
   return true;
 }

@@ -46,17 +46,4 @@ std::string HelpBox(HelpBoxKind kind) {
   return box;
 }
 
-void ShowHelpBox(Console& console, HelpBoxKind kind) {
-  console.SetAttribute(kBrightRed);
-  console.Write(HelpBox(kind));
-  console.SetAttribute(kBlackOnBlack);
-  console.SkipLine();
-  console.SetAttribute(kBrightWhite);
-}
-
-void ShowHelp(Console& console) {
-  ShowHelpBox(console, HelpBoxKind::kInGame);
-  console.ClearScreen();
-}
-
 }  // namespace tarrow

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "world/rooms.h"
+#include "story/rooms.h"
 #include "world/world.h"
 
 namespace tarrow {

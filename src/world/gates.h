@@ -6,13 +6,14 @@
 #include <string_view>
 
 #include "story/flag_condition.h"
+#include "story/rooms.h"
 #include "story/story_flags.h"
-#include "world/rooms.h"
+#include "world/word_lists.h"
 
 namespace tarrow {
 
+// The words of the exits that are gates (word_list::kNone: no way at all).
 namespace exit_word {
-inline constexpr std::string_view kNoWay = "None";
 inline constexpr std::string_view kPawnDoor = "pawn";
 inline constexpr std::string_view kGuide = "guide";
 inline constexpr std::string_view kGuard = "Guard";
@@ -60,7 +61,7 @@ inline constexpr Gate kGates[] = {
     // name, like any exit word.
     {.word = exit_word::kPawnDoor, .when = kPawnGateOpen, .leadsTo = exit_word::kPawnDoor},
     {.word = exit_word::kPawnDoor, .refusal = gate_text::kPawnDoorShut, .showsRoomAgain = true},
-    {.word = exit_word::kNoWay, .refusal = gate_text::kNoWay, .showsRoomAgain = true},
+    {.word = word_list::kNone, .refusal = gate_text::kNoWay, .showsRoomAgain = true},
     {.word = exit_word::kGuide,
      .when = {Off(flag::withTourGroup)},
      .leadsTo = room::kIndianGravesite},

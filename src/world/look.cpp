@@ -17,7 +17,7 @@ LookAnswer World::Look(std::istream& worldFile, const std::string& object) const
   if (word_list::HoldsNothing(room_.look)) return {.kind = LookAnswer::Kind::kNothing};
   bool listed = false;
   for (const std::string& word : word_list::Words(room_.look)) {
-    if (word == word_list::kNothing) return {.kind = LookAnswer::Kind::kNothing};
+    if (word == word_list::kNone) return {.kind = LookAnswer::Kind::kNothing};
     if (word.compare(0, object.size(), object) == 0 && word.size() >= object.size()) {
       listed = true;
       break;

@@ -1,8 +1,9 @@
 #pragma once
 
-// The markers of a room record's word lists, its scenery words and its look
-// words: a list that holds nothing starts with "None"; any other holds the
-// room's words followed by "end", which also fills the slots left over.
+// The markers of a room record's words: "None" for nothing (a list that
+// holds nothing starts with it, an exit that leads nowhere and a room with
+// nobody to talk to are it); the room's words in a list are followed by
+// "end", which also fills the slots left over.
 
 #include <algorithm>
 #include <span>
@@ -11,12 +12,13 @@
 
 namespace tarrow::word_list {
 
-inline constexpr std::string_view kNothing = "None";
+// The world file's word for nothing: no words, no way, nobody.
+inline constexpr std::string_view kNone = "None";
 inline constexpr std::string_view kEnd = "end";
 
 // Whether the list says that nothing is here.
 inline bool HoldsNothing(std::span<const std::string> list) {
-  return !list.empty() && list.front() == kNothing;
+  return !list.empty() && list.front() == kNone;
 }
 
 // The room's words: those before the first "end"; none when the list holds
@@ -28,6 +30,6 @@ inline std::span<const std::string> Words(std::span<const std::string> list) {
 }
 
 // Whether a word is a marker, which nobody means to type.
-inline bool IsMarker(std::string_view word) { return word == kNothing || word == kEnd; }
+inline bool IsMarker(std::string_view word) { return word == kNone || word == kEnd; }
 
 }  // namespace tarrow::word_list

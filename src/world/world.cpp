@@ -1,8 +1,7 @@
 #include "world/world.h"
 
 #include "data/data_file.h"
-#include "world/highlight.h"
-#include "world/rooms.h"
+#include "story/rooms.h"
 
 namespace tarrow {
 
@@ -51,47 +50,25 @@ void World::Recall(std::string room, Room record, std::string recordRoom) {
   room_ = std::move(record);
   room_.identifier = std::move(room);
   recordRoom_ = std::move(recordRoom);
-  moved_ = false;
 }
 
-std::string World::DisplayName(std::string_view identifier) {
-  if (identifier == room::kStartofGame) identifier = room::kPorch;
+std::string World::SpacedName(std::string_view identifier) {
   std::string name;
   for (char ch : identifier) {
-    if (IsUpper(ch) && !name.empty()) name += ' ';
+    if (IsUpper(ch)) name += ' ';
     name += ch;
   }
   return name;
 }
 
-void World::ShowRoom() {
-  Console& console = *trio_.console;
+std::string World::DisplayName(std::string_view identifier) {
+  std::string name = SpacedName(identifier == room::kStartofGame ? room::kPorch : identifier);
+  if (!name.empty() && name.front() == ' ') name.erase(0, 1);
+  return name;
+}
+
+void World::StepOntoPorch() {
   if (room_.identifier == room::kStartofGame) room_.identifier = room::kPorch;
-  trio_.MoveTo(0, layout::kRoomHeaderRow);
-  console.SetAttribute(kYellow);
-  std::string header = "[";
-  for (char ch : room_.identifier) {
-    if (IsUpper(ch)) header += ' ';
-    header += ch;
-  }
-  console.Write(header + " ]\n");
-  console.Write(layout::kRule + "\n");
-  console.SetAttribute(kBrightCyan);
-  console.Write("\n");
-
-  // The description up to its closing "*", its highlighted words green,
-  // each run of one colour written at once.
-  highlight::ForEachDescriptionRun(room_.description,
-                                   [&](std::string_view run, bool green, std::size_t) {
-                                     console.SetAttribute(green ? kBrightGreen : kBrightCyan);
-                                     if (!run.empty()) console.Write(run);
-                                   });
-  console.Write("\n");
-
-  console.SetAttribute(kYellow);
-  trio_.MoveTo(0, layout::kClosingRuleRow);
-  console.Write(layout::kRule);
-  console.SetAttribute(kBrightWhite);
 }
 
 }  // namespace tarrow

@@ -10,22 +10,25 @@
 #include <string_view>
 #include <vector>
 
-#include "console/console_trio.h"
-#include "console/screen_layout.h"
-#include "world/rooms.h"
+#include "story/rooms.h"
+#include "world/word_lists.h"
 
 namespace tarrow {
 
 struct StoryFlags;
+
+// A room's words for its usable things, and for what can be looked at.
+using SceneryWords = std::array<std::string, 10>;
+using LookWords = std::array<std::string, 6>;
 
 // The current room's record, as the world file holds it.
 struct Room {
   std::string identifier;
   std::string description;  // with one closing "*" appended
   std::string north, south, east, west;
-  std::array<std::string, 10> scenery;
+  SceneryWords scenery;
   std::string character;
-  std::array<std::string, 6> look;
+  LookWords look;
 };
 
 // What a move through an exit came to: where the player stands afterwards,
@@ -43,6 +46,11 @@ struct MoveResult {
 // most exits name the next room; a few are gates, which the story flags
 // open or keep shut (see kGates).
 MoveResult DecideMove(const Room& room, int direction, const StoryFlags& flags);
+
+// How the player came into the room a move through `direction` entered:
+// "You just entered the Kitchen from the west."; empty when the move
+// entered no room or went no way of the four.
+std::string EntryLine(const MoveResult& move, int direction);
 
 // A trip by car: where it ends and what it costs.
 struct Trip {
@@ -74,23 +82,28 @@ inline constexpr std::string_view kLookSectionPrefix = "look";
 bool ReadRoomRecord(std::istream& file, const std::string& identifier, Room& room,
                     bool* complete = nullptr);
 
-// The current room. Only its identifier is kept between turns; its record
-// is read again from the world file whenever it is needed.
+// The current room: where the player stands, and the record read for it
+// from the world file (read again at every turn; a room the file lacks
+// keeps the record of the room before).
 class World {
  public:
-  explicit World(Console& console) : trio_(console) { room_.identifier = room::kStartofGame; }
+  World() { room_.identifier = room::kStartofGame; }
 
   void LoadRoom(std::istream& worldFile);
-  void ShowRoom();
+  // The room is being shown. The first screen is shown as the porch, and
+  // from the moment it is shown the player stands on the porch (its record
+  // stays until the next is read).
+  void StepOntoPorch();
 
   std::string CurrentRoom() const { return room_.identifier; }
   void SetRoom(std::string_view identifier) { room_.identifier = identifier; }
-  const std::array<std::string, 10>& SceneryWords() const { return room_.scenery; }
+  const SceneryWords& UsableWords() const { return room_.scenery; }
   std::string CharacterName() const { return room_.character; }
   // Whether somebody to talk to is named for the room: "None" is nobody,
   // and so is a name missing from a record cut short.
-  bool HasCharacter() const { return !room_.character.empty() && room_.character != kNobody; }
-  static constexpr std::string_view kNobody = "None";
+  bool HasCharacter() const {
+    return !room_.character.empty() && room_.character != word_list::kNone;
+  }
   const Room& CurrentRecord() const { return room_; }
   // The room whose record is loaded: the current room, or the room the
   // player stood in before, when the current one has no record (or has not
@@ -99,15 +112,17 @@ class World {
   // Puts the player in `room` with the record of `recordRoom` (read by the
   // caller, empty for none), as a saved day had them.
   void Recall(std::string room, Room record, std::string recordRoom);
-  // A room's name as its header shows it: "Downtown Main" for DowntownMain.
+  // A room's identifier with a blank before each capital: " Downtown Main"
+  // for DowntownMain, as the room's header shows it.
+  static std::string SpacedName(std::string_view identifier);
+  // A room's name as the messages say it: "Downtown Main" for DowntownMain,
+  // "Porch" for the first screen.
   static std::string DisplayName(std::string_view identifier);
 
   // Walks through the exit of `direction` (1 north, 2 south, 3 east,
   // 4 west) as DecideMove says: the player stands where the result says
   // afterwards. The record of a room entered is not read yet.
   MoveResult Move(int direction, const StoryFlags& flags);
-  // Whether the last Move entered a room.
-  bool Moved() const;
 
   // The car. The rooms where it stands and can be used.
   static std::vector<std::string_view> CarRooms();
@@ -127,8 +142,6 @@ class World {
   LookAnswer Look(std::istream& worldFile, const std::string& object) const;
 
  private:
-  ConsoleTrio trio_;
-  bool moved_ = false;
   Room room_;
   std::string recordRoom_;
 };

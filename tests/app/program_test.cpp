@@ -6,8 +6,11 @@
 #include <ostream>
 #include <vector>
 
-#include "app/artwork.h"
 #include "game/game.h"
+#include "present/artwork.h"
+#include "present/screen_presenter.h"
+#include "present/title_page.h"
+#include "story/credits.h"
 #include "support/fixtures.h"
 
 namespace tarrow {
@@ -48,7 +51,7 @@ const char* const kTitleHelpRows[26] = {
 TEST(TitleMenu, LastFrameStandsFromRowOneInGreenWithThePromptOnRow29) {
   MemoryConsole mc;
   mc.io().Type("1\n");
-  EXPECT_EQ(TitleMenu(mc.console), 1);
+  EXPECT_EQ(ScreenPresenter(mc.console).AskTitleChoice({}), 1);
 
   const Screen& shown = mc.io().Prompts().at(0);
   for (int row = 0; row <= 6; ++row) EXPECT_EQ(shown.RowText(row), "") << row;
@@ -70,7 +73,7 @@ TEST(TitleMenu, SlidesInFromTheTopInBlueOneRowAFrame) {
   MemoryConsole mc;
   mc.io().RecordFrames(true);
   mc.io().Type("1\n");
-  TitleMenu(mc.console);
+  ScreenPresenter(mc.console).AskTitleChoice({});
 
   EXPECT_EQ(mc.io().Pauses(), std::vector<int>(29, 70));
   const auto& frames = mc.io().Frames();
@@ -93,10 +96,10 @@ TEST(TitleMenu, SlidesInFromTheTopInBlueOneRowAFrame) {
 TEST(TitleMenu, StillShowsTheLastFrameAtOnce) {
   MemoryConsole animated;
   animated.io().Type("1\n");
-  EXPECT_EQ(TitleMenu(animated.console), 1);
+  EXPECT_EQ(ScreenPresenter(animated.console).AskTitleChoice({}), 1);
   MemoryConsole still;
   still.io().Type("1\n");
-  EXPECT_EQ(TitleMenu(still.console, TitleMotion::kStill), 1);
+  EXPECT_EQ(ScreenPresenter(still.console).AskTitleChoice({.motion = TitleMotion::kStill}), 1);
 
   EXPECT_TRUE(still.io().Pauses().empty());
   const Screen& shown = still.io().Prompts().at(0);
@@ -116,7 +119,7 @@ TEST(TitleMenu, OnlyTheDigitsOneToFourChooseAndTheRestOfTheLineIsDropped) {
   mc.io().Type("x9 0\n");  // wrong characters redraw the menu
   mc.io().Type("2abc\n");  // 2 chooses; "abc" is thrown away
   mc.io().Type("next\n");
-  EXPECT_EQ(TitleMenu(mc.console), 2);
+  EXPECT_EQ(ScreenPresenter(mc.console).AskTitleChoice({}), 2);
   EXPECT_EQ(mc.console.ReadLine(), "next");
   EXPECT_EQ(mc.console.CurrentAttribute(), kBrightWhite);
   EXPECT_EQ(mc.screen().RowText(24), "");  // the screen was cleared
@@ -124,14 +127,14 @@ TEST(TitleMenu, OnlyTheDigitsOneToFourChooseAndTheRestOfTheLineIsDropped) {
 
 TEST(TitleMenu, EndOfInputChoosesQuit) {
   MemoryConsole mc;
-  EXPECT_EQ(TitleMenu(mc.console), 4);
+  EXPECT_EQ(ScreenPresenter(mc.console).AskTitleChoice({}), 4);
 }
 
 TEST(HelpScreen, DrawsTheFramedBoxInRedAndHidesTheTyping) {
   MemoryConsole mc;
   mc.io().Type("anything\n");
   mc.console.ClearScreen();
-  HelpScreen(mc.console);
+  ScreenPresenter(mc.console).ShowHelp(HelpBoxKind::kTitleMenu);
   const Screen& shown = mc.io().Prompts().at(0);
   for (int row = 0; row < 26; ++row) {
     EXPECT_EQ(shown.Text(0, row, 79), kTitleHelpRows[row]) << "row " << row;
@@ -148,7 +151,7 @@ TEST(HelpScreen, DrawsTheFramedBoxInRedAndHidesTheTyping) {
 TEST(CreditsScreen, LastFrameShowsTheRolesAndNamesInCyan) {
   MemoryConsole mc;
   mc.io().Type("\n");
-  CreditsScreen(mc.console);
+  ScreenPresenter(mc.console).ShowCredits();
   EXPECT_EQ(mc.io().Pauses(), std::vector<int>(26, 100));
   const Screen& shown = mc.io().Prompts().at(0);
   const CreditNames& c = kCreditNames;
@@ -181,7 +184,7 @@ TEST(CreditsScreen, FirstFrameShowsOnlyTheLastLineInBlue) {
   MemoryConsole mc;
   mc.io().RecordFrames(true);
   mc.io().Type("\n");
-  CreditsScreen(mc.console);
+  ScreenPresenter(mc.console).ShowCredits();
   const Screen& first = mc.io().Frames().at(0);
   EXPECT_EQ(first.RowText(0),
             "                                                                     ver 1.0.0.3");
@@ -292,15 +295,14 @@ TEST_P(LoadFilesMessages, NameEachFileNotOpenedThenWaitForEnter) {
   MemoryConsole mc;
   mc.io().Type("\n");
   mc.io().Type("next\n");
-  Game game(mc.console, files.Path());
+  ScreenPresenter presenter(mc.console);
+  Game game(presenter, files.Path());
   game.LoadFiles();
   if (c.rows.empty()) {
     // All is well: nothing shown, nothing read.
     EXPECT_TRUE(mc.io().Prompts().empty());
     EXPECT_EQ(mc.screen().RowText(0), "");
     EXPECT_EQ(mc.io().UnreadBursts(), 2);
-    EXPECT_TRUE(game.worldFile.is_open());
-    EXPECT_TRUE(game.commandFile.is_open());
     return;
   }
   ASSERT_EQ(mc.io().Prompts().size(), 1u);
@@ -310,8 +312,6 @@ TEST_P(LoadFilesMessages, NameEachFileNotOpenedThenWaitForEnter) {
   }
   EXPECT_EQ(shown.RowText(static_cast<int>(c.rows.size())), "");
   EXPECT_EQ(mc.io().UnreadBursts(), 1);  // Enter taken, and only that
-  EXPECT_EQ(game.worldFile.is_open(), !(c.worldGone || c.worldFolder));
-  EXPECT_EQ(game.commandFile.is_open(), !(c.commandsGone || c.commandsFolder));
 }
 
 INSTANTIATE_TEST_SUITE_P(

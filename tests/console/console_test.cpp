@@ -88,8 +88,8 @@ TEST(ConsoleInput, EndOfInputIsStickyAndEndsEveryRead) {
   EXPECT_EQ(mc.console.ReadLine(), "last");
   EXPECT_TRUE(mc.console.InputEnded());
   mc.io().Type("more\n");  // nothing is read after the end
-  EXPECT_EQ(mc.console.ReadChar(), Console::kEndOfInput);
-  EXPECT_EQ(mc.console.ReadNonBlank(), Console::kEndOfInput);
+  EXPECT_EQ(mc.console.ReadChar(), key::kEndOfInput);
+  EXPECT_EQ(mc.console.ReadNonBlank(), key::kEndOfInput);
   EXPECT_EQ(mc.console.ReadLine(), "");
   mc.console.SkipLine();  // returns instead of waiting
 }
@@ -97,7 +97,7 @@ TEST(ConsoleInput, EndOfInputIsStickyAndEndsEveryRead) {
 TEST(ConsoleInput, ControlDOnAnEmptyLineEndsTheInput) {
   MemoryConsole mc;
   mc.io().Type("\x04");
-  EXPECT_EQ(mc.console.ReadChar(), Console::kEndOfInput);
+  EXPECT_EQ(mc.console.ReadChar(), key::kEndOfInput);
   EXPECT_TRUE(mc.console.InputEnded());
 }
 

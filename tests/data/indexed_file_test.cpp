@@ -129,7 +129,6 @@ TEST(IndexedFile, AnEditedFileIsSeen) {
   EXPECT_EQ(Lookup(indexed, "<New>"), (Found{true, "new room"}));
   EXPECT_EQ(Lookup(indexed, "<Room>"), (Found{true, "longer text than before"}));
   EXPECT_FALSE(Lookup(indexed, "<Other>").found);
-  EXPECT_EQ(indexed.TagCount(), 2u);
 }
 
 // A file that goes away is a failed lookup, not a crash; one that is not a

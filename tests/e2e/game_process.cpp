@@ -25,7 +25,7 @@ int MillisecondsLeft(Clock::time_point deadline) {
 
 GameProcess::GameProcess(const std::vector<std::string>& args,
                          const std::vector<std::pair<std::string, std::string>>& env,
-                         const std::string& program, const std::string& inputFile) {
+                         const std::string& program, const std::string& inputFile, Output output) {
   int in[2];
   int out[2];
   int err[2];
@@ -37,7 +37,8 @@ GameProcess::GameProcess(const std::vector<std::string>& args,
     const int input = inputFile.empty() ? in[0] : open(inputFile.c_str(), O_RDONLY);
     if (input < 0) _exit(126);
     dup2(input, 0);
-    dup2(out[1], 1);
+    dup2(output == Output::kFullDisk ? open("/dev/full", O_WRONLY) : out[1], 1);
+    if (output == Output::kReaderGone) signal(SIGPIPE, SIG_IGN);
     dup2(err[1], 2);
     for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
     for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
@@ -53,6 +54,10 @@ GameProcess::GameProcess(const std::vector<std::string>& args,
   in_ = in[1];
   if (!inputFile.empty()) CloseInput();
   outFd_ = out[0];
+  if (output != Output::kRead) {
+    close(outFd_);
+    outFd_ = -1;
+  }
   errFd_ = err[0];
   // A game that ended early must not end the test with SIGPIPE.
   signal(SIGPIPE, SIG_IGN);

@@ -18,13 +18,20 @@ namespace tarrow::e2e {
 // the process), never for a time; the limits only catch a game that hangs.
 class GameProcess {
  public:
+  // Where the game's standard output goes: a pipe the test reads (the
+  // transcript), a full disk (/dev/full), or a pipe whose reader has gone
+  // (the game inherits SIGPIPE ignored, as under some shells and
+  // supervisors, and sees EPIPE).
+  enum class Output { kRead, kFullDisk, kReaderGone };
+
   // Starts the built game with `args` and the environment variables `env`
   // set; its input is a pipe that Send writes to, or the file `inputFile`
   // when one is named. Another program (Wine, with the Windows game among
   // `args`) when `program` names one.
   GameProcess(const std::vector<std::string>& args,
               const std::vector<std::pair<std::string, std::string>>& env = {},
-              const std::string& program = {}, const std::string& inputFile = {});
+              const std::string& program = {}, const std::string& inputFile = {},
+              Output output = Output::kRead);
   ~GameProcess();
   GameProcess(const GameProcess&) = delete;
   GameProcess& operator=(const GameProcess&) = delete;

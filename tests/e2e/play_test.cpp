@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <string>
 
+#include "e2e/game_process.h"
 #include "e2e/pty_session.h"
 #include "e2e/restored.h"
 #include "e2e/seen.h"
@@ -203,32 +204,11 @@ TEST(PlayInATerminal, TooSmallWindowAsksToBeEnlargedThenPlays) {
 }
 
 TEST(PlayFromAFile, TranscriptHasTheScreensAndNoEscapes) {
-  char inName[] = "/tmp/tarrow-moves-XXXXXX";
-  int in = mkstemp(inName);
-  ASSERT_GE(in, 0);
-  std::string moves = "1\nwait\ninv\n\nquit\n\n";
-  ASSERT_EQ(write(in, moves.data(), moves.size()), static_cast<ssize_t>(moves.size()));
-  lseek(in, 0, SEEK_SET);
-  int pipeFds[2];
-  ASSERT_EQ(pipe(pipeFds), 0);
-  pid_t pid = fork();
-  if (pid == 0) {
-    dup2(in, 0);
-    dup2(pipeFds[1], 1);
-    close(pipeFds[0]);
-    const char* game = test_paths::GameBinary().c_str();
-    execl(game, game, static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(pipeFds[1]);
-  std::string out;
-  char buffer[4096];
-  for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;) out.append(buffer, n);
-  close(pipeFds[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  close(in);
-  unlink(inName);
+  GameProcess game({});
+  game.Send("1\nwait\ninv\n\nquit\n\n");
+  game.CloseInput();
+  const int status = game.Wait();
+  const std::string& out = game.Transcript();
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(out.find('\x1b'), std::string::npos);

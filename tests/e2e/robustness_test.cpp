@@ -2,20 +2,21 @@
 // random moves, answers and junk, played from a file, ends cleanly when the
 // file ends.
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "support/paths.h"
+#include "e2e/game_process.h"
 
 namespace {
+
+using tarrow::e2e::GameProcess;
 
 const std::vector<std::string> kLines = {"north",
                                          "south",
@@ -117,47 +118,20 @@ std::string Junk(std::mt19937& random) {
   return line;
 }
 
-// Plays `moves` through the built game; its wait status, or -1 when it had
-// not finished after `limit`. The transcript goes to `transcript`.
+// Plays `moves` (from a file) through the built game; its wait status, or
+// -1 when it had not finished after `limit`. The transcript goes to
+// `transcript`.
 int Play(const std::string& moves, std::chrono::seconds limit, std::string& transcript) {
-  char name[] = "/tmp/tarrow-random-XXXXXX";
-  int in = mkstemp(name);
-  if (in < 0) return -2;
-  if (write(in, moves.data(), moves.size()) != static_cast<ssize_t>(moves.size())) return -2;
-  lseek(in, 0, SEEK_SET);
-  int out[2];
-  if (pipe(out) != 0) return -2;
-  pid_t pid = fork();
-  if (pid == 0) {
-    dup2(in, 0);
-    dup2(out[1], 1);
-    close(out[0]);
-    const char* game = tarrow::test_paths::GameBinary().c_str();
-    execl(game, game, static_cast<char*>(nullptr));
-    _exit(127);
+  const std::string file =
+      ::testing::TempDir() + "tarrow-random-moves-" + std::to_string(getpid()) + ".txt";
+  {
+    std::ofstream out(file, std::ios::binary);
+    out << moves;
   }
-  close(out[1]);
-  close(in);
-  unlink(name);
-  auto deadline = std::chrono::steady_clock::now() + limit;
-  char buffer[65536];
-  for (;;) {
-    pollfd fd{out[0], POLLIN, 0};
-    if (poll(&fd, 1, 200) > 0) {
-      ssize_t n = read(out[0], buffer, sizeof buffer);
-      if (n <= 0) break;
-      transcript.append(buffer, static_cast<std::size_t>(n));
-    }
-    if (std::chrono::steady_clock::now() > deadline) {
-      kill(pid, SIGKILL);
-      waitpid(pid, nullptr, 0);
-      close(out[0]);
-      return -1;
-    }
-  }
-  close(out[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
+  GameProcess game({}, {}, {}, file);
+  const int status = game.Wait(limit);
+  transcript = game.Transcript();
+  std::remove(file.c_str());
   return status;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
 
 #include "support/fixtures.h"
 
@@ -92,6 +93,47 @@ INSTANTIATE_TEST_SUITE_P(Lines, Split,
                                            SplitCase{"inv", "inv", ""},
                                            SplitCase{" wait", "", "wait"},
                                            SplitCase{"use ", "use", ""}, SplitCase{"", "", ""}));
+
+}  // namespace
+}  // namespace tarrow
+
+namespace tarrow {
+namespace {
+
+// A typed line as the turn takes it: cut into verb and object, the single
+// letter made a capital, the verb looked up; 19 characters at most.
+TEST(ReadCommand, LineVerbObjectAndCommand) {
+  struct Case {
+    std::string typed;
+    std::string line;
+    std::string verb;
+    std::string object;
+    int number;
+  };
+  const Case cases[] = {
+      {"n", "n", "N", "", command::kNorth},
+      {"s", "s", "S", "", command::kSouth},
+      {"e", "e", "E", "", command::kEast},
+      {"w", "w", "W", "", command::kWest},
+      {"q", "q", "Q", "", command::kQuit},
+      {"x", "x", "X", "", command::kLook},
+      {"z", "z", "Z", "", command::kInvalid},
+      {"nn", "nn", "nn", "", command::kInvalid},
+      {"n north", "n north", "N", "north", command::kNorth},
+      {"look\tswing", "look\tswing", "look\tswing", "", command::kLook},
+      {"wait" + std::string(15, ' '), "wait" + std::string(15, ' '), "wait", std::string(14, ' '),
+       command::kWait},
+      {"wait" + std::string(16, ' '), "", "", "", command::kInvalid},
+  };
+  std::istringstream file(testing::ProjectFile("gamefiles/Cmds.txt"));
+  for (const Case& c : cases) {
+    const TypedCommand read = CommandTable::Read(c.typed, file);
+    EXPECT_EQ(read.line, c.line) << c.typed;
+    EXPECT_EQ(read.verb, c.verb) << c.typed;
+    EXPECT_EQ(read.object, c.object) << c.typed;
+    EXPECT_EQ(read.number, c.number) << c.typed;
+  }
+}
 
 }  // namespace
 }  // namespace tarrow

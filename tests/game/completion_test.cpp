@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "console/keys.h"
+#include "game/command_table.h"
 #include "game/game.h"
 #include "items/catalogue.h"
+#include "present/screen_presenter.h"
 #include "story/story_flags.h"
 #include "support/fixtures.h"
+#include "support/game_day.h"
 #include "support/world_files.h"
 
 namespace tarrow {
@@ -37,37 +41,35 @@ std::string CompletionWorld() {
 constexpr char kCompletionCommands[] =
     "look 11\ngaze 11\ntake 5\nuse 6\ntalk 14\nwait 9\ninv 12\ninventory 12\n";
 
+// What Tab offers in a room of the completion world.
 class CompletionTest : public ::testing::Test {
  protected:
-  CompletionTest() {
-    game.LoadFiles();
-    mc.console.ClearScreen();
+  void GoTo(const std::string& identifier) {
+    std::istringstream world(CompletionWorld());
+    ASSERT_TRUE(ReadRoomRecord(world, identifier, room));
+  }
+  Completion Complete(std::string_view before,
+                      std::string_view commandWords = kCompletionCommands) {
+    std::istringstream commands{std::string(commandWords)};
+    return CompleteCommandLine({commands, room, flags, carried}, before);
   }
 
-  void GoTo(const std::string& room) {
-    game.world.SetRoom(room);
-    game.world.LoadRoom(game.worldFile);
-    ASSERT_EQ(game.world.CurrentRecord().identifier, room);
-  }
-
-  GameFilesDir files{CompletionWorld(), kCompletionCommands};
-  MemoryConsole mc;
-  Game game{mc.console, files.Path()};
+  Room room;
+  StoryFlags flags;
+  std::vector<ItemId> carried;
 };
 
 TEST_F(CompletionTest, VerbsAreTheWordsOfTheCommandFileInItsOrder) {
   for (const char* before : {"", "lo", "inventory"}) {
-    Completion completion = CompleteCommandLine(game, before);
+    Completion completion = Complete(before);
     EXPECT_EQ(completion.wordStart, 0u);
     EXPECT_TRUE(completion.blankAfter);
     EXPECT_EQ(completion.words, (std::vector<std::string>{"look", "gaze", "take", "use", "talk",
                                                           "wait", "inv", "inventory"}));
   }
   // Another command file, other words.
-  files.Write("Cmds.txt", "north 1\nN 1\n? 15\n");
-  game.commandFile.close();
-  game.commandFile.open(files.Path() / "Cmds.txt");
-  EXPECT_EQ(CompleteCommandLine(game, "").words, (std::vector<std::string>{"north", "N", "?"}));
+  EXPECT_EQ(Complete("", "north 1\nN 1\n? 15\n").words,
+            (std::vector<std::string>{"north", "N", "?"}));
 }
 
 struct ObjectCase {
@@ -84,9 +86,9 @@ class ObjectWords : public CompletionTest, public ::testing::WithParamInterface<
 TEST_P(ObjectWords, ComeFromTheRoomAndTheBackpack) {
   const ObjectCase& c = GetParam();
   GoTo(c.room);
-  for (ItemId id : c.carried) game.inventory.AddItem(id);
-  for (int f : c.flagsSet) game.flags[f] = 1;
-  Completion completion = CompleteCommandLine(game, c.before);
+  carried = c.carried;
+  for (int f : c.flagsSet) flags[f] = 1;
+  Completion completion = Complete(c.before);
   EXPECT_EQ(completion.words, c.words);
   EXPECT_FALSE(completion.blankAfter);
   EXPECT_EQ(completion.wordStart, std::string_view(c.before).find(' ') + 1);
@@ -137,41 +139,16 @@ INSTANTIATE_TEST_SUITE_P(
         ObjectCase{"UnknownVerb", "TheAttic", {}, {}, "xyzzy ", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Whole turns with keys typed at the prompt.
-
-TEST_F(CompletionTest, TabCompletesTheLookWordOnTheFirstScreen) {
-  mc.io().TypeKeys({'l', 'o', '\t', 'n', 'e', 'w', 's', 'p', '\t', '\n'});
-  game.PlayTurn();
-  EXPECT_EQ(game.line, "look newspaper");
-  const Screen& screen = mc.screen();
-  EXPECT_EQ(screen.RowText(26), "The headline shouts.");
-  EXPECT_EQ(screen.At(4, 26).attr, kBrightWhite);  // "headline"
-  ASSERT_EQ(mc.io().Prompts().size(), 1u);
-}
-
-TEST_F(CompletionTest, AmbiguousObjectCyclesAndTheChosenOneIsTaken) {
-  GoTo("TheAttic");
-  // "p": Pitfall and Pong; the first Tab has nothing to add, the second
-  // shows Pitfall.
-  mc.io().TypeKeys({'t', 'a', 'k', 'e', ' ', 'p', '\t', '\t', '\n'});
-  game.PlayTurn();
-  EXPECT_EQ(game.line, "take pitfall");
-  EXPECT_EQ(mc.screen().RowText(26),
-            "Remembering ancient frustrations, you take Pitfall from the box.");
-  EXPECT_TRUE(game.flags.IsSet(flag::pitfallTakenFromBox));
-}
-
 // An item's names are one thing: Tab gives its shortest name that begins
 // with what is typed and fits in the 19 characters of a command, else its
 // shortest name; never a line that the game would refuse as too long.
-struct FittingCase {
-  const char* typed;
-  ItemId carried;
-  const char* line;
-};
-
 TEST_F(CompletionTest, CompletesOnlyToALineTheGameAccepts) {
-  const FittingCase cases[] = {
+  struct Case {
+    const char* typed;
+    ItemId carried;
+    const char* line;
+  };
+  const Case cases[] = {
       {"use al", item::kFairPass, "use fair pass"},          // not all-day fair pass (21)
       {"use dig", item::kElectriphone, "use electriphone"},  // not digitech electriphone
       {"use wax", item::kWaxSample, "use wax-o-matic"},      // not wax-o-matic sample (22)
@@ -179,23 +156,62 @@ TEST_F(CompletionTest, CompletesOnlyToALineTheGameAccepts) {
       {"use les paulio g", item::kGuitar, "use guitar"},     // les paulio guitar is too long
   };
   GoTo("TheAttic");
-  for (const FittingCase& c : cases) {
-    game.inventory.Clear();
-    game.inventory.AddItem(c.carried);
-    std::vector<int> keys(c.typed, c.typed + std::string_view(c.typed).size());
-    keys.insert(keys.end(), {'\t', '\t', '\n'});
-    mc.io().TypeKeys(keys);
-    game.PlayTurn();
-    EXPECT_EQ(game.line, c.line) << c.typed;
-    EXPECT_LE(game.line.size(), 19u);
-    EXPECT_EQ(game.lastCommand, 6) << c.typed;
+  for (const Case& c : cases) {
+    carried = {c.carried};
+    LineEditor editor({.capacity = kLongestCommandLine,
+                       .completer = [this](std::string_view b) { return Complete(b); }});
+    for (char ch : std::string_view(c.typed)) editor.Press(ch);
+    editor.Press('\t');
+    editor.Press('\t');
+    EXPECT_EQ(editor.Text(), c.line) << c.typed;
+    std::istringstream commands{std::string(kCompletionCommands)};
+    EXPECT_EQ(CommandTable::Read(editor.Text(), commands).number, command::kUse) << c.typed;
   }
-  // The completed line is judged like a typed one: the item is used.
-  game.inventory.Clear();
-  game.inventory.AddItem(item::kWaxSample);
+}
+
+// Whole turns with keys typed at the prompt.
+
+class CompletionTurnTest : public ::testing::Test {
+ protected:
+  CompletionTurnTest() {
+    game.LoadFiles();
+    mc.console.ClearScreen();
+  }
+
+  GameFilesDir files{CompletionWorld(), kCompletionCommands};
+  MemoryConsole mc;
+  ScreenPresenter presenter{mc.console};
+  Game game{presenter, files.Path()};
+};
+
+TEST_F(CompletionTurnTest, TabCompletesTheLookWordOnTheFirstScreen) {
+  mc.io().TypeKeys({'l', 'o', '\t', 'n', 'e', 'w', 's', 'p', '\t', '\n'});
+  game.PlayTurn();
+  const Screen& screen = mc.screen();
+  EXPECT_EQ(screen.RowText(26), "The headline shouts.");
+  EXPECT_EQ(screen.At(4, 26).attr, kBrightWhite);  // "headline"
+  ASSERT_EQ(mc.io().Prompts().size(), 1u);
+}
+
+TEST_F(CompletionTurnTest, AmbiguousObjectCyclesAndTheChosenOneIsTaken) {
+  testing::StandIn(game, "TheAttic");
+  mc.io().Type("wait\n");
+  game.PlayTurn();  // the attic's record is read
+  // "p": Pitfall and Pong; the first Tab has nothing to add, the second
+  // shows Pitfall.
+  mc.io().TypeKeys({'t', 'a', 'k', 'e', ' ', 'p', '\t', '\t', '\n'});
+  game.PlayTurn();
+  EXPECT_EQ(mc.screen().RowText(26),
+            "Remembering ancient frustrations, you take Pitfall from the box.");
+  EXPECT_TRUE(game.CaptureDay().flags.IsSet(flag::pitfallTakenFromBox));
+}
+
+// The completed line is judged like a typed one: the item is used.
+TEST_F(CompletionTurnTest, ACompletedItemIsUsed) {
+  testing::StandIn(game, "TheAttic");
+  testing::Carry(game, {item::kWaxSample});
   mc.io().TypeKeys({'u', 's', 'e', ' ', 'w', 'a', 'x', '\t', '\n'});
   game.PlayTurn();
-  EXPECT_EQ(game.object, "wax-o-matic");
   EXPECT_NE(mc.screen().RowText(25), "That is not a valid command!");
 }
 

@@ -1,5 +1,3 @@
-#include "game/day_events.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,10 +9,13 @@
 
 #include "game/game.h"
 #include "items/catalogue.h"
+#include "present/screen_presenter.h"
 #include "story/clock.h"
 #include "story/day.h"
 #include "story/passages.h"
+#include "story/room_status.h"
 #include "support/fixtures.h"
+#include "support/game_day.h"
 #include "support/world_files.h"
 
 namespace tarrow {
@@ -24,16 +25,18 @@ using testing::GameFilesDir;
 using testing::Lines;
 using testing::MemoryConsole;
 using testing::MorningRecord;
+using testing::PlainRooms;
 using testing::RoomRecord;
 using testing::SetClock;
 using testing::TrimRight;
 
 // The first screen of the day and a room to stand in; every other room the
 // tests name exists only as the player's current identifier.
-const std::string kDayWorld =
-    MorningRecord() + RoomRecord({.name = "Porch",
-                                  .exits = {"Hall", "None", "None", "None"},
-                                  .description = "The porch.\n"});
+const std::string kDayWorld = MorningRecord() +
+                              RoomRecord({.name = "Porch",
+                                          .exits = {"Hall", "None", "None", "None"},
+                                          .description = "The porch.\n"}) +
+                              PlainRooms({"Hideout", "BackOfAlley", "LivingRoom", "Driveway"});
 
 constexpr std::string_view kDayCommands = "use 6\nwait 9\nquit 10\nrestart 13\n";
 
@@ -42,34 +45,37 @@ class DayTest : public ::testing::Test {
   void SetUp() override { game.LoadFiles(); }
 
   void StandAt(const std::string& room, int h, int m) {
-    game.world.SetRoom(room);
-    ASSERT_TRUE(SetClock(game.clock, h, m));
+    testing::StandIn(game, room);
+    testing::SetTime(game, h, m);
   }
   void SetFlags(const std::vector<int>& numbers) {
-    for (int number : numbers) game.flags[number] = 1;
+    for (int number : numbers) testing::SetFlags(game, {number}, 1);
   }
-  MemoryIo& io() { return mc.io(); }
+  testing::MemoryIo& io() { return mc.io(); }
   const Screen& screen() const { return mc.screen(); }
 
   MemoryConsole mc;
   GameFilesDir files{kDayWorld, kDayCommands};
-  Game game{mc.console, files.Path()};
+  ScreenPresenter presenter{mc.console};
+  Game game{presenter, files.Path()};
 };
 
 // ---------------------------------------------------------------------------
-// UpdateTimeFlags (the windows themselves are tested on the clock's hour and
-// minute alone, in time_windows_test)
+// The time windows at each turn (the windows themselves are tested on the
+// clock's hour and minute alone, in time_windows_test)
 
 TEST_F(DayTest, TimeWindowsFollowTheGamesClock) {
   StandAt("Porch", 9, 30);
-  game.flags[flag::scalperGone] = 1;
-  UpdateTimeFlags(game);
-  EXPECT_EQ(game.flags[flag::phoneRinging], 1);
-  EXPECT_EQ(game.flags[flag::scalperGone], 1);
+  testing::SetFlags(game, {flag::scalperGone}, 1);
+  io().Type("look\n");
+  game.PlayTurn();
+  EXPECT_EQ(game.CaptureDay().flags[flag::phoneRinging], 1);
+  EXPECT_EQ(game.CaptureDay().flags[flag::scalperGone], 1);
   StandAt("Porch", 10, 30);
-  UpdateTimeFlags(game);
-  EXPECT_EQ(game.flags[flag::phoneRinging], 0);
-  EXPECT_EQ(game.flags[flag::scalperAtBusstop], 0) << "the scalper stays gone";
+  io().Type("look\n");
+  game.PlayTurn();
+  EXPECT_EQ(game.CaptureDay().flags[flag::phoneRinging], 0);
+  EXPECT_EQ(game.CaptureDay().flags[flag::scalperAtBusstop], 0) << "the scalper stays gone";
 }
 
 // ---------------------------------------------------------------------------
@@ -242,14 +248,20 @@ std::vector<StatusCase> StatusCases() {
   };
 }
 
-class StatusTest : public DayTest, public ::testing::WithParamInterface<StatusCase> {};
+// Who and what is in the room, as the turn finds it and the screen shows it.
+class StatusTest : public DayTest, public ::testing::WithParamInterface<StatusCase> {
+ protected:
+  void ShowStatus(const StatusCase& c) {
+    StoryFlags flags;
+    for (int number : c.flags) flags[number] = 1;
+    UpdateTimeFlags(c.h, c.m, flags);
+    presenter.ShowStatus(RoomStatusAt(c.room, flags));
+  }
+};
 
 TEST_P(StatusTest, ShowsTheRoomsLinesFromRow35) {
   const StatusCase& c = GetParam();
-  StandAt(c.room, c.h, c.m);
-  SetFlags(c.flags);
-  UpdateTimeFlags(game);
-  ShowRoomStatus(game);
+  ShowStatus(c);
 
   for (int row = 30; row < kScreenHeight; ++row) {
     auto it =
@@ -264,12 +276,9 @@ TEST_P(StatusTest, ShowsTheRoomsLinesFromRow35) {
           << "row " << row << " column " << col;
     }
   }
-  // Nobody died: no pause, nothing read, the day goes on.
+  // Nobody died: no pause, nothing read.
   EXPECT_TRUE(io().Pauses().empty());
   EXPECT_TRUE(io().Prompts().empty());
-  EXPECT_EQ(game.clock.Hour(), c.h);
-  EXPECT_EQ(game.clock.Minute(), c.m);
-  EXPECT_EQ(game.flags[flag::playerDied], 0);
 }
 
 // The rows below the prompt may still hold an earlier answer: each status
@@ -282,10 +291,7 @@ TEST_P(StatusTest, EachLineBlanksTheRestOfItsRow) {
     mc.console.SetCursor(Coord{0, static_cast<short>(row)});
     mc.console.Write(std::string(kScreenWidth - 1, '#'));
   }
-  StandAt(c.room, c.h, c.m);
-  SetFlags(c.flags);
-  UpdateTimeFlags(game);
-  ShowRoomStatus(game);
+  ShowStatus(c);
   for (const auto& [row, text] : c.rows) {
     EXPECT_EQ(screen().RowText(row), text) << "row " << row;
     EXPECT_EQ(screen().At(kScreenWidth - 2, row), (Cell{' ', kBrightGreen})) << "row " << row;
@@ -300,9 +306,9 @@ INSTANTIATE_TEST_SUITE_P(Rooms, StatusTest, ::testing::ValuesIn(StatusCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DayTest, StatusLinesLeaveTheAttributeGreen) {
-  StandAt("Busstop", 10, 0);
-  UpdateTimeFlags(game);
-  ShowRoomStatus(game);
+  StoryFlags flags;
+  UpdateTimeFlags(10, 0, flags);
+  presenter.ShowStatus(RoomStatusAt("Busstop", flags));
   EXPECT_EQ(mc.console.CurrentAttribute(), kBrightGreen);
 }
 
@@ -343,7 +349,7 @@ std::vector<DeathCase> DeathCases() {
        passages::kDeathBackOfAlley},
       {"AlleyAt1650", "BackOfAlley", 16, 50, alley1, alley2, "BANG!!! CHIK-CHIK\n\n",
        passages::kDeathBackOfAlley},
-      {"AlleyAt1700", "BackOfAlley", 17, 0, alley1, alley2, "BANG!!! CHIK-CHIK\n\n",
+      {"AlleyAt1655", "BackOfAlley", 16, 55, alley1, alley2, "BANG!!! CHIK-CHIK\n\n",
        passages::kDeathBackOfAlley},
   };
 }
@@ -356,23 +362,26 @@ class DeathTest : public DayTest, public ::testing::WithParamInterface<DeathCase
     // A day's worth of progress that the death wipes out.
     SetFlags({flag::froggerTakenFromBox, flag::keysTaken, flag::pillsTaken, flag::scalperGone,
               flag::restaurantKnown});
-    game.inventory.AddItem(1);
-    game.inventory.AddItem(2);
-    game.money = 73.25f;
+    testing::Carry(game, {1});
+    testing::Carry(game, {2});
+    testing::SetMoney(game, 73.25f);
     io().Type("\n");
+    io().Type("look\n");
     io().Type("after\n");
   }
 };
 
+// The turn's screen finds the killer: his beats, the death, and the
+// morning's screen before the prompt.
 TEST_P(DeathTest, KillerBeatsPassageDiedAndMorningAgain) {
   const DeathCase& c = GetParam();
   StandAt(c.room, c.h, c.m);
-  UpdateTimeFlags(game);
-  ShowRoomStatus(game);
+  game.PlayTurn();
 
   // Three beats of 400 ms, each followed by the sound, then two seconds.
   ASSERT_EQ(io().Pauses(), (std::vector<int>{400, 400, 400, 2000}));
-  ASSERT_EQ(io().Frames().size(), 5u);  // four pauses and the wait for Enter
+  // Four pauses, the wait for Enter and the morning's prompt.
+  ASSERT_EQ(io().Frames().size(), 6u);
   const std::string soundText = TrimRight(Lines(c.sound)[0]);
   const int soundStep = static_cast<int>(std::count(c.sound.begin(), c.sound.end(), '\n'));
   for (int beat = 0; beat < 4; ++beat) {
@@ -391,7 +400,7 @@ TEST_P(DeathTest, KillerBeatsPassageDiedAndMorningAgain) {
   }
 
   // The death scene: the passage from the top, in green; the prompt at 42.
-  ASSERT_EQ(io().Prompts().size(), 1u);
+  ASSERT_EQ(io().Prompts().size(), 2u);
   const Screen& scene = io().Prompts()[0];
   const std::vector<std::string> lines = Lines(c.passage);
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -408,22 +417,23 @@ TEST_P(DeathTest, KillerBeatsPassageDiedAndMorningAgain) {
   EXPECT_EQ(io().UnreadBursts(), 1);
 
   // The morning again, drawn with the watch.
-  EXPECT_EQ(game.clock.Hour(), 9);
-  EXPECT_EQ(game.clock.Minute(), 0);
-  EXPECT_EQ(screen().RowText(0), "[ Porch ]");
-  EXPECT_EQ(screen().RowText(3), "Morning on the porch. The day starts over.");
-  EXPECT_EQ(screen().Text(0, 21, 26), " Your watch says: 9:00 am ");
-  EXPECT_EQ(screen().At(0, 21).attr, kBlackOnRed);
-  EXPECT_EQ(game.world.CurrentRoom(), "Porch");
+  const Screen& morning = io().Prompts()[1];
+  EXPECT_EQ(game.CaptureDay().hour, 9);
+  EXPECT_EQ(game.CaptureDay().minute, 0);
+  EXPECT_EQ(morning.RowText(0), "[ Porch ]");
+  EXPECT_EQ(morning.RowText(3), "Morning on the porch. The day starts over.");
+  EXPECT_EQ(morning.Text(0, 21, 26), " Your watch says: 9:00 am ");
+  EXPECT_EQ(morning.At(0, 21).attr, kBlackOnRed);
+  EXPECT_EQ(game.CaptureDay().room, "Porch");
   for (int n = 0; n < flag::restaurantKnown; ++n) {
-    EXPECT_EQ(game.flags[n], 0) << "flag " << n;
+    EXPECT_EQ(game.CaptureDay().flags[n], 0) << "flag " << n;
   }
-  EXPECT_EQ(game.flags[flag::restaurantKnown], 1);
-  EXPECT_EQ(game.inventory.First(), nullptr);
-  EXPECT_EQ(game.money, 500.0f);
+  EXPECT_EQ(game.CaptureDay().flags[flag::restaurantKnown], 1);
+  EXPECT_EQ(game.CaptureDay().backpack.empty(), true);
+  EXPECT_EQ(game.CaptureDay().money, 500.0f);
   // Nothing more of the dead man's room is shown.
   for (int row = 35; row < 49; ++row) {
-    EXPECT_EQ(screen().RowText(row), "") << "row " << row;
+    EXPECT_EQ(morning.RowText(row), "") << "row " << row;
   }
 }
 
@@ -436,8 +446,7 @@ TEST_F(DayTest, KnifeAt1630HidesTheKeys) {
   io().RecordFrames(true);
   io().Type("\n");
   StandAt("Hideout", 16, 30);
-  UpdateTimeFlags(game);
-  ShowRoomStatus(game);
+  game.PlayTurn();
   std::vector<Screen> seen = io().Frames();
   seen.push_back(screen());
   ASSERT_GT(seen.size(), 1u);  // the death did run
@@ -451,12 +460,11 @@ TEST_F(DayTest, KnifeAt1630HidesTheKeys) {
 TEST_F(DayTest, DeathWhenTheInputHasEndedStillStartsTheDayAgain) {
   io().Type("");  // the input ends
   StandAt("BackOfAlley", 16, 55);
-  UpdateTimeFlags(game);
-  ShowRoomStatus(game);
+  EXPECT_EQ(game.PlayTurn(), 1);
   EXPECT_TRUE(mc.console.InputEnded());
-  EXPECT_EQ(game.clock.Hour(), 9);
-  EXPECT_EQ(game.world.CurrentRoom(), "Porch");
-  EXPECT_EQ(game.flags[flag::playerDied], 0);
+  EXPECT_EQ(game.CaptureDay().hour, 9);
+  EXPECT_EQ(game.CaptureDay().room, "Porch");
+  EXPECT_EQ(game.CaptureDay().flags[flag::playerDied], 0);
 }
 
 // Enter pressed while the killer strikes is not taken for the death
@@ -465,24 +473,25 @@ TEST_F(DayTest, EnterTypedDuringTheBeatsIsNotTheDeathScenesAnswer) {
   struct Killer {
     const char* room;
     int h;
-    int m;
+    int m;  // five minutes before he strikes
   };
   for (const Killer& k :
-       {Killer{"Hideout", 16, 30}, Killer{"Hideout", 15, 40}, Killer{"BackOfAlley", 16, 45}}) {
+       {Killer{"Hideout", 16, 25}, Killer{"Hideout", 15, 35}, Killer{"BackOfAlley", 16, 40}}) {
     MemoryConsole console;
-    Game fresh(console.console, files.Path());
+    ScreenPresenter screen(console.console);
+    Game fresh(screen, files.Path());
     fresh.LoadFiles();
-    console.io().Type("west\n\n");  // the move, then Enter while the beats run
+    testing::StandIn(fresh, k.room);
+    testing::SetTime(fresh, k.h, k.m);
+    console.io().Type("wait\n\n");  // the wait, then Enter while the beats run
     console.io().Type("\n");
-    EXPECT_EQ(console.console.ReadLine(), "west");
-    fresh.world.SetRoom(k.room);
-    ASSERT_TRUE(SetClock(fresh.clock, k.h, k.m));
-    UpdateTimeFlags(fresh);
-    ShowRoomStatus(fresh);
-    ASSERT_EQ(console.io().Prompts().size(), 2u) << k.room;
+    console.io().Type("look\n");
+    fresh.PlayTurn();
+    fresh.PlayTurn();
+    ASSERT_EQ(console.io().Prompts().size(), 3u) << k.room;
     EXPECT_EQ(console.io().Prompts()[1].RowText(42), "You DIED!!!!") << k.room;
     EXPECT_EQ(console.io().UnreadBursts(), 0) << k.room;
-    EXPECT_EQ(fresh.clock.Hour(), 9);
+    EXPECT_EQ(fresh.CaptureDay().hour, 9);
   }
 }
 
@@ -490,12 +499,12 @@ TEST_F(DayTest, EnterTypedDuringTheBeatsIsNotTheDeathScenesAnswer) {
 // the screen was cleared without a wait.
 TEST_F(DayTest, TranscriptOfADeathHoldsTheKillerAndEveryBeat) {
   testing::TranscriptConsole tc("\n");
-  Game fresh(tc.console(), files.Path());
+  ScreenPresenter screen(tc.console());
+  Game fresh(screen, files.Path());
   fresh.LoadFiles();
-  fresh.world.SetRoom("Hideout");
-  ASSERT_TRUE(SetClock(fresh.clock, 15, 40));
-  UpdateTimeFlags(fresh);
-  ShowRoomStatus(fresh);
+  testing::StandIn(fresh, "Hideout");
+  testing::SetTime(fresh, 15, 40);
+  fresh.PlayTurn();
   tc.End();
   const std::string out = tc.Output();
   const std::string killer =
@@ -517,7 +526,7 @@ TEST_F(DayTest, TranscriptOfADeathHoldsTheKillerAndEveryBeat) {
 // new morning's wallet and prompt.
 TEST_F(DayTest, DeathInsideATurnGoesOnToTheMorningPrompt) {
   StandAt("Hideout", 16, 35);
-  game.money = 10.0f;
+  testing::SetMoney(game, 10.0f);
   io().Type("\n");
   io().Type("wait\n");
   EXPECT_EQ(game.PlayTurn(), 0);
@@ -528,8 +537,8 @@ TEST_F(DayTest, DeathInsideATurnGoesOnToTheMorningPrompt) {
   EXPECT_EQ(prompt.Text(0, 21, 26), " Your watch says: 9:00 am ");
   EXPECT_EQ(prompt.Text(63, 21, 17), " Wallet: $500.00 ");
   EXPECT_EQ(prompt.Text(0, 22, 3), ">> ");
-  EXPECT_EQ(game.clock.Hour(), 9);
-  EXPECT_EQ(game.clock.Minute(), 5);
+  EXPECT_EQ(game.CaptureDay().hour, 9);
+  EXPECT_EQ(game.CaptureDay().minute, 5);
 }
 
 // ---------------------------------------------------------------------------
@@ -563,39 +572,39 @@ std::vector<EndOfDayCase> EndOfDayCases() {
 
 class EndOfDayTest : public DayTest, public ::testing::WithParamInterface<EndOfDayCase> {};
 
+// The first step of a turn: at the ending's hours the ending is told (here
+// the porch's, which starts the day again) before the turn's screen; a
+// dying player only has the screen cleared.
 TEST_P(EndOfDayTest, EndingOnlyPastFiveOrPastMidnight) {
   const EndOfDayCase& c = GetParam();
   StandAt("Porch", c.h, c.m);
-  if (c.died) game.flags[flag::playerDied] = 1;
-  game.trio.MoveTo(0, 30);
+  if (c.died) testing::SetFlags(game, {flag::playerDied}, 1);
+  mc.console.SetCursor(Coord{0, 30});
   mc.console.Write("before the check");
   io().Type("\n");
 
-  EXPECT_FALSE(CheckEndOfDay(game));  // the porch's ending starts the day again
+  game.PlayTurn();
 
   const bool cleared = c.h >= 17 || c.h < 9 || c.died;
-  EXPECT_EQ(screen().RowText(30), cleared ? "" : "before the check");
+  const std::size_t told = c.endingTold ? 1 : 0;
+  ASSERT_GE(io().Prompts().size(), told + 1);
+  // The turn's prompt.
+  EXPECT_EQ(io().Prompts()[told].RowText(30), cleared ? "" : "before the check");
   if (c.endingTold) {
     // The porch, nothing taken: the evening news of two robbers.
-    ASSERT_EQ(io().Prompts().size(), 1u);
     EXPECT_EQ(io().Prompts()[0].RowText(0), TrimRight(Lines(passages::kEndings[4])[0]));
-    EXPECT_EQ(io().UnreadBursts(), 0);
-    EXPECT_EQ(game.clock.Hour(), 9);
-    EXPECT_EQ(game.clock.Minute(), 0);
-    EXPECT_EQ(game.world.CurrentRoom(), "StartofGame");
+    EXPECT_EQ(game.CaptureDay().hour, 9);
+    EXPECT_EQ(game.CaptureDay().minute, 0);
+    EXPECT_EQ(game.CaptureDay().room, "Porch");
   } else {
-    // Nothing told, nothing read, nothing changed.
-    EXPECT_TRUE(io().Prompts().empty());
-    EXPECT_EQ(io().UnreadBursts(), 1);
-    if (cleared) {
-      for (int row = 0; row < kScreenHeight; ++row) {
-        EXPECT_EQ(screen().RowText(row), "") << "row " << row;
-      }
-    }
-    EXPECT_EQ(game.clock.Hour(), c.h);
-    EXPECT_EQ(game.clock.Minute(), c.m);
-    EXPECT_EQ(game.flags[flag::playerDied], c.died ? 1 : 0);
-    EXPECT_EQ(game.world.CurrentRoom(), "Porch");
+    // Nothing told, nothing changed: the Enter was the turn's command (and,
+    // past five, the answer is held for the ending at the next turn).
+    EXPECT_EQ(io().Prompts().size(), c.h >= 17 ? 2u : 1u);
+    EXPECT_EQ(io().Prompts()[0].RowText(0), "[ Porch ]");
+    EXPECT_EQ(game.CaptureDay().hour, c.h);
+    EXPECT_EQ(game.CaptureDay().minute, c.m);
+    EXPECT_EQ(game.CaptureDay().flags[flag::playerDied], c.died ? 1 : 0);
+    EXPECT_EQ(game.CaptureDay().room, "Porch");
   }
 }
 
@@ -638,8 +647,8 @@ TEST_P(PastFiveTest, TheTurnFinishesAndTheEndingStartsTheNextOne) {
   EXPECT_EQ(game.PlayTurn(), 0);
   // The command ran to its end, and its answer was held on screen until
   // Enter; nothing of the ending yet.
-  EXPECT_EQ(game.clock.Hour(), c.endH);
-  EXPECT_EQ(game.clock.Minute(), c.endM);
+  EXPECT_EQ(game.CaptureDay().hour, c.endH);
+  EXPECT_EQ(game.CaptureDay().minute, c.endM);
   ASSERT_EQ(io().Prompts().size(), c.typed.size() + 1);
   const Screen& held = io().Prompts()[c.typed.size()];
   if (c.answerRow >= 0) {
@@ -662,8 +671,8 @@ TEST_P(PastFiveTest, TheTurnFinishesAndTheEndingStartsTheNextOne) {
   const Screen& morning = io().Prompts()[c.typed.size() + 2];
   EXPECT_EQ(morning.RowText(0), "[ Porch ]");
   EXPECT_EQ(morning.Text(0, 21, 26), " Your watch says: 9:00 am ");
-  EXPECT_EQ(game.clock.Hour(), 9);
-  EXPECT_EQ(game.clock.Minute(), 5);
+  EXPECT_EQ(game.CaptureDay().hour, 9);
+  EXPECT_EQ(game.CaptureDay().minute, 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -684,7 +693,7 @@ TEST_F(DayTest, TurnShowsStatusBetweenWatchAndWallet) {
   EXPECT_EQ(prompt.At(0, 35).attr, kBrightGreen);
   EXPECT_EQ(prompt.Text(0, 21, 26), " Your watch says: 9:30 am ");
   EXPECT_EQ(prompt.Text(63, 21, 17), " Wallet: $500.00 ");
-  EXPECT_EQ(game.flags[flag::phoneRinging], 1);
+  EXPECT_EQ(game.CaptureDay().flags[flag::phoneRinging], 1);
 }
 
 // ---------------------------------------------------------------------------
@@ -725,15 +734,12 @@ TEST(RoomStatusRule, RowsInTheirOrderAndAKillerLast) {
   EXPECT_EQ(RoomStatusAt("Hideout", FlagsAt(15, 40)).killer->deathPassage, passages::kDeathShotgun);
 }
 
-TEST(RoomStatusRule, TheKillerIsKnownOnlyOnceThePlayerHasDied) {
-  StoryFlags flags = FlagsAt(15, 45);
-  EXPECT_EQ(KillerOf("Hideout", flags), nullptr);
-  flags[flag::playerDied] = 1;
-  ASSERT_NE(KillerOf("Hideout", flags), nullptr);
-  EXPECT_EQ(KillerOf("Hideout", flags)->deathPassage, passages::kDeathShotgun);
-  EXPECT_EQ(KillerOf("Porch", flags), nullptr);
-  flags = FlagsAt(12, 0, {flag::playerDied});
-  EXPECT_EQ(KillerOf("Hideout", flags), nullptr);  // nobody there at noon
+// The alley gunman waits up to five; at five the ending comes first.
+TEST(RoomStatusRule, TheAlleyGunmanWaitsUntilFive) {
+  ASSERT_NE(RoomStatusAt("BackOfAlley", FlagsAt(17, 0)).killer, nullptr);
+  EXPECT_EQ(RoomStatusAt("BackOfAlley", FlagsAt(17, 0)).killer->deathPassage,
+            passages::kDeathBackOfAlley);
+  EXPECT_EQ(RoomStatusAt("Hideout", FlagsAt(12, 0)).killer, nullptr);  // nobody there at noon
 }
 
 TEST(DayHasEndedRule, FivePmPastMidnightOrADeath) {

@@ -1,4 +1,4 @@
-#include "game/endings.h"
+#include "story/endings.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +10,12 @@
 #include <string_view>
 #include <vector>
 
-#include "app/program.h"
-#include "game/day_events.h"
 #include "game/game.h"
-#include "story/day.h"
+#include "present/screen_presenter.h"
+#include "story/credits.h"
 #include "story/passages.h"
 #include "support/fixtures.h"
+#include "support/game_day.h"
 #include "support/world_files.h"
 
 namespace tarrow {
@@ -26,12 +26,12 @@ using testing::Lines;
 using testing::MemoryConsole;
 using testing::MorningRecord;
 using testing::RoomRecord;
-using testing::SetClock;
 using testing::TrimRight;
 
 const std::string kEndingsWorld =
     MorningRecord() +
-    RoomRecord({.name = "Bank", .description = "The Fourteenth National Bank.\n"});
+    RoomRecord({.name = "Bank", .description = "The Fourteenth National Bank.\n"}) +
+    testing::PlainRooms({"Porch", "BankLobby", "bank", "DowntownMain", "Hideout"});
 
 constexpr std::string_view kEndingsCommands = "wait 9\nquit 10\nrestart 13\nsleep 13\n";
 
@@ -86,26 +86,29 @@ void ExpectFrame(const Screen& frame, const std::vector<std::string>& page, int 
 class EndOfTheDayTest : public ::testing::Test {
  protected:
   void SetUp() override { game.LoadFiles(); }
-  MemoryIo& io() { return mc.io(); }
+  testing::MemoryIo& io() { return mc.io(); }
   const Screen& screen() const { return mc.screen(); }
 
   MemoryConsole mc;
   GameFilesDir files{kEndingsWorld, kEndingsCommands};
-  Game game{mc.console, files.Path()};
+  ScreenPresenter presenter{mc.console};
+  Game game{presenter, files.Path()};
 };
 
 // ---------------------------------------------------------------------------
-// RollCredits
+// The credits after an ending that wins
 
 TEST_F(EndOfTheDayTest, CreditsSlideInNamesThenTheEndAndWaitInTheDark) {
   io().RecordFrames(true);
+  io().Type("\n");
   io().Type("bye\n");
   io().Type("unread\n");
-  RollCredits(mc.console);
+  presenter.TellEnding(Ending{"Won.\n", Aftermath::kCredits});
 
   EXPECT_EQ(io().Pauses(), CreditsPauses());
-  const auto& frames = io().Frames();
-  ASSERT_EQ(frames.size(), 2u * kPageLines + 2u);  // 53 pauses and the wait
+  // The game-over line's wait, 53 pauses and the wait of the last page.
+  ASSERT_EQ(io().Frames().size(), 2u * kPageLines + 3u);
+  const std::vector<Screen> frames(io().Frames().begin() + 1, io().Frames().end());
 
   const auto& names = EndCreditsPage();
   const std::vector<std::string> namePage(names.begin(), names.end());
@@ -122,8 +125,8 @@ TEST_F(EndOfTheDayTest, CreditsSlideInNamesThenTheEndAndWaitInTheDark) {
   }
 
   // Waiting for Enter with the typing hidden; white again afterwards.
-  ASSERT_EQ(io().Prompts().size(), 1u);
-  EXPECT_EQ(io().Prompts()[0].CurrentAttribute(), kBlackOnBlack);
+  ASSERT_EQ(io().Prompts().size(), 2u);
+  EXPECT_EQ(io().Prompts()[1].CurrentAttribute(), kBlackOnBlack);
   EXPECT_EQ(screen().RowText(kPageLines), "bye");
   EXPECT_EQ(screen().At(0, kPageLines).attr, kBlackOnBlack);
   EXPECT_EQ(mc.console.CurrentAttribute(), kBrightWhite);
@@ -135,8 +138,7 @@ TEST_F(EndOfTheDayTest, CreditsSlideInNamesThenTheEndAndWaitInTheDark) {
 TEST_F(EndOfTheDayTest, EnterTypedWhileTheCreditsRollIsNotTheAnswer) {
   io().Type("\n\n");  // Enter for the game-over line, and one more too early
   io().Type("seen\n");
-  mc.console.SkipLine();  // the game-over line's wait
-  RollCredits(mc.console);
+  presenter.TellEnding(Ending{"Won.\n", Aftermath::kCredits});
   ASSERT_EQ(io().Prompts().size(), 2u);
   EXPECT_EQ(io().Prompts()[1].RowText(23),
             "                      Thank You For Playing Press <Enter>");
@@ -144,7 +146,7 @@ TEST_F(EndOfTheDayTest, EnterTypedWhileTheCreditsRollIsNotTheAnswer) {
 }
 
 // ---------------------------------------------------------------------------
-// ChooseEnding, through the end-of-day check
+// The ending, at the first step of the turn
 
 enum class Then { kRestart, kCredits, kNoCredits, kEpilogue };
 
@@ -188,24 +190,24 @@ class EndingRowTest : public EndOfTheDayTest, public ::testing::WithParamInterfa
 
 TEST_P(EndingRowTest, TellsItsPassageAndWhatFollows) {
   const EndingCase& c = GetParam();
-  game.world.SetRoom(c.room);
-  ASSERT_TRUE(SetClock(game.clock, 17, 0));
-  game.flags[flag::gunTaken] = c.gun ? 1 : 0;
-  game.flags[flag::pillsTaken] = c.pills ? 1 : 0;
-  game.flags[flag::keysTaken] = 1;
-  game.flags[flag::restaurantKnown] = 1;
-  game.inventory.AddItem(3);
-  game.money = 42.5f;
-  // Where the last placed print of the game left the cursor's column.
-  game.trio.MoveTo(7, 22);
+  testing::StandIn(game, c.room);
+  testing::SetTime(game, 17, 0);
+  testing::SetFlags(game, {flag::gunTaken}, c.gun ? 1 : 0);
+  testing::SetFlags(game, {flag::pillsTaken}, c.pills ? 1 : 0);
+  testing::SetFlags(game, {flag::keysTaken}, 1);
+  testing::SetFlags(game, {flag::restaurantKnown}, 1);
+  testing::Carry(game, {3});
+  testing::SetMoney(game, 42.5f);
   const int waits = c.then == Then::kEpilogue ? 3 : c.then == Then::kCredits ? 2 : 1;
   for (int i = 0; i < waits; ++i) io().Type("\n");
+  // A day started again goes on to the turn's prompt.
+  if (c.then == Then::kRestart) io().Type("look\n");
   io().Type("unread\n");
 
-  const bool over = CheckEndOfDay(game);
+  const bool over = game.PlayTurn() == 1;
 
   EXPECT_EQ(io().UnreadBursts(), 1) << "one Enter for each wait";
-  ASSERT_EQ(io().Prompts().size(), static_cast<std::size_t>(waits));
+  ASSERT_EQ(io().Prompts().size(), static_cast<std::size_t>(waits) + (over ? 0 : 1));
   const Screen& told = io().Prompts()[0];
   const int after = ExpectPassage(told, passages::kEndings[c.row - 1], kYellow);
 
@@ -217,18 +219,18 @@ TEST_P(EndingRowTest, TellsItsPassageAndWhatFollows) {
           EXPECT_EQ(told.RowText(row), "") << "row " << row;
         }
       }
-      EXPECT_EQ(told.RowText(45), "       Press <ENTER>...");
-      EXPECT_EQ(told.At(7, 45).attr, kYellow);
+      EXPECT_EQ(told.RowText(45), "Press <ENTER>...");
+      EXPECT_EQ(told.At(0, 45).attr, kYellow);
       // The same day again.
-      EXPECT_EQ(game.clock.Hour(), 9);
-      EXPECT_EQ(game.clock.Minute(), 0);
-      EXPECT_EQ(game.world.CurrentRoom(), "StartofGame");
-      EXPECT_EQ(game.money, 500.0f);
-      EXPECT_EQ(game.inventory.First(), nullptr);
-      EXPECT_EQ(game.flags[flag::gunTaken], 0);
-      EXPECT_EQ(game.flags[flag::pillsTaken], 0);
-      EXPECT_EQ(game.flags[flag::keysTaken], 0);
-      EXPECT_EQ(game.flags[flag::restaurantKnown], 1);
+      EXPECT_EQ(game.CaptureDay().hour, 9);
+      EXPECT_EQ(game.CaptureDay().minute, 0);
+      EXPECT_EQ(game.CaptureDay().room, "Porch");
+      EXPECT_EQ(game.CaptureDay().money, 500.0f);
+      EXPECT_EQ(game.CaptureDay().backpack.empty(), true);
+      EXPECT_EQ(game.CaptureDay().flags[flag::gunTaken], 0);
+      EXPECT_EQ(game.CaptureDay().flags[flag::pillsTaken], 0);
+      EXPECT_EQ(game.CaptureDay().flags[flag::keysTaken], 0);
+      EXPECT_EQ(game.CaptureDay().flags[flag::restaurantKnown], 1);
       EXPECT_TRUE(io().Pauses().empty());
       return;
     case Then::kCredits:
@@ -257,11 +259,11 @@ TEST_P(EndingRowTest, TellsItsPassageAndWhatFollows) {
     }
   }
   // A won game is left as it was won.
-  EXPECT_EQ(game.clock.Hour(), 17);
-  EXPECT_EQ(game.world.CurrentRoom(), c.room);
-  EXPECT_EQ(game.money, 42.5f);
-  EXPECT_NE(game.inventory.First(), nullptr);
-  EXPECT_EQ(game.flags[flag::keysTaken], 1);
+  EXPECT_EQ(game.CaptureDay().hour, 17);
+  EXPECT_EQ(game.CaptureDay().room, c.room);
+  EXPECT_EQ(game.CaptureDay().money, 42.5f);
+  EXPECT_NE(game.CaptureDay().backpack.empty(), true);
+  EXPECT_EQ(game.CaptureDay().flags[flag::keysTaken], 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllRows, EndingRowTest, ::testing::ValuesIn(kEndingCases));
@@ -269,20 +271,22 @@ INSTANTIATE_TEST_SUITE_P(AllRows, EndingRowTest, ::testing::ValuesIn(kEndingCase
 // With the input gone every wait returns at once: each ending still ends.
 TEST_P(EndingRowTest, EndsWhenTheInputHasEnded) {
   const EndingCase& c = GetParam();
-  game.world.SetRoom(c.room);
-  ASSERT_TRUE(SetClock(game.clock, 17, 0));
-  game.flags[flag::gunTaken] = c.gun ? 1 : 0;
-  game.flags[flag::pillsTaken] = c.pills ? 1 : 0;
+  testing::StandIn(game, c.room);
+  testing::SetTime(game, 17, 0);
+  testing::SetFlags(game, {flag::gunTaken}, c.gun ? 1 : 0);
+  testing::SetFlags(game, {flag::pillsTaken}, c.pills ? 1 : 0);
   io().Type("");
-  EXPECT_EQ(CheckEndOfDay(game), c.then != Then::kRestart);
+  EXPECT_EQ(game.PlayTurn(), 1);
+  EXPECT_EQ(game.HowItEnded(),
+            c.then == Then::kRestart ? Game::End::kInputEnded : Game::End::kGameOver);
   EXPECT_TRUE(mc.console.InputEnded());
 }
 
 // The whole turn: a won game ends the program before anything is drawn.
 TEST_F(EndOfTheDayTest, WonGameEndsTheTurnLoop) {
-  game.world.SetRoom("Bank");
-  ASSERT_TRUE(SetClock(game.clock, 17, 0));
-  game.flags[flag::gunTaken] = 1;
+  testing::StandIn(game, "Bank");
+  testing::SetTime(game, 17, 0);
+  testing::SetFlags(game, {flag::gunTaken}, 1);
   io().Type("\n");
   io().Type("\n");
   io().Type("wait\n");
@@ -291,8 +295,8 @@ TEST_F(EndOfTheDayTest, WonGameEndsTheTurnLoop) {
 }
 
 TEST_F(EndOfTheDayTest, LostGameGoesOnWithTheMorningTurn) {
-  game.world.SetRoom("Bank");
-  ASSERT_TRUE(SetClock(game.clock, 17, 0));
+  testing::StandIn(game, "Bank");
+  testing::SetTime(game, 17, 0);
   io().Type("\n");
   io().Type("wait\n");
   EXPECT_EQ(game.PlayTurn(), 0);
@@ -302,46 +306,7 @@ TEST_F(EndOfTheDayTest, LostGameGoesOnWithTheMorningTurn) {
   EXPECT_EQ(morning.RowText(3), "Morning on the porch. The day starts over.");
   EXPECT_EQ(morning.Text(0, 21, 26), " Your watch says: 9:00 am ");
   EXPECT_EQ(morning.Text(63, 21, 17), " Wallet: $500.00 ");
-  EXPECT_EQ(game.clock.Minute(), 5);
-}
-
-// ---------------------------------------------------------------------------
-// ShowDeathScene without a death to show
-
-TEST_F(EndOfTheDayTest, DeathSceneWithoutAKillerOnlyClearsTheScreen) {
-  struct Case {
-    const char* room;
-    int h;
-    int m;
-    bool died;
-  };
-  const Case cases[] = {
-      {"Hideout", 12, 0, true},    // no killer's window open
-      {"Hideout", 16, 35, false},  // nobody died
-      {"BackOfAlley", 16, 50, false},
-      {"Porch", 16, 35, true},  // not a killer's room
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.room) + " at " + std::to_string(c.h) + ":" + std::to_string(c.m));
-    game.flags = StoryFlags{};
-    game.world.SetRoom(c.room);
-    ASSERT_TRUE(SetClock(game.clock, c.h, c.m));
-    UpdateTimeFlags(game);
-    game.flags[flag::playerDied] = c.died ? 1 : 0;
-    game.money = 7.0f;
-    game.trio.MoveTo(0, 30);
-    mc.console.Write("still here");
-    io().Type("\n");
-    ShowDeathScene(game);
-    for (int row = 0; row < kScreenHeight; ++row) {
-      EXPECT_EQ(screen().RowText(row), "") << "row " << row;
-    }
-    EXPECT_EQ(io().UnreadBursts(), 1);
-    EXPECT_EQ(game.clock.Hour(), c.h);
-    EXPECT_EQ(game.money, 7.0f);
-    EXPECT_EQ(game.world.CurrentRoom(), c.room);
-    mc.console.SkipLine();
-  }
+  EXPECT_EQ(game.CaptureDay().minute, 5);
 }
 
 // ---------------------------------------------------------------------------
@@ -350,29 +315,27 @@ TEST_F(EndOfTheDayTest, DeathSceneWithoutAKillerOnlyClearsTheScreen) {
 TEST_F(EndOfTheDayTest, RestartDayKeepsOnlyTheRestaurantTip) {
   for (std::uint8_t known : {0, 1}) {
     SCOPED_TRACE("restaurantKnown " + std::to_string(known));
-    for (int n = 0; n < StoryFlags::kCount; ++n) game.flags[n] = 1;
-    game.flags[flag::restaurantKnown] = known;
-    game.inventory.AddItem(1);
-    game.inventory.AddItem(1);
-    game.inventory.AddItem(30);
-    game.money = -12.75f;
-    game.world.SetRoom("Bank");
-    ASSERT_TRUE(SetClock(game.clock, 15, 20));
-    mc.console.Write("old screen");
+    for (int n = 0; n < StoryFlags::kCount; ++n) testing::SetFlags(game, {n}, 1);
+    testing::SetFlags(game, {flag::restaurantKnown}, known);
+    testing::Carry(game, {1});
+    testing::Carry(game, {1});
+    testing::Carry(game, {30});
+    testing::SetMoney(game, -12.75f);
+    testing::StandIn(game, "Bank");
+    testing::SetTime(game, 15, 20);
+    io().Type("restart\n");
 
-    RestartDay(game);
+    game.PlayTurn();
 
-    for (int n = 0; n < flag::restaurantKnown; ++n) EXPECT_EQ(game.flags[n], 0) << "flag " << n;
-    EXPECT_EQ(game.flags[flag::restaurantKnown], known);
-    EXPECT_EQ(game.inventory.First(), nullptr);
-    EXPECT_EQ(game.money, 500.0f);
-    EXPECT_EQ(game.world.CurrentRoom(), "StartofGame");
-    EXPECT_EQ(game.clock.Hour(), 9);
-    EXPECT_EQ(game.clock.Minute(), 0);
-    for (int row = 0; row < kScreenHeight; ++row) {
-      EXPECT_EQ(screen().RowText(row), "") << "row " << row;
+    for (int n = 0; n < flag::restaurantKnown; ++n) {
+      EXPECT_EQ(game.CaptureDay().flags[n], 0) << "flag " << n;
     }
-    EXPECT_TRUE(io().Prompts().empty());
+    EXPECT_EQ(game.CaptureDay().flags[flag::restaurantKnown], known);
+    EXPECT_EQ(game.CaptureDay().backpack.empty(), true);
+    EXPECT_EQ(game.CaptureDay().money, 500.0f);
+    EXPECT_EQ(game.CaptureDay().room, "StartofGame");
+    EXPECT_EQ(game.CaptureDay().hour, 9);
+    EXPECT_EQ(game.CaptureDay().minute, 0);
   }
 }
 
@@ -380,12 +343,12 @@ class RestartCommandTest : public EndOfTheDayTest,
                            public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(RestartCommandTest, StartsTheDayAgainAtNoCost) {
-  game.world.SetRoom("Bank");
-  ASSERT_TRUE(SetClock(game.clock, 14, 35));
-  game.flags[flag::idolTaken] = 1;
-  game.flags[flag::restaurantKnown] = 1;
-  game.inventory.AddItem(5);
-  game.money = 120.0f;
+  testing::StandIn(game, "Bank");
+  testing::SetTime(game, 14, 35);
+  testing::SetFlags(game, {flag::idolTaken}, 1);
+  testing::SetFlags(game, {flag::restaurantKnown}, 1);
+  testing::Carry(game, {5});
+  testing::SetMoney(game, 120.0f);
   io().Type(std::string(GetParam()) + "\n");
   io().Type("wait\n");
 
@@ -396,13 +359,13 @@ TEST_P(RestartCommandTest, StartsTheDayAgainAtNoCost) {
       EXPECT_EQ(screen().RowText(row), "") << "row " << row;
     }
   }
-  EXPECT_EQ(game.clock.Hour(), 9);
-  EXPECT_EQ(game.clock.Minute(), 0);
-  EXPECT_EQ(game.world.CurrentRoom(), "StartofGame");
-  EXPECT_EQ(game.flags[flag::idolTaken], 0);
-  EXPECT_EQ(game.flags[flag::restaurantKnown], 1);
-  EXPECT_EQ(game.inventory.First(), nullptr);
-  EXPECT_EQ(game.money, 500.0f);
+  EXPECT_EQ(game.CaptureDay().hour, 9);
+  EXPECT_EQ(game.CaptureDay().minute, 0);
+  EXPECT_EQ(game.CaptureDay().room, "StartofGame");
+  EXPECT_EQ(game.CaptureDay().flags[flag::idolTaken], 0);
+  EXPECT_EQ(game.CaptureDay().flags[flag::restaurantKnown], 1);
+  EXPECT_EQ(game.CaptureDay().backpack.empty(), true);
+  EXPECT_EQ(game.CaptureDay().money, 500.0f);
 
   // The next turn shows the first screen of the day.
   EXPECT_EQ(game.PlayTurn(), 0);
@@ -415,16 +378,16 @@ TEST_P(RestartCommandTest, StartsTheDayAgainAtNoCost) {
 INSTANTIATE_TEST_SUITE_P(Verbs, RestartCommandTest, ::testing::Values("restart", "sleep"));
 
 TEST_F(EndOfTheDayTest, RestartCommandWithoutTheScreenQueryRestartsSilently) {
-  game.world.SetRoom("Bank");
-  ASSERT_TRUE(SetClock(game.clock, 14, 35));
-  game.money = 120.0f;
+  testing::StandIn(game, "Bank");
+  testing::SetTime(game, 14, 35);
+  testing::SetMoney(game, 120.0f);
   io().Type("restart\n");
   io().FailQueries(-1);
   EXPECT_EQ(game.PlayTurn(), 0);
   EXPECT_EQ(screen().RowText(42), "");
-  EXPECT_EQ(game.clock.Hour(), 9);
-  EXPECT_EQ(game.money, 500.0f);
-  EXPECT_EQ(game.world.CurrentRoom(), "StartofGame");
+  EXPECT_EQ(game.CaptureDay().hour, 9);
+  EXPECT_EQ(game.CaptureDay().money, 500.0f);
+  EXPECT_EQ(game.CaptureDay().room, "StartofGame");
 }
 
 // ---------------------------------------------------------------------------

@@ -14,7 +14,9 @@
 
 #include "app/program.h"
 #include "game/game.h"
+#include "present/screen_presenter.h"
 #include "support/fixtures.h"
+#include "support/forwarding_presenter.h"
 #include "support/paths.h"
 
 namespace tarrow {
@@ -60,26 +62,66 @@ class SaveFolder {
   fs::path path_;
 };
 
+// What undo works from, watched on the way to the screen: the day at each
+// command prompt, and whether the day was started again (by an ending or a
+// death) before it.
+class UndoWatch : public testing::ForwardingPresenter {
+ public:
+  using ForwardingPresenter::ForwardingPresenter;
+
+  void Watch(const Game& game) { game_ = &game; }
+  // Forgets the turn before.
+  void NewTurn() {
+    atPrompt_.reset();
+    startedAgain_ = false;
+  }
+  // The day at this turn's prompt; none when there was no prompt.
+  const std::optional<DayState>& AtPrompt() const { return atPrompt_; }
+  bool StartedAgain() const { return startedAgain_; }
+
+  std::string AskCommand(const Completer& completer, std::size_t longest) override {
+    atPrompt_ = game_->CaptureDay();
+    return ForwardingPresenter::AskCommand(completer, longest);
+  }
+  void ShowDeath(std::string_view passage) override {
+    startedAgain_ = true;
+    ForwardingPresenter::ShowDeath(passage);
+  }
+  void TellEnding(const std::optional<Ending>& ending) override {
+    if (ending && ending->then == Aftermath::kRestart) startedAgain_ = true;
+    ForwardingPresenter::TellEnding(ending);
+  }
+
+ private:
+  const Game* game_ = nullptr;
+  std::optional<DayState> atPrompt_;
+  bool startedAgain_ = false;
+};
+
 // The game as the transcript plays it, line by line from a script, with its
 // screens at every wait for a line: the wait for line i is Prompts()[i].
 class Session {
  public:
   Session(const std::vector<std::string>& lines, const fs::path& saves)
-      : game_(mc_.console, fs::path(test_paths::SourceDir()) / "gamefiles", saves), saves_(saves) {
+      : game_(watch_, fs::path(test_paths::SourceDir()) / "gamefiles", saves), saves_(saves) {
+    watch_.Watch(game_);
     mc_.io().SetKeyboard(false);
     for (const std::string& line : lines) mc_.io().Type(line + "\n");
     total_ = mc_.io().UnreadBursts();
     game_.LoadFiles();
-    TitleMenu(mc_.console);
+    presenter_.AskTitleChoice({});
   }
   // Lines read so far.
   int Consumed() const { return total_ - mc_.memory.UnreadBursts(); }
   Game& game() { return game_; }
+  UndoWatch& watch() { return watch_; }
   const fs::path& Saves() const { return saves_; }
   const std::vector<Screen>& Prompts() const { return mc_.memory.Prompts(); }
 
  private:
   testing::MemoryConsole mc_;
+  ScreenPresenter presenter_{mc_.console};
+  UndoWatch watch_{presenter_};
   Game game_;
   fs::path saves_;
   int total_ = 0;
@@ -126,22 +168,20 @@ StraightRun PlayStraight(const std::vector<std::string>& lines, const fs::path& 
   StraightRun run;
   run.lines = lines;
   Session session(lines, saves);
+  // The turns undo can take back, as undo keeps them: each turn whose
+  // command changed the day, until the day is started again.
   std::vector<int> changing;
-  std::size_t depth = 0;
   for (;;) {
     int first = session.Consumed();
+    session.watch().NewTurn();
     int result = session.game().PlayTurn();
-    std::size_t now = session.game().TurnsToTakeBack();
     int turn = static_cast<int>(run.turns.size());
     run.turns.push_back(Turn{first, session.Consumed()});
-    if (now == 0) {
-      changing.clear();
-    } else if (now == depth + 1) {
+    if (session.watch().StartedAgain()) changing.clear();
+    const std::optional<DayState>& atPrompt = session.watch().AtPrompt();
+    if (result != 1 && atPrompt && session.game().CaptureDay() != *atPrompt) {
       changing.push_back(turn);
-    } else if (now != depth) {
-      changing.assign(1, turn);
     }
-    depth = now;
     run.takenBack.push_back(changing.empty() ? -1 : changing.back());
     if (result == 1) break;
   }

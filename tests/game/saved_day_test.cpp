@@ -15,7 +15,10 @@
 #include "data/checksum.h"
 #include "game/game.h"
 #include "game/saved_days.h"
+#include "present/screen_presenter.h"
+#include "present/title_page.h"
 #include "support/fixtures.h"
+#include "support/game_day.h"
 #include "support/paths.h"
 
 namespace tarrow {
@@ -219,7 +222,8 @@ class SavedDaysTest : public ::testing::Test {
 
   testing::ScratchFolder folder;
   MemoryConsole mc;
-  Game game{mc.console, fs::path(test_paths::SourceDir()) / "gamefiles", folder.Path()};
+  ScreenPresenter presenter{mc.console};
+  Game game{presenter, fs::path(test_paths::SourceDir()) / "gamefiles", folder.Path()};
 };
 
 TEST_F(SavedDaysTest, SaveSaysWhereOnRow26AndCostsNoTime) {
@@ -349,7 +353,8 @@ TEST_F(SavedDaysTest, SaveThatCannotBeWrittenSaysSoAndLosesNothing) {
 }
 
 TEST_F(SavedDaysTest, WithoutAFolderSavingIsOff) {
-  Game off(mc.console, fs::path(test_paths::SourceDir()) / "gamefiles");
+  ScreenPresenter offScreen(mc.console);
+  Game off(offScreen, fs::path(test_paths::SourceDir()) / "gamefiles");
   off.LoadFiles();
   for (const char* line : {"save", "restore"}) {
     mc.io().Type(std::string(line) + "\n");
@@ -387,8 +392,8 @@ TEST_F(SavedDaysTest, RestartCanBeTakenBackButNotADayEndedByDeath) {
   EXPECT_EQ(testing::TrimRight(shown.RowText(26)), "Taken back: restart");
   EXPECT_EQ(shown.RowText(0), "[ Living Room ]");
   // A death starts the day again: nothing before it comes back.
-  ASSERT_TRUE(testing::SetClock(game.clock, 16, 35));
-  game.world.SetRoom("Hideout");
+  testing::SetTime(game, 16, 35);
+  testing::StandIn(game, "Hideout");
   mc.io().Type("\n");  // the death's Enter
   mc.io().Type("undo\n");
   game.PlayTurn();
@@ -435,15 +440,15 @@ TEST_F(SavedDaysTest, UndoKeepsTheLastTwoThousandTurns) {
       game.PlayTurn();
     }
   }
-  EXPECT_EQ(game.TurnsToTakeBack(), kMost);
   for (std::size_t turn = 0; turn < kMost; ++turn) {
     mc.io().Type("undo\n");
     game.PlayTurn();
+    ASSERT_EQ(testing::TrimRight(mc.screen().RowText(26)).substr(0, 12), "Taken back: ")
+        << "undo " << turn + 1;
   }
-  EXPECT_EQ(game.TurnsToTakeBack(), 0u);
   // Back at the oldest turn kept, which was a restart's morning.
-  EXPECT_EQ(game.clock.Hour(), 9);
-  EXPECT_EQ(game.clock.Minute(), 0);
+  EXPECT_EQ(game.CaptureDay().hour, 9);
+  EXPECT_EQ(game.CaptureDay().minute, 0);
   Screen shown = Play("undo");
   EXPECT_EQ(testing::TrimRight(shown.RowText(26)), "Nothing to take back.");
 }
@@ -534,8 +539,9 @@ TEST_F(KeptDay, EveryTurnKeepsTheDayAtEachPromptWhereAskedTo) {
   // A game that simply stops (nothing kept at its end) left its day at its
   // last prompt.
   MemoryConsole stopped;
-  Game game(stopped.console, fs::path(test_paths::SourceDir()) / "gamefiles", folder.Path());
-  game.keepEveryTurn = true;
+  ScreenPresenter gameScreen(stopped.console);
+  Game game(gameScreen, fs::path(test_paths::SourceDir()) / "gamefiles", folder.Path());
+  game.KeepDayAtEveryPrompt();
   game.LoadFiles();
   for (const char* line : {"north\n", "wait\n"}) {
     stopped.io().Type(line);
@@ -557,15 +563,16 @@ TEST_F(KeptDay, DeathForgetsTheKeptDay) {
   Run({"1", "north", "quit", ""}, first);
   ASSERT_TRUE(fs::exists(Kept()));
   // Continued and walked into the alley's back at the wrong time.
-  Game game(first.console, fs::path(test_paths::SourceDir()) / "gamefiles", folder.Path());
+  ScreenPresenter presenter(first.console);
+  Game game(presenter, fs::path(test_paths::SourceDir()) / "gamefiles", folder.Path());
   game.LoadFiles();
   std::vector<std::string> notice;
   const std::optional<DayState> kept = game.DayToContinue(notice);
   ASSERT_TRUE(kept);
   EXPECT_TRUE(notice.empty());
   ASSERT_TRUE(game.Resume(*kept));
-  ASSERT_TRUE(testing::SetClock(game.clock, 16, 35));
-  game.world.SetRoom("Hideout");
+  testing::SetTime(game, 16, 35);
+  testing::StandIn(game, "Hideout");
   first.io().Type("\n");
   first.io().Type("quit\n");
   game.PlayTurn();
@@ -580,7 +587,8 @@ TEST_F(KeptDay, AnotherGamesDayKeptMeanwhileIsSetAsideNotLost) {
   Run({"1", "wait", "quit", ""}, yesterday);
   // A game started on that day...
   MemoryConsole earlyGame;
-  Game early(earlyGame.console, fs::path(test_paths::SourceDir()) / "gamefiles", folder.Path());
+  ScreenPresenter earlyScreen(earlyGame.console);
+  Game early(earlyScreen, fs::path(test_paths::SourceDir()) / "gamefiles", folder.Path());
   early.LoadFiles();
   std::vector<std::string> notice;
   const std::optional<DayState> kept = early.DayToContinue(notice);
@@ -608,7 +616,8 @@ TEST_F(KeptDay, AnotherGamesDayKeptMeanwhileIsSetAsideNotLost) {
 // left, the day is not kept rather than put over it, and the player is told.
 TEST_F(KeptDay, WithNoFreeNameForAnotherGamesDayTheDayIsNotKeptOverIt) {
   MemoryConsole early;
-  Game game(early.console, fs::path(test_paths::SourceDir()) / "gamefiles", folder.Path());
+  ScreenPresenter gameScreen(early.console);
+  Game game(gameScreen, fs::path(test_paths::SourceDir()) / "gamefiles", folder.Path());
   game.LoadFiles();
   std::vector<std::string> notice;
   EXPECT_FALSE(game.DayToContinue(notice));

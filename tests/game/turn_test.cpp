@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "game/game.h"
+#include "present/screen_presenter.h"
 #include "support/fixtures.h"
+#include "support/game_day.h"
 #include "support/system.h"
 
 namespace tarrow {
@@ -32,7 +34,8 @@ class TurnTest : public ::testing::Test {
 
   GameFilesDir files{testing::SmallWorld(), testing::ProjectFile("gamefiles/Cmds.txt")};
   MemoryConsole mc;
-  Game game{mc.console, files.Path()};
+  ScreenPresenter presenter{mc.console};
+  Game game{presenter, files.Path()};
 };
 
 void ExpectAttr(const Screen& screen, int col, int row, int length, Attribute attr) {
@@ -81,7 +84,7 @@ TEST_F(TurnTest, SecondTurnShowsThePorchRecord) {
   Screen shown = Play("wait");
   EXPECT_EQ(shown.RowText(0), "[ Porch ]");
   EXPECT_EQ(shown.RowText(3), "The porch again. A swing creaks.");
-  EXPECT_EQ(game.world.CurrentRoom(), "Porch");
+  EXPECT_EQ(game.CaptureDay().room, "Porch");
 }
 
 TEST_F(TurnTest, WaitPassesFiveMinutesAndSaysSo) {
@@ -89,8 +92,8 @@ TEST_F(TurnTest, WaitPassesFiveMinutesAndSaysSo) {
   Screen shown = Play("wait");
   EXPECT_EQ(shown.RowText(25), "5 minutes have passed.");
   EXPECT_EQ(shown.Text(0, 21, 26), " Your watch says: 9:05 am ");
-  EXPECT_EQ(game.clock.Hour(), 9);
-  EXPECT_EQ(game.clock.Minute(), 10);
+  EXPECT_EQ(game.CaptureDay().hour, 9);
+  EXPECT_EQ(game.CaptureDay().minute, 10);
 }
 
 TEST_F(TurnTest, UnknownVerbIsNotAValidCommandAndCostsNoTime) {
@@ -99,19 +102,17 @@ TEST_F(TurnTest, UnknownVerbIsNotAValidCommandAndCostsNoTime) {
     Screen shown = Play("wait");
     EXPECT_EQ(shown.RowText(25), "That is not a valid command!") << "\"" << line << "\"";
   }
-  EXPECT_EQ(game.clock.Minute(), 30);  // only the six waits counted
+  EXPECT_EQ(game.CaptureDay().minute, 30);  // only the six waits counted
 }
 
 // Lines read from a file: a 20th character empties the line.
 TEST_F(TurnTest, LongestLineIsNineteenCharacters) {
   mc.io().SetKeyboard(false);
   Play(std::string("wait") + std::string(15, ' '));  // 19 characters: accepted
-  EXPECT_EQ(game.clock.Minute(), 5);
-  EXPECT_EQ(game.object, std::string(14, ' '));
+  EXPECT_EQ(game.CaptureDay().minute, 5);
   Play(std::string("wait") + std::string(16, ' '));  // 20: the line is dropped
-  EXPECT_EQ(game.clock.Minute(), 5);
-  EXPECT_EQ(game.line, "");
-  EXPECT_EQ(game.lastCommand, 0);
+  EXPECT_EQ(game.CaptureDay().minute, 5);
+  EXPECT_EQ(Play("wait").RowText(25), "That is not a valid command!");
 }
 
 // At a keyboard the 20th character is refused with the bell: the line on
@@ -122,9 +123,7 @@ TEST_F(TurnTest, KeyboardRefusesTheTwentiethCharacter) {
   game.PlayTurn();
   EXPECT_EQ(mc.io().Bells(), 1);  // once for the run of refused keys
   ASSERT_EQ(mc.io().Prompts().size(), 1u);
-  EXPECT_EQ(game.line, nineteen);
-  EXPECT_EQ(game.clock.Minute(), 5);
-  EXPECT_EQ(game.lastCommand, 9);
+  EXPECT_EQ(game.CaptureDay().minute, 5);
   // Room again after a deletion, and no bell for a line that fits.
   mc.io().TypeKeys({'w', 'a', 'i', 't', 8, 't', '\n'});
   game.PlayTurn();
@@ -133,7 +132,7 @@ TEST_F(TurnTest, KeyboardRefusesTheTwentiethCharacter) {
   mc.io().Type(nineteen + "y" + std::string(1, 8) + "zz\n");
   game.PlayTurn();
   EXPECT_EQ(mc.io().Bells(), 3);
-  EXPECT_EQ(game.line, "wait" + std::string(14, 'x') + "z");
+  EXPECT_EQ(game.CaptureDay().minute, 15);
 }
 
 TEST_F(TurnTest, RestOfAnOverlongLineIsNotReadAsTheNextCommand) {
@@ -141,7 +140,7 @@ TEST_F(TurnTest, RestOfAnOverlongLineIsNotReadAsTheNextCommand) {
   game.PlayTurn();
   mc.io().Type("wait\n");
   game.PlayTurn();
-  EXPECT_EQ(game.clock.Minute(), 5);
+  EXPECT_EQ(game.CaptureDay().minute, 5);
 }
 
 TEST_F(TurnTest, TypeAheadBeforeThePromptIsDiscarded) {
@@ -150,8 +149,8 @@ TEST_F(TurnTest, TypeAheadBeforeThePromptIsDiscarded) {
   mc.io().Type("inv\n");
   mc.io().Type("\n");
   game.PlayTurn();
-  EXPECT_EQ(game.clock.Minute(), 5);
-  EXPECT_EQ(game.lastCommand, 12);
+  EXPECT_EQ(game.CaptureDay().minute, 5);
+  EXPECT_EQ(mc.io().Prompts().back().RowText(0), "You set you backpack down, and open it up.");
 }
 
 // Moves read from a file saved with Windows line ends: each "\r\n" ends
@@ -167,18 +166,18 @@ TEST(TurnFromAFile, WindowsLineEndsAndTabs) {
   ASSERT_GE(sink, 0);
   {
     GameFilesDir files{testing::SmallWorld(), testing::ProjectFile("gamefiles/Cmds.txt")};
-    Console console(std::in_place_type<TranscriptIo>, pipeFds[0], sink);
-    Game game{console, files.Path()};
+    TranscriptIo io(pipeFds[0], sink);
+    Console console(io);
+    ScreenPresenter presenter(console);
+    Game game{presenter, files.Path()};
     game.LoadFiles();
     EXPECT_EQ(game.PlayTurn(), 0);
     EXPECT_EQ(game.PlayTurn(), 0);
-    EXPECT_EQ(game.clock.Minute(), 10);
-    EXPECT_EQ(game.line, "wait");
+    EXPECT_EQ(game.CaptureDay().minute, 10);
+    // "look" begins the verb "look\tswing": a look, which takes no time.
     EXPECT_EQ(game.PlayTurn(), 0);
-    EXPECT_EQ(game.verb, "look\tswing");
-    EXPECT_EQ(game.object, "");
-    EXPECT_EQ(game.lastCommand, 11);  // "look" begins the verb
-    EXPECT_EQ(game.PlayTurn(), 1);    // the end of the file
+    EXPECT_EQ(game.CaptureDay().minute, 10);
+    EXPECT_EQ(game.PlayTurn(), 1);  // the end of the file
   }
   testing::system::Close(sink);
   testing::system::Close(pipeFds[0]);
@@ -199,7 +198,7 @@ TEST_F(TurnTest, EndOfInputAtThePromptEndsTheGame) { EXPECT_EQ(game.PlayTurn(), 
 TEST_F(TurnTest, LastLineWithoutALineFeedStillCounts) {
   mc.io().Type("wait");
   EXPECT_EQ(game.PlayTurn(), 0);
-  EXPECT_EQ(game.clock.Minute(), 5);
+  EXPECT_EQ(game.CaptureDay().minute, 5);
   EXPECT_EQ(game.PlayTurn(), 1);
 }
 
@@ -214,11 +213,11 @@ TEST_F(TurnTest, BackpackPageListsWhatIsCarried) {
   EXPECT_EQ(empty.RowText(41), "Press <ENTER>...");
   for (int row : {3, 20, 21, 40}) EXPECT_EQ(empty.RowText(row), "") << row;
   EXPECT_EQ(mc.screen().RowText(0), "");  // cleared after Enter
-  EXPECT_EQ(game.clock.Minute(), 0);
+  EXPECT_EQ(game.CaptureDay().minute, 0);
 
-  game.inventory.AddItem(0);
-  game.inventory.AddItem(1);
-  game.inventory.AddItem(4);
+  testing::Carry(game, {0});
+  testing::Carry(game, {1});
+  testing::Carry(game, {4});
   mc.io().Type("inventory\n");
   mc.io().Type("x\n");
   game.PlayTurn();
@@ -248,7 +247,7 @@ TEST_F(TurnTest, InGameHelpShowsItsBoxAndClearsAfterEnter) {
   EXPECT_EQ(help.CurrentAttribute(), kBlackOnBlack);
   EXPECT_EQ(mc.screen().RowText(0), "");
   EXPECT_EQ(mc.screen().CurrentAttribute(), kBrightWhite);
-  EXPECT_EQ(game.clock.Minute(), 0);
+  EXPECT_EQ(game.CaptureDay().minute, 0);
 
   mc.io().Type("help\n");
   mc.io().Type("\n");
@@ -258,7 +257,7 @@ TEST_F(TurnTest, InGameHelpShowsItsBoxAndClearsAfterEnter) {
 
 TEST_F(TurnTest, WalletFollowsTheMoney) {
   for (float money : {500.0f, 484.25f, -5.75f, 1005.0f}) {
-    game.money = money;
+    testing::SetMoney(game, money);
     Screen shown = Play("wait");
     std::string expected = " Wallet: $" +
                            std::string(money == 500.0f    ? "500.00"
@@ -277,27 +276,6 @@ TEST_F(TurnTest, FailedScreenQueryLeavesOutTheWatchAndWallet) {
   const Screen& shown = mc.io().Prompts().back();
   EXPECT_EQ(shown.RowText(21), "");
   EXPECT_EQ(shown.RowText(0), "[ Porch ]");
-}
-
-}  // namespace
-}  // namespace tarrow
-
-namespace tarrow {
-namespace {
-
-TEST_F(TurnTest, SingleLowercaseLetterStandsForItsCapital) {
-  struct Case {
-    const char* line;
-    int command;
-  };
-  for (Case c : {Case{"n", 1}, Case{"s", 2}, Case{"e", 3}, Case{"w", 4}, Case{"q", 10},
-                 Case{"z", 0}, Case{"x", 11}, Case{"n north", 1}, Case{"nn", 0}}) {
-    Play(c.line);
-    EXPECT_EQ(game.lastCommand, c.command) << c.line;
-    if (std::string(c.line) == "n north") {
-      EXPECT_EQ(game.object, "north");
-    }
-  }
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "game/game.h"
+#include "present/screen_presenter.h"
 #include "support/fixtures.h"
+#include "support/game_day.h"
 
 namespace tarrow {
 namespace {
@@ -320,15 +322,16 @@ class UseTalkTurnTest : public ::testing::TestWithParam<UseTalkCase> {
   GameFilesDir files{ProjectFile("gamefiles/GameWorld.txt"), ProjectFile("gamefiles/Cmds.txt"),
                      ProjectFile("gamefiles/npc.txt")};
   MemoryConsole mc;
-  Game game{mc.console, files.Path()};
+  ScreenPresenter presenter{mc.console};
+  Game game{presenter, files.Path()};
 };
 
 TEST_P(UseTalkTurnTest, AnswersAndCosts) {
   const UseTalkCase& c = GetParam();
   game.LoadFiles();
-  game.world.SetRoom(c.room);
-  ASSERT_TRUE(SetClock(game.clock, c.h, c.m));
-  for (int number : c.flags) game.flags[number] = 1;
+  testing::StandIn(game, c.room);
+  testing::SetTime(game, c.h, c.m);
+  for (int number : c.flags) testing::SetFlags(game, {number}, 1);
   for (const std::string& line : c.typed) mc.io().Type(line + "\n");
   mc.io().Type("next turn\n");
 
@@ -338,8 +341,8 @@ TEST_P(UseTalkTurnTest, AnswersAndCosts) {
   EXPECT_EQ(mc.io().UnreadBursts(), 1);
   EXPECT_EQ(mc.io().Prompts().size() > 1, c.asks);
   const int minutes = c.h * 60 + c.m + c.minutes;
-  EXPECT_EQ(game.clock.Hour() * 60 + game.clock.Minute(), minutes);
-  EXPECT_EQ(game.world.CurrentRoom(), c.endRoom);
+  EXPECT_EQ(game.CaptureDay().hour * 60 + game.CaptureDay().minute, minutes);
+  EXPECT_EQ(game.CaptureDay().room, c.endRoom);
   if (c.row == kWholeScreenBlank) {
     for (int row = 0; row < kScreenHeight; ++row) {
       EXPECT_EQ(mc.screen().RowText(row), "") << "row " << row;
@@ -348,7 +351,7 @@ TEST_P(UseTalkTurnTest, AnswersAndCosts) {
     EXPECT_EQ(mc.screen().RowText(c.row), c.text);
   }
   if (c.flagSet >= 0) {
-    EXPECT_EQ(game.flags[c.flagSet], 1);
+    EXPECT_EQ(game.CaptureDay().flags[c.flagSet], 1);
   }
 }
 

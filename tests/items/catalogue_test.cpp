@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <iterator>
+#include <cctype>
 #include <ostream>
+#include <set>
+#include <string>
 #include <string_view>
-#include <vector>
 
 namespace tarrow {
 namespace {
@@ -43,61 +44,26 @@ INSTANTIATE_TEST_SUITE_P(
         WordCase{" vase", NoItem}, WordCase{"tony hawk 5", NoItem}, WordCase{"", NoItem},
         WordCase{"froggers", NoItem}, WordCase{"vaseeeeeeeeeeeeeeeeeeeeeeeeeeeeeeeee", NoItem}));
 
-// The whole catalogue, row by row: the id's named constant, the name shown
-// in the backpack, every word that names it (in the catalogue's order) and
-// the broker's price.
-struct CatalogueRow {
-  ItemId id;
-  const char* name;
-  std::vector<std::string_view> words;
-  int price;
-};
-
-const CatalogueRow kCatalogue[] = {
-    {item::kAtari, "Atari", {"atari"}, 25},
-    {item::kFrogger, "Frogger", {"frogger"}, 50},
-    {item::kPitfall, "Pitfall", {"pitfall"}, 25},
-    {item::kPong, "Pong", {"pong"}, 25},
-    {item::kIdol, "Idol", {"idol"}, 100},
-    {item::kVase, "Tibetan Vase", {"tibetan vase", "vase"}, 50},
-    {item::kBusPass, "Bus Tour Pass", {"bus pass", "bus tour pass", "tour pass"}, 25},
-    {item::kFairPass, "All-Day Fair Pass", {"fair pass", "all-day fair pass"}, 25},
-    {item::kPills, "Pills", {"pills"}, 25},
-    {item::kMinkRug, "Mink Rug", {"mink rug", "rug"}, 100},
-    {item::kShowerhead, "Vintage Showerhead", {"vintage showerhead", "showerhead"}, 50},
-    {item::kBowlingPin, "Bowling Pin", {"bowling pin", "pin"}, 5},
-    {item::kPamphlet, "Motivational Pamphlet", {"motivational pamphlet", "pamphlet"}, 5},
-    {item::kWaxSample, "Wax-O-Matic Sample", {"wax-o-matic sample", "sample", "wax-o-matic"}, 25},
-    {item::kVideoGame, "Video Game", {"video game"}, 500},
-    {item::kKeys, "Keys", {"keys"}, 25},
-    {item::kGun, "Gun", {"gun"}, 25},
-    {item::kSr520, "SR-520", {"sr-520"}, 25},
-    {item::kZx9000, "ZX9000", {"zx9000"}, 25},
-    {item::kGyroid, "Gyroid", {"gyroid"}, 25},
-    {item::kRyvModel65, "RYV Model 65", {"ryv model 65"}, 25},
-    {item::kElectriphone, "DigiTech Electriphone", {"electriphone", "digitech electriphone"}, 25},
-    {item::kSnes, "SNES", {"snes"}, 25},
-    {item::kGoldWatch, "Gold Watch", {"watch", "gold watch"}, 25},
-    {item::kDiamondRing, "Diamond Ring", {"ring", "diamond ring"}, 25},
-    {item::kBracelet, "Bracelet", {"bracelet"}, 25},
-    {item::kGuitar, "Les Paulio Guitar", {"guitar", "les paulio guitar", "les paulio"}, 25},
-    {item::kClarinet, "Clarinet", {"clarinet"}, 25},
-    {item::kTuba, "Tuba", {"tuba"}, 25},
-    {item::kCuckooClock, "Cuckoo Clock", {"clock", "cuckoo clock"}, 25},
-    {item::kTonyHawk4, "Tony Hawk 4", {"tony hawk", "tony hawk 4"}, 25},
-};
-
-TEST(Catalogue, EveryItemsIdNameWordsAndPrice) {
-  ASSERT_EQ(std::size(kCatalogue), static_cast<std::size_t>(kItemCount));
-  for (std::size_t i = 0; i < std::size(kCatalogue); ++i) {
-    const CatalogueRow& row = kCatalogue[i];
-    SCOPED_TRACE(row.name);
-    EXPECT_EQ(row.id, static_cast<ItemId>(i)) << "ids are the catalogue order";
-    EXPECT_EQ(ItemName(row.id), row.name);
-    EXPECT_LE(ItemName(row.id).size(), 31u);
-    EXPECT_EQ(SalePrice(row.id), row.price);
-    EXPECT_EQ(ItemWords(row.id), row.words);
-    for (std::string_view word : row.words) EXPECT_EQ(ItemIdFromWord(word), row.id) << word;
+// What the catalogue makes possible, for every item: its words name it
+// (in any case) and no other item; its name fits a line of the backpack;
+// the broker pays a price, and his words say it.
+TEST(Catalogue, EveryItemIsNamedSoldAndToldOf) {
+  std::set<std::string_view> taken;
+  for (ItemId id = 0; id < kItemCount; ++id) {
+    SCOPED_TRACE(ItemName(id));
+    EXPECT_FALSE(ItemName(id).empty());
+    EXPECT_LE(ItemName(id).size(), 31u) << "the backpack keeps names in 32 characters";
+    ASSERT_FALSE(ItemWords(id).empty());
+    for (std::string_view word : ItemWords(id)) {
+      EXPECT_EQ(ItemIdFromWord(word), id) << word;
+      std::string upper(word);
+      for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+      EXPECT_EQ(ItemIdFromWord(upper), id) << upper;
+      EXPECT_TRUE(taken.insert(word).second) << word << " names two items";
+    }
+    EXPECT_GT(SalePrice(id), 0);
+    EXPECT_NE(SaleMessage(id).find("$" + std::to_string(SalePrice(id))), std::string::npos)
+        << SaleMessage(id);
   }
 }
 

@@ -2,44 +2,34 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
-
-#include "game/presenter.h"
-#include "support/fixtures.h"
 
 namespace tarrow {
 namespace {
 
-using testing::MemoryConsole;
-
 class InventoryTest : public ::testing::Test {
  protected:
-  std::vector<std::string> Listing() {
-    mc.console.ClearScreen();
-    ShowBackpackList(mc.console, inventory);
-    std::vector<std::string> rows;
-    for (int row = 2; !mc.screen().RowText(row).empty(); ++row)
-      rows.push_back(mc.screen().RowText(row));
-    return rows;
+  // What is carried, by name, in the backpack's order.
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (ItemId item : inventory.Items()) names.emplace_back(ItemName(item));
+    return names;
   }
 
-  MemoryConsole mc;
-  Inventory inventory{mc.console};
+  Inventory inventory;
 };
 
-TEST_F(InventoryTest, EmptyBackpackSaysNothing) {
-  EXPECT_EQ(Listing(), std::vector<std::string>{"nothing."});
-  EXPECT_EQ(mc.screen().RowText(0), "You set you backpack down, and open it up.");
-  EXPECT_EQ(mc.screen().RowText(1), "You see...");
-  EXPECT_EQ(mc.screen().Cursor(), (Coord{8, 2}));
+TEST_F(InventoryTest, EmptyAtFirst) {
+  EXPECT_TRUE(inventory.Items().empty());
+  EXPECT_FALSE(inventory.HasItem(0));
 }
 
-TEST_F(InventoryTest, ItemsAreListedInTheOrderTheyArrived) {
+TEST_F(InventoryTest, ItemsAreKeptInTheOrderTheyArrived) {
   inventory.AddItem(0);
   inventory.AddItem(1);
   inventory.AddItem(4);
-  EXPECT_EQ(Listing(), (std::vector<std::string>{"1. Atari", "2. Frogger", "3. Idol"}));
-  EXPECT_EQ(mc.screen().Cursor(), (Coord{0, 5}));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Atari", "Frogger", "Idol"}));
 }
 
 TEST_F(InventoryTest, RemovingTheMiddleItemKeepsTheOrder) {
@@ -47,7 +37,7 @@ TEST_F(InventoryTest, RemovingTheMiddleItemKeepsTheOrder) {
   inventory.AddItem(1);
   inventory.AddItem(4);
   inventory.RemoveItem(1);
-  EXPECT_EQ(Listing(), (std::vector<std::string>{"1. Atari", "2. Idol"}));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Atari", "Idol"}));
   EXPECT_FALSE(inventory.HasItem(1));
   EXPECT_TRUE(inventory.HasItem(4));
 }
@@ -55,19 +45,19 @@ TEST_F(InventoryTest, RemovingTheMiddleItemKeepsTheOrder) {
 TEST_F(InventoryTest, RemovingAnItemNotCarriedChangesNothing) {
   inventory.AddItem(3);
   inventory.RemoveItem(5);
-  EXPECT_EQ(Listing(), (std::vector<std::string>{"1. Pong"}));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Pong"}));
   inventory.RemoveItem(3);
   inventory.RemoveItem(3);
-  EXPECT_EQ(Listing(), std::vector<std::string>{"nothing."});
+  EXPECT_TRUE(inventory.Items().empty());
 }
 
-TEST_F(InventoryTest, CopiesEachHaveALineAndTheEarlierIsRemovedFirst) {
+TEST_F(InventoryTest, CopiesAreEachKeptAndTheEarlierIsRemovedFirst) {
   inventory.AddItem(9);
   inventory.AddItem(5);
   inventory.AddItem(9);
-  EXPECT_EQ(Listing(), (std::vector<std::string>{"1. Mink Rug", "2. Tibetan Vase", "3. Mink Rug"}));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Mink Rug", "Tibetan Vase", "Mink Rug"}));
   inventory.RemoveItem(9);
-  EXPECT_EQ(Listing(), (std::vector<std::string>{"1. Tibetan Vase", "2. Mink Rug"}));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Tibetan Vase", "Mink Rug"}));
   EXPECT_TRUE(inventory.HasItem(9));
 }
 
@@ -75,7 +65,7 @@ TEST_F(InventoryTest, ClearEmptiesEverything) {
   for (ItemId id = 0; id < kItemCount; ++id) inventory.AddItem(id);
   inventory.Clear();
   for (ItemId id = 0; id < kItemCount; ++id) EXPECT_FALSE(inventory.HasItem(id)) << id;
-  EXPECT_EQ(inventory.First(), nullptr);
+  EXPECT_TRUE(inventory.Items().empty());
 }
 
 }  // namespace

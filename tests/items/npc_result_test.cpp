@@ -1,16 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "items/inventory.h"
 #include "story/story_flags.h"
-#include "support/fixtures.h"
 
 namespace tarrow {
 namespace {
-
-using testing::MemoryConsole;
 
 constexpr std::string_view kUnknownItem =
     "ERR: You sent NPCResult an item it doesn't know how to handle.  Get Nedd!";
@@ -18,27 +16,19 @@ constexpr std::string_view kBadAction = "ERR: You didn't send NPCResult a valid 
 
 class NpcResultTest : public ::testing::Test {
  protected:
-  NpcResultTest() { mc.console.ClearScreen(); }
+  std::vector<ItemId> Items() const { return inventory.Items(); }
 
-  std::vector<ItemId> Items() const {
-    std::vector<ItemId> items;
-    for (const InventoryNode* node = inventory.First(); node; node = node->next.get()) {
-      items.push_back(node->item);
-    }
-    return items;
-  }
+  // The hand-over; the faults it reports are kept, one after the other.
+  void Hand(NpcAction action, ItemId item) { faults_ += inventory.NPCResult(action, item, flags); }
 
-  // The one thing printed, on row 0 with the cursor right after it; or
-  // nothing at all.
-  void ExpectPrinted(std::string_view message) {
-    EXPECT_EQ(mc.screen().RowText(0), message);
-    EXPECT_EQ(mc.screen().Cursor(), (Coord{static_cast<short>(message.size()), 0}));
-    EXPECT_EQ(mc.screen().RowText(1), "");
-  }
+  // The faults reported so far: the one given, or none at all.
+  void ExpectReported(std::string_view faults) { EXPECT_EQ(faults_, faults); }
 
-  MemoryConsole mc;
-  Inventory inventory{mc.console};
+  Inventory inventory;
   StoryFlags flags;
+
+ private:
+  std::string faults_;
 };
 
 struct GiveCase {
@@ -56,10 +46,10 @@ TEST_P(GiveTest, TheItemIsPackedAndItsFlagSet) {
   inventory.AddItem(0);
   StoryFlags expected;
   expected[GetParam().ownedFlag] = 1;
-  inventory.NPCResult(kNpcGive, GetParam().item, flags);
+  Hand(kNpcGive, GetParam().item);
   EXPECT_EQ(Items(), (std::vector<ItemId>{0, GetParam().item}));
   EXPECT_EQ(flags.bytes, expected.bytes);
-  ExpectPrinted("");
+  ExpectReported("");
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, GiveTest,
@@ -75,31 +65,29 @@ INSTANTIATE_TEST_SUITE_P(Items, GiveTest,
 class GiveWithoutFlagTest : public NpcResultTest, public ::testing::WithParamInterface<ItemId> {};
 
 TEST_P(GiveWithoutFlagTest, TheItemIsPackedAndTheFaultReported) {
-  inventory.NPCResult(kNpcGive, GetParam(), flags);
+  Hand(kNpcGive, GetParam());
   EXPECT_EQ(Items(), std::vector<ItemId>{GetParam()});
   EXPECT_EQ(flags.bytes, StoryFlags{}.bytes);
-  ExpectPrinted(kUnknownItem);
+  ExpectReported(kUnknownItem);
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, GiveWithoutFlagTest, ::testing::Values(0, 1, 2, 3, 4, 8, 15, 16));
 
 TEST_F(NpcResultTest, GivingTwiceGivesTwoCopies) {
-  inventory.NPCResult(kNpcGive, 9, flags);
-  inventory.NPCResult(kNpcGive, 9, flags);
+  Hand(kNpcGive, 9);
+  Hand(kNpcGive, 9);
   EXPECT_EQ(Items(), (std::vector<ItemId>{9, 9}));
   EXPECT_EQ(flags[flag::minkRugOwned], 1);
-  ExpectPrinted("");
+  ExpectReported("");
 }
 
 TEST_F(NpcResultTest, ANumberThatIsNoItemIsReportedAndNotPacked) {
-  inventory.NPCResult(kNpcGive, 31, flags);
-  inventory.NPCResult(kNpcGive, NoItem, flags);
+  Hand(kNpcGive, 31);
+  Hand(kNpcGive, NoItem);
   EXPECT_TRUE(Items().empty());
   EXPECT_EQ(flags.bytes, StoryFlags{}.bytes);
-  // Two reports, one after the other, wrapping at the right edge.
-  std::string twice = std::string(kUnknownItem) + std::string(kUnknownItem);
-  EXPECT_EQ(mc.screen().Text(0, 0, kScreenWidth), twice.substr(0, kScreenWidth));
-  EXPECT_EQ(mc.screen().RowText(1), twice.substr(kScreenWidth));
+  // Two reports, one for each.
+  ExpectReported(std::string(kUnknownItem) + std::string(kUnknownItem));
 }
 
 struct NpcTakeCase {
@@ -119,18 +107,18 @@ TEST_P(TakeTest, TheFirstCopyLeavesAndTheFlagIsSet) {
   inventory.AddItem(GetParam().item);
   StoryFlags expected;
   expected[GetParam().givenFlag] = 1;
-  inventory.NPCResult(kNpcTake, GetParam().item, flags);
+  Hand(kNpcTake, GetParam().item);
   EXPECT_EQ(Items(), (std::vector<ItemId>{3, GetParam().item}));
   EXPECT_EQ(flags.bytes, expected.bytes);
-  ExpectPrinted("");
+  ExpectReported("");
 }
 
 TEST_P(TakeTest, TakingWhatIsNotCarriedStillSetsTheFlag) {
   inventory.AddItem(3);
-  inventory.NPCResult(kNpcTake, GetParam().item, flags);
+  Hand(kNpcTake, GetParam().item);
   EXPECT_EQ(Items(), std::vector<ItemId>{3});
   EXPECT_EQ(flags[GetParam().givenFlag], 1);
-  ExpectPrinted("");
+  ExpectReported("");
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, TakeTest,
@@ -141,21 +129,21 @@ INSTANTIATE_TEST_SUITE_P(Items, TakeTest,
 TEST_F(NpcResultTest, TakingAnItemWithoutAFlagRemovesItAndReportsTheFault) {
   inventory.AddItem(9);
   inventory.AddItem(0);
-  inventory.NPCResult(kNpcTake, 9, flags);
+  Hand(kNpcTake, 9);
   EXPECT_EQ(Items(), std::vector<ItemId>{0});
   EXPECT_EQ(flags.bytes, StoryFlags{}.bytes);
-  ExpectPrinted(kUnknownItem);
+  ExpectReported(kUnknownItem);
 }
 
 class BadActionTest : public NpcResultTest, public ::testing::WithParamInterface<std::int32_t> {};
 
 TEST_P(BadActionTest, ChangesNothing) {
   inventory.AddItem(5);
-  inventory.NPCResult(static_cast<NpcAction>(GetParam()), 5, flags);
-  inventory.NPCResult(static_cast<NpcAction>(GetParam()), 6, flags);
+  Hand(static_cast<NpcAction>(GetParam()), 5);
+  Hand(static_cast<NpcAction>(GetParam()), 6);
   EXPECT_EQ(Items(), std::vector<ItemId>{5});
   EXPECT_EQ(flags.bytes, StoryFlags{}.bytes);
-  EXPECT_EQ(mc.screen().RowText(0), std::string(kBadAction) + std::string(kBadAction));
+  ExpectReported(std::string(kBadAction) + std::string(kBadAction));
 }
 
 INSTANTIATE_TEST_SUITE_P(Actions, BadActionTest, ::testing::Values(2, -1, 100));

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/console_trio.h"
 #include "console/screen.h"
 #include "items/inventory.h"
+#include "present/screen_presenter.h"
 #include "story/story_flags.h"
 #include "support/fixtures.h"
 
@@ -22,13 +22,7 @@ inline StoryFlags FlagsWith(const std::vector<int>& set) {
 }
 
 // The backpack's items, first to last.
-inline std::vector<ItemId> Backpack(const Inventory& inventory) {
-  std::vector<ItemId> items;
-  for (const InventoryNode* node = inventory.First(); node; node = node->next.get()) {
-    items.push_back(node->item);
-  }
-  return items;
-}
+inline std::vector<ItemId> Backpack(const Inventory& inventory) { return inventory.Items(); }
 
 // Clears the screen in black on black, so that every cell printed after it
 // in `ink`, blanks included, stands out by its attribute; the cursor waits
@@ -44,14 +38,14 @@ inline void ClearForInk(Console& console, Attribute ink, short row) {
 inline constexpr Attribute kTakeInk = kBrightWhite;
 inline constexpr short kTakeRow = 26;
 
-// A screen cleared for the answer's ink (see ClearForInk), and the trio that
-// draws on it.
+// A screen cleared for the answer's ink (see ClearForInk), and the
+// presenter that draws on it.
 class ClearedForAnswer : public ::testing::Test {
  protected:
   void SetUp() override { ClearForInk(mc.console, kTakeInk, kTakeRow); }
 
   MemoryConsole mc;
-  ConsoleTrio trio{mc.console};
+  ScreenPresenter presenter{mc.console};
 };
 
 // The lines printed from `row` downwards in attribute `attr` on a screen that

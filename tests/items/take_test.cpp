@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "game/presenter.h"
 #include "items/inventory.h"
 #include "items/printed_text.h"
+#include "present/screen_presenter.h"
 #include "story/story_flags.h"
 #include "support/fixtures.h"
 
@@ -117,7 +117,7 @@ class TakeItemTaken : public PrintingTest, public ::testing::WithParamInterface<
 
 TEST_P(TakeItemTaken, PrintsChangesFlagsAndPacks) {
   const TakeCase& c = GetParam();
-  Inventory inventory(mc.console);
+  Inventory inventory;
   for (ItemId id : c.carried) inventory.AddItem(id);
   StoryFlags flags = FlagsWith(c.set);
   StoryFlags expected = flags;
@@ -126,7 +126,7 @@ TEST_P(TakeItemTaken, PrintsChangesFlagsAndPacks) {
   const ItemOutcome taken = inventory.TakeItem(c.word, c.room, flags);
   EXPECT_TRUE(taken.handled);
   EXPECT_EQ(taken.minutes, 5);
-  ShowTake(trio, taken);
+  presenter.ShowTake(taken);
   EXPECT_EQ(PrintedLines(mc.screen(), kTakeRow, kTakeInk), c.lines);
   EXPECT_EQ(mc.screen().Cursor(), (Coord{static_cast<short>(c.lines.back().size()),
                                          static_cast<short>(kTakeRow + c.lines.size() - 1)}));
@@ -285,7 +285,7 @@ class TakeItemRefused : public PrintingTest,
 
 TEST_P(TakeItemRefused, ReturnsFalseAndChangesNothing) {
   const TakeRefusedCase& c = GetParam();
-  Inventory inventory(mc.console);
+  Inventory inventory;
   inventory.AddItem(0);
   StoryFlags flags = FlagsWith(c.set);
   const StoryFlags before = flags;
@@ -325,16 +325,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<TakeRefusedCase>& info) { return info.param.label; });
 
 TEST_F(PrintingTest, TakingFroggerTwiceInTheAtticFindsNothingTheSecondTime) {
-  Inventory inventory(mc.console);
+  Inventory inventory;
   StoryFlags flags;
   const ItemOutcome first = inventory.TakeItem("frogger", "TheAttic", flags);
   ASSERT_TRUE(first.handled);
-  ShowTake(trio, first);
+  presenter.ShowTake(first);
   EXPECT_EQ(mc.screen().RowText(kTakeRow), "You dust off Frogger and take it out of the box.");
   mc.console.SetCursor(Coord{0, kTakeRow + 2});
   const ItemOutcome second = inventory.TakeItem("frogger", "TheAttic", flags);
   EXPECT_FALSE(second.handled);
-  ShowTake(trio, second);
+  presenter.ShowTake(second);
   EXPECT_EQ(mc.screen().RowText(kTakeRow + 2), "What would that accomplish????");
   EXPECT_EQ(Backpack(inventory), std::vector<ItemId>{1});
 }

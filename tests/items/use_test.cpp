@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "game/presenter.h"
 #include "items/inventory.h"
 #include "items/printed_text.h"
+#include "present/screen_presenter.h"
 #include "story/story_flags.h"
 #include "support/fixtures.h"
 
@@ -41,14 +41,14 @@ class UseTest : public ::testing::Test {
     PrepareScreen();
     const ItemOutcome used = inventory.UseItem(word, room, flags, money);
     EXPECT_EQ(used.handled, expectHandled) << word;
-    if (used.handled) ShowUse(trio, used);
+    if (used.handled) presenter.ShowUse(used);
     minutes += used.minutes;
     return PrintedText(mc.screen(), kUseRow, kInk);
   }
 
   MemoryConsole mc;
-  ConsoleTrio trio{mc.console};
-  Inventory inventory{mc.console};
+  ScreenPresenter presenter{mc.console};
+  Inventory inventory;
   StoryFlags flags;
   int minutes = 0;
   float money = 500.0f;
@@ -550,7 +550,7 @@ TEST_F(UseTest, SalesAddTheExactPrices) {
   Use("bowling pin", "PawnShop");
   EXPECT_EQ(money, 1005.0f);
   EXPECT_EQ(minutes, 10);
-  EXPECT_EQ(inventory.First(), nullptr);
+  EXPECT_TRUE(inventory.Items().empty());
 }
 
 TEST_F(UseTest, CopiesAreSoldOneAtATime) {

@@ -20,10 +20,12 @@ mkdir -p "$tmp/plain" "$tmp/world" "$tmp/npc"
 cp "$root"/gamefiles/*.txt "$tmp/plain/"
 cp "$root"/gamefiles/*.txt "$tmp/world/"
 cp "$root"/gamefiles/*.txt "$tmp/npc/"
-pad() {  # pad FILE: PAD_MB of plain text lines before the file's records
+pad() {  # pad FILE: PAD_MB of whole plain text lines before the file's records
   local file="$1"
   local line="padding text that no lookup asks for, line after line of it......"
-  { yes "$line" || true; } | head -c $((pad_mb * 1024 * 1024)) >"$file.padded"
+  # Whole lines, so that the first record's tag keeps a line of its own.
+  local lines=$(((pad_mb * 1024 * 1024 + ${#line}) / (${#line} + 1)))
+  { yes "$line" || true; } | head -n "$lines" >"$file.padded"
   cat "$file" >>"$file.padded"
   mv "$file.padded" "$file"
 }

@@ -14,6 +14,8 @@
 #include <string>
 
 #include "game/game.h"
+#include "present/screen_presenter.h"
+#include "support/memory_io.h"
 #include "support/paths.h"
 
 namespace {
@@ -30,9 +32,10 @@ int main(int argc, char** argv) {
   namespace fs = std::filesystem;
   const int turns = argc > 1 ? std::max(1, std::atoi(argv[1])) : 500;
   const fs::path folder = fs::temp_directory_path() / ("tarrow-cost-" + std::to_string(getpid()));
-  tarrow::MemoryIo memory;
-  tarrow::Console console(std::in_place_type<tarrow::MemoryIoLink>, memory);
-  tarrow::Game game(console, fs::path(tarrow::test_paths::SourceDir()) / "gamefiles", folder);
+  tarrow::testing::MemoryIo memory;
+  tarrow::Console console(memory);
+  tarrow::ScreenPresenter presenter(console);
+  tarrow::Game game(presenter, fs::path(tarrow::test_paths::SourceDir()) / "gamefiles", folder);
   game.LoadFiles();
   // Into the house, something in the backpack, and a first save (the data
   // files are read for their checksum once a run).

@@ -39,7 +39,7 @@ class AnswerRules : public ::testing::TestWithParam<AnswerCase> {};
 
 TEST_P(AnswerRules, DecideWhatTheAnswerDoes) {
   const AnswerCase& c = GetParam();
-  std::array<std::string, 6> previous{};
+  NodeAnswers previous{};
   if (!c.lastChoice.empty()) {
     previous[static_cast<std::size_t>(c.lastChoice[0] - '1')] = std::string(c.enteredAs);
   }

@@ -4,6 +4,7 @@
 
 #include "items/inventory.h"
 #include "npc/npc_files.h"
+#include "present/screen_presenter.h"
 #include "story/story_flags.h"
 #include "support/fixtures.h"
 
@@ -23,7 +24,7 @@ using testing::ScreenHas;
 class NpcDialogTest : public ::testing::Test {
  protected:
   explicit NpcDialogTest(std::string npc = DefaultFile())
-      : files("", "", npc), dialog(mc.console, files.Path() / "npc.txt") {
+      : files("", "", npc), dialog(files.Path() / "npc.txt") {
     mc.console.ClearScreen();
   }
 
@@ -37,60 +38,79 @@ class NpcDialogTest : public ::testing::Test {
   }
 
   std::string Choose() {
-    return dialog.ChooseAnswer(flags, flags[flag::restaurantKnown], inventory);
+    return dialog.ChooseAnswer(presenter, flags, flags[flag::restaurantKnown], inventory);
+  }
+  // The text of a node of the file.
+  std::string TextOf(const std::string& tag) {
+    NpcNode node;
+    return dialog.FindNode(tag, node) ? node.text : "(none)";
   }
 
   MemoryConsole mc;
+  ScreenPresenter presenter{mc.console};
   GameFilesDir files;
   NpcDialog dialog;
   StoryFlags flags;
-  Inventory inventory{mc.console};
+  Inventory inventory;
 };
 
 TEST_F(NpcDialogTest, LoadNodeReadsTextAndTheSixTargets) {
   dialog.LoadNode("<start>");
-  EXPECT_EQ(dialog.Current().text, "Hello there.\n  1. Hi.\n  2. Bye.\n");
-  EXPECT_EQ(dialog.Current().answers, (std::array<std::string, 6>{"<next>", "<other>", "<none>",
-                                                                  "<none>", "<none>", "<none>"}));
+  EXPECT_EQ(dialog.NodeTag(), "<start>");
+  NpcNode node;
+  ASSERT_TRUE(dialog.FindNode("<start>", node));
+  EXPECT_EQ(node.text, "Hello there.\n  1. Hi.\n  2. Bye.\n");
+  EXPECT_EQ(node.answers,
+            (NodeAnswers{"<next>", "<other>", "<none>", "<none>", "<none>", "<none>"}));
   EXPECT_TRUE(ScreenBlank(mc.screen()));  // loading shows nothing
 }
 
-TEST_F(NpcDialogTest, EveryLoadKeepsTheAnswersItReplaces) {
-  dialog.LoadNode("<start>");
-  dialog.LoadNode("<next>");
-  EXPECT_EQ(dialog.PreviousAnswers()[0], "<next>");
-  EXPECT_EQ(dialog.PreviousAnswers()[1], "<other>");
-  // Also a lookup that finds nothing copies the current answers.
-  dialog.LoadNode("<missing>");
-  EXPECT_EQ(dialog.PreviousAnswers()[0], "<n1>");
-  EXPECT_EQ(dialog.Current().text, "Next node.\n");
-  EXPECT_EQ(dialog.Current().answers[5], "<n6>");
+// The pawn broker sells what an offer node offers only when the player came
+// to it through the offer's own answer: the answers of the node before
+// count, and every load, even one that finds nothing, keeps the answers it
+// replaces. (Here the player holds no money: a sale he is offered is
+// refused with the broker's scoff.)
+TEST(NpcDialogLoads, EveryLoadKeepsTheAnswersItReplaces) {
+  const std::string file =
+      NpcBlock("<shop>", "A shop.", {"<pbfirst9>", "<x>", "<none>", "<none>", "<none>", "<none>"}) +
+      NpcBlock("<pbfirst9>", "A gold watch.",
+               {"<pbfirst22>", "<x>", "<none>", "<none>", "<none>", "<none>"}) +
+      NpcBlockAll("<pbfirst22>", "Sold.", "<quit>");
+  for (bool lookupBetween : {false, true}) {
+    SCOPED_TRACE(lookupBetween ? "a lookup between" : "straight");
+    MemoryConsole mc;
+    ScreenPresenter presenter(mc.console);
+    GameFilesDir files("", "", file);
+    NpcDialog dialog(files.Path() / "npc.txt");
+    StoryFlags flags;
+    Inventory inventory;
+    mc.io().Type("1\n");
+    mc.io().Type("1\n");
+    dialog.LoadNode("<shop>");
+    dialog.ChooseAnswer(presenter, flags, flags[flag::restaurantKnown], inventory);
+    if (lookupBetween) dialog.LoadNode("<missing>");
+    dialog.ChooseAnswer(presenter, flags, flags[flag::restaurantKnown], inventory);
+    EXPECT_EQ(ScreenHas(mc.screen(), npc_say::kBrokerScoffs), !lookupBetween);
+  }
 }
 
 TEST_F(NpcDialogTest, AFailedLookupDoesNotSpoilTheNext) {
   dialog.LoadNode("<missing>");
-  EXPECT_EQ(dialog.Current().text, "");
+  EXPECT_EQ(dialog.NodeTag(), "");
   dialog.LoadNode("<other>");
-  EXPECT_EQ(dialog.Current().text, "Other node.\n");
-  EXPECT_EQ(dialog.Current().answers[2], "<o3>");
+  EXPECT_EQ(dialog.NodeTag(), "<other>");
+  EXPECT_EQ(TextOf("<other>"), "Other node.\n");
 }
 
 TEST_F(NpcDialogTest, ShowNodePrintsTheTextInYellowBetweenLineBreaks) {
-  dialog.LoadNode("<next>");
   mc.console.SetAttribute(kBrightWhite);
-  dialog.ShowNode();
+  presenter.ShowTalkPage(TextOf("<next>"));
   EXPECT_EQ(mc.screen().RowText(0), "");
   EXPECT_EQ(mc.screen().RowText(1), "Next node.");
   for (int col = 0; col < 10; ++col) EXPECT_EQ(mc.screen().At(col, 1).attr, kYellow) << col;
   EXPECT_EQ(mc.screen().RowText(2), "");
   EXPECT_EQ(mc.screen().Cursor(), (Coord{0, 3}));
   EXPECT_EQ(mc.screen().CurrentAttribute(), kYellow);
-}
-
-TEST_F(NpcDialogTest, FailedToOpenIsNeverSaidWhileTheFileIsOpen) {
-  dialog.LoadNode("<missing>");
-  dialog.LoadNode("<start>");
-  EXPECT_FALSE(ScreenHas(mc.screen(), "Failed to open npc file!"));
 }
 
 // Tags are matched against whole lines, letter for letter.
@@ -104,44 +124,29 @@ class NpcTagMatchTest : public NpcDialogTest {
 };
 
 TEST_F(NpcTagMatchTest, ATagWithABlankOrInAnotherCaseIsNotFound) {
-  dialog.LoadNode("<drunk>");
-  EXPECT_EQ(dialog.Current().text, "");
-  dialog.LoadNode("<bum>");
-  EXPECT_EQ(dialog.Current().text, "");
-  dialog.LoadNode("<Drunk>");
-  EXPECT_EQ(dialog.Current().text, "");
+  for (const char* tag : {"<drunk>", "<bum>", "<Drunk>"}) {
+    dialog.LoadNode(tag);
+    EXPECT_EQ(dialog.NodeTag(), "") << tag;
+  }
   dialog.LoadNode("<DRUNK>");
-  EXPECT_EQ(dialog.Current().text, "Upper case.\n");
+  EXPECT_EQ(dialog.NodeTag(), "<DRUNK>");
+  EXPECT_EQ(TextOf("<DRUNK>"), "Upper case.\n");
 }
 
 TEST_F(NpcTagMatchTest, LabelsAreNeverComparedAndAnEmptyTextShowsAsTwoLineBreaks) {
-  dialog.LoadNode("<empty>");
-  EXPECT_EQ(dialog.Current().answers,
-            (std::array<std::string, 6>{"<e1>", "<e2>", "<e3>", "<e4>", "<e5>", "<e6>"}));
-  dialog.ShowNode();
+  NpcNode node;
+  ASSERT_TRUE(dialog.FindNode("<empty>", node));
+  EXPECT_EQ(node.answers, (NodeAnswers{"<e1>", "<e2>", "<e3>", "<e4>", "<e5>", "<e6>"}));
+  presenter.ShowTalkPage(node.text);
   EXPECT_TRUE(ScreenBlank(mc.screen()));
   EXPECT_EQ(mc.screen().Cursor(), (Coord{0, 2}));
-}
-
-TEST(NpcDialogMissingFileTest, EveryLoadSaysTheFileDidNotOpenAndLoadsNothing) {
-  MemoryConsole mc;
-  GameFilesDir files("", "", "");
-  NpcDialog dialog(mc.console, files.Path() / "npc.txt");
-  mc.console.ClearScreen();
-  dialog.LoadNode("<drunk>");
-  dialog.LoadNode("<drunk>");
-  EXPECT_EQ(mc.screen().RowText(0), "Failed to open npc file!");
-  EXPECT_EQ(mc.screen().RowText(1), "Failed to open npc file!");
-  EXPECT_EQ(mc.screen().Cursor(), (Coord{0, 2}));
-  EXPECT_EQ(dialog.Current().text, "");
-  EXPECT_EQ(dialog.Current().answers[0], "");
 }
 
 TEST_F(NpcDialogTest, TheDigitOneOnItsOwnChoosesAnswerOne) {
   dialog.LoadNode("<start>");
   mc.io().Type("1\n");
   EXPECT_EQ(Choose(), "<n1>");  // answer 1 of the node it led to
-  EXPECT_EQ(dialog.Current().text, "Next node.\n");
+  EXPECT_EQ(dialog.NodeTag(), "<next>");
   EXPECT_EQ(dialog.LastChoice(), "1");
   EXPECT_EQ(mc.screen().RowText(0), "Response: 1");
   EXPECT_FALSE(ScreenHas(mc.screen(), "Not a valid answer"));
@@ -151,7 +156,7 @@ TEST_F(NpcDialogTest, AnswerTwoGivesTheSecondAnswerOfTheNodeItLeadsTo) {
   dialog.LoadNode("<start>");
   mc.io().Type("2\n");
   EXPECT_EQ(Choose(), "<o2>");
-  EXPECT_EQ(dialog.Current().text, "Other node.\n");
+  EXPECT_EQ(dialog.NodeTag(), "<other>");
   EXPECT_EQ(dialog.LastChoice(), "2");
 }
 
@@ -159,7 +164,7 @@ TEST_F(NpcDialogTest, AnAnswerLeadingToAMissingTagStaysAndRepliesTheTagItself) {
   dialog.LoadNode("<next>");
   mc.io().Type("4\n");
   EXPECT_EQ(Choose(), "<n4>");
-  EXPECT_EQ(dialog.Current().text, "Next node.\n");
+  EXPECT_EQ(dialog.NodeTag(), "<next>");
   EXPECT_EQ(dialog.LastChoice(), "4");
 }
 
@@ -169,7 +174,7 @@ class InvalidAnswerTest : public NpcDialogTest,
 
 TEST_P(InvalidAnswerTest, SaysNotAValidAnswerAndChangesNothing) {
   dialog.LoadNode("<full>");
-  dialog.ShowNode();
+  presenter.ShowTalkPage(TextOf("<full>"));
   mc.io().Type(GetParam() + "\n");
   EXPECT_EQ(Choose(), NpcDialog::kNoAnswer);
   std::string echoed = "Response: " + GetParam();
@@ -180,9 +185,8 @@ TEST_P(InvalidAnswerTest, SaysNotAValidAnswerAndChangesNothing) {
   EXPECT_EQ(mc.screen().RowText(5), "Not a valid answer");
   for (int col = 0; col < 18; ++col) EXPECT_EQ(mc.screen().At(col, 5).attr, kYellow) << col;
   EXPECT_EQ(mc.screen().Cursor(), (Coord{0, 6}));
-  EXPECT_EQ(dialog.Current().text, "Every answer.\n");
+  EXPECT_EQ(dialog.NodeTag(), "<full>");
   EXPECT_EQ(dialog.LastChoice(), "");
-  EXPECT_EQ(dialog.PreviousAnswers()[0], "");  // no node was loaded
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, InvalidAnswerTest,
@@ -220,7 +224,7 @@ TEST_P(NoneAnswerTest, OnlyPositionsThreeToSixCanBeEmpty) {
   EXPECT_EQ(ScreenHas(mc.screen(), "Not a valid answer"), GetParam().refused);
   if (GetParam().refused) {
     EXPECT_EQ(reply, NpcDialog::kNoAnswer);
-    EXPECT_EQ(dialog.Current().text, "Nothing to say.\n");
+    EXPECT_EQ(dialog.NodeTag(), "<empty>");
     EXPECT_EQ(dialog.LastChoice(), "");
   } else {
     EXPECT_EQ(reply, "<x>");

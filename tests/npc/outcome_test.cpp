@@ -7,6 +7,7 @@
 #include "items/inventory.h"
 #include "npc/npc_dialog.h"
 #include "npc/npc_files.h"
+#include "present/screen_presenter.h"
 #include "story/story_flags.h"
 #include "support/fixtures.h"
 
@@ -27,7 +28,7 @@ using Answers = std::array<std::string_view, 6>;
 // One conversation file, one engine, and the player's state around it.
 struct Conversation {
   explicit Conversation(const std::string& npc, float startMoney = 500.0f)
-      : files("", "", npc), dialog(mc.console, files.Path() / "npc.txt"), money(startMoney) {
+      : files("", "", npc), dialog(files.Path() / "npc.txt"), money(startMoney) {
     mc.console.ClearScreen();
   }
 
@@ -35,25 +36,20 @@ struct Conversation {
   bool Talk(const std::string& room, std::initializer_list<const char*> answers) {
     for (const char* answer : answers) mc.io().Type(std::string(answer) + "\n");
     mc.io().Type("\n");
-    return dialog.Talk(room, flags, money, flags[flag::restaurantKnown], inventory).held;
+    return dialog.Talk(presenter, room, flags, money, flags[flag::restaurantKnown], inventory).held;
   }
 
-  std::vector<ItemId> Items() const {
-    std::vector<ItemId> items;
-    for (const InventoryNode* node = inventory.First(); node; node = node->next.get()) {
-      items.push_back(node->item);
-    }
-    return items;
-  }
+  std::vector<ItemId> Items() const { return inventory.Items(); }
 
   const Screen& Closing() { return mc.io().Prompts().back(); }
 
   MemoryConsole mc;
+  ScreenPresenter presenter{mc.console};
   GameFilesDir files;
   NpcDialog dialog;
   StoryFlags flags;
   float money;
-  Inventory inventory{mc.console};
+  Inventory inventory;
 };
 
 // `message` was said right after the answer that caused it: a blank row
@@ -382,8 +378,6 @@ TEST(ScalperTest, HisTenthIsWorkedOutInSinglePrecision) {
   c.Talk("Busstop", {"1"});
   // 0.1f times 0.1f is 0.0100000007 in single precision; in double
   // precision it would round to 0.00999999978.
-  EXPECT_EQ(c.dialog.Charge(), 0.0100000007f);
-  EXPECT_NE(c.dialog.Charge(), 0.01f);
   EXPECT_EQ(c.money, 0.1f - 0.0100000007f);
   EXPECT_EQ(c.flags[flag::scalperGone], 1);
 }
@@ -395,7 +389,6 @@ TEST(ScalperTest, NoTenthOfADebt) {
   c.flags[flag::scalperAtBusstop] = 1;
   c.Talk("Busstop", {"1"});
   EXPECT_EQ(c.flags[flag::scalperGone], 1);
-  EXPECT_EQ(c.dialog.Charge(), 0.0f);
   EXPECT_EQ(c.money, -100.0f);
 }
 
@@ -508,7 +501,6 @@ TEST(RestaurantTest, TheYellingEndsWithABlank) {
   int row = RowOf(c.Closing(), "Response: 3") + 2;
   EXPECT_EQ(c.Closing().At(static_cast<int>(message.size()) - 1, row).attr, kYellow);
   EXPECT_EQ(c.Closing().At(static_cast<int>(message.size()), row).attr, kLightGrey);
-  EXPECT_EQ(c.dialog.Charge(), 3.0f);
   EXPECT_EQ(c.money, 0.0f);
 }
 
@@ -616,7 +608,8 @@ INSTANTIATE_TEST_SUITE_P(
 void LeaveLastChoiceAtTwo(Conversation& c) {
   c.mc.io().Type("2\n");
   c.mc.io().Type("\n");
-  c.dialog.Talk("Policestation", c.flags, c.money, c.flags[flag::restaurantKnown], c.inventory);
+  c.dialog.Talk(c.presenter, "Policestation", c.flags, c.money, c.flags[flag::restaurantKnown],
+                c.inventory);
   ASSERT_EQ(c.dialog.LastChoice(), "2");
   c.mc.console.ClearScreen();
 }
@@ -627,8 +620,8 @@ TEST(AuctionLotTest, AWonRugShowsItsNodeThenTheNextLot) {
   std::size_t before = c.mc.io().Prompts().size();
   c.flags[flag::auctionOn] = 1;
   c.mc.io().Type("1\n");  // and then the input ends
-  EXPECT_TRUE(c.dialog.Talk("FairgroundsFront", c.flags, c.money, c.flags[flag::restaurantKnown],
-                            c.inventory));
+  EXPECT_TRUE(c.dialog.Talk(c.presenter, "FairgroundsFront", c.flags, c.money,
+                            c.flags[flag::restaurantKnown], c.inventory));
   const Screen& lotTwo = c.mc.io().Prompts().at(before + 1);
   EXPECT_EQ(lotTwo.RowText(1), "Lot one: a mink rug.");
   EXPECT_EQ(lotTwo.RowText(3), "Response: 1");
@@ -646,8 +639,8 @@ TEST(AuctionLotTest, ALostRugSaysSoAndShowsTheNextLot) {
   std::size_t before = c.mc.io().Prompts().size();
   c.flags[flag::auctionOn] = 1;
   c.mc.io().Type("1\n");
-  EXPECT_TRUE(c.dialog.Talk("FairgroundsFront", c.flags, c.money, c.flags[flag::restaurantKnown],
-                            c.inventory));
+  EXPECT_TRUE(c.dialog.Talk(c.presenter, "FairgroundsFront", c.flags, c.money,
+                            c.flags[flag::restaurantKnown], c.inventory));
   const Screen& lotTwo = c.mc.io().Prompts().at(before + 1);
   EXPECT_EQ(lotTwo.RowText(3), "Response: 1");
   EXPECT_EQ(lotTwo.RowText(5), "You can't afford the rug");
@@ -663,8 +656,8 @@ TEST(AuctionLotTest, APassedRugShowsItsNodeAndCostsNothing) {
   Conversation c(AuctionFile(), 500.0f);
   c.flags[flag::auctionOn] = 1;
   c.mc.io().Type("3\n");
-  EXPECT_TRUE(c.dialog.Talk("FairgroundsFront", c.flags, c.money, c.flags[flag::restaurantKnown],
-                            c.inventory));
+  EXPECT_TRUE(c.dialog.Talk(c.presenter, "FairgroundsFront", c.flags, c.money,
+                            c.flags[flag::restaurantKnown], c.inventory));
   const Screen& lotTwo = c.mc.io().Prompts().at(1);
   EXPECT_EQ(lotTwo.RowText(5), "You let the rug go.");
   EXPECT_EQ(lotTwo.RowText(8), "Lot two: a Tibetan vase.");

@@ -6,6 +6,7 @@
 #include "items/inventory.h"
 #include "npc/npc_dialog.h"
 #include "npc/npc_files.h"
+#include "present/screen_presenter.h"
 #include "story/story_flags.h"
 #include "support/fixtures.h"
 
@@ -38,12 +39,12 @@ std::string StartNodes() {
 class TalkTest : public ::testing::Test {
  protected:
   explicit TalkTest(std::string npc = StartNodes())
-      : files("", "", npc), dialog(mc.console, files.Path() / "npc.txt") {
+      : files("", "", npc), dialog(files.Path() / "npc.txt") {
     mc.console.ClearScreen();
   }
 
   TalkResult Talk(const std::string& room) {
-    return dialog.Talk(room, flags, money, flags[flag::restaurantKnown], inventory);
+    return dialog.Talk(presenter, room, flags, money, flags[flag::restaurantKnown], inventory);
   }
   void Set(std::initializer_list<int> numbers) {
     for (int number : numbers) flags[number] = 1;
@@ -51,11 +52,12 @@ class TalkTest : public ::testing::Test {
   const Screen& Prompt(std::size_t index) { return mc.io().Prompts().at(index); }
 
   MemoryConsole mc;
+  ScreenPresenter presenter{mc.console};
   GameFilesDir files;
   NpcDialog dialog;
   StoryFlags flags;
   float money = 500.0f;
-  Inventory inventory{mc.console};
+  Inventory inventory;
 };
 
 // Who is there to talk to, by room and flags.
@@ -253,8 +255,6 @@ TEST_F(TalkTest, AConversationThatChargedNothingLeavesTheMoneyAlone) {
   money = 123.25f;
   EXPECT_TRUE(Talk("Policestation"));
   EXPECT_EQ(money, 123.25f);
-  EXPECT_EQ(dialog.MoneyAtStart(), 123.25f);
-  EXPECT_EQ(dialog.Charge(), 0.0f);
 }
 
 // A small tour with a branch, for the walk through the nodes.
@@ -350,16 +350,18 @@ TEST_F(TourWithoutQuitBlockTest, LeavingShowsTheCurrentNodeOnceMore) {
 
 TEST(TalkWithoutFileTest, TheConversationEndsAtOnce) {
   MemoryConsole mc;
+  ScreenPresenter presenter(mc.console);
   GameFilesDir files("", "", "");
-  NpcDialog dialog(mc.console, files.Path() / "npc.txt");
-  Inventory inventory(mc.console);
+  NpcDialog dialog(files.Path() / "npc.txt");
+  Inventory inventory;
   StoryFlags flags;
   float money = 75.0f;
   mc.console.ClearScreen();
   mc.io().Type("1\n");
   mc.io().Type("1\n");
   mc.io().Type("1\n");
-  EXPECT_TRUE(dialog.Talk("PawnShop", flags, money, flags[flag::restaurantKnown], inventory));
+  EXPECT_TRUE(
+      dialog.Talk(presenter, "PawnShop", flags, money, flags[flag::restaurantKnown], inventory));
   ASSERT_EQ(mc.io().Prompts().size(), 1u);
   const Screen& closing = mc.io().Prompts()[0];
   EXPECT_EQ(closing.RowText(0), "Failed to open npc file!");
@@ -371,13 +373,15 @@ TEST(TalkWithoutFileTest, TheConversationEndsAtOnce) {
 
 TEST(TalkWithoutFileTest, EvenWithoutAnyInputLeft) {
   MemoryConsole mc;
+  ScreenPresenter presenter(mc.console);
   GameFilesDir files("", "", "");
-  NpcDialog dialog(mc.console, files.Path() / "npc.txt");
-  Inventory inventory(mc.console);
+  NpcDialog dialog(files.Path() / "npc.txt");
+  Inventory inventory;
   StoryFlags flags;
   flags[flag::drunkInDowntownMain] = 1;
   float money = 75.0f;
-  EXPECT_TRUE(dialog.Talk("DowntownMain", flags, money, flags[flag::restaurantKnown], inventory));
+  EXPECT_TRUE(dialog.Talk(presenter, "DowntownMain", flags, money, flags[flag::restaurantKnown],
+                          inventory));
   EXPECT_TRUE(mc.console.InputEnded());
   EXPECT_EQ(flags[flag::drunkTalked], 1);
 }
@@ -436,6 +440,44 @@ TEST_F(MissingStartNodeTest, ANodeThatNeverLoadedEndsAtTheFirstAnswer) {
   EXPECT_EQ(mc.io().Prompts().size(), 2u);
   EXPECT_EQ(mc.io().UnreadBursts(), 1);
   EXPECT_FALSE(mc.console.InputEnded());
+}
+
+// Who a talk or a use reaches: the room's character by name, the officer
+// by his title while he walks the bus stop, the telephone by using it while
+// it rings unanswered.
+TEST(WhoAnswers, ByNameByTitleOrByTheThingUsed) {
+  struct Case {
+    const char* room;
+    std::vector<int> flags;
+    const char* character;
+    const char* object;
+    bool talk;
+    bool use;
+  };
+  const Case cases[] = {
+      {"Busstop", {flag::officerAtBusstop}, "man", "officer", true, false},
+      {"Busstop", {flag::officerAtBusstop}, "man", "officers", true, false},
+      {"Busstop", {flag::officerAtBusstop}, "man", "man", true, false},
+      {"Busstop", {flag::officerAtBusstop}, "man", "cop", false, false},
+      {"Busstop", {flag::scalperAtBusstop}, "man", "officer", false, false},
+      {"Busstop", {flag::scalperAtBusstop}, "man", "man", true, false},
+      {"Busstop", {}, "man", "man", false, false},  // nobody there
+      {"DowntownMain", {flag::drunkInDowntownMain}, "whino", "whino", true, false},
+      {"DowntownMain", {flag::drunkInDowntownMain}, "whino", "whinos", false, false},
+      {"LivingRoom", {flag::phoneRinging}, "", "phone", false, true},
+      {"LivingRoom", {flag::phoneRinging}, "", "phonebook", false, true},
+      {"LivingRoom", {flag::phoneRinging}, "", "telephone", false, false},
+      {"LivingRoom", {flag::phoneRinging, flag::phoneAnswered}, "", "phone", false, false},
+      {"LivingRoom", {}, "", "phone", false, false},
+      {"Kitchen", {flag::phoneRinging}, "", "phone", false, false},
+  };
+  for (const Case& c : cases) {
+    StoryFlags flags;
+    for (int number : c.flags) flags[number] = 1;
+    EXPECT_EQ(TalkReaches(c.object, c.room, c.character, flags), c.talk)
+        << c.room << ": talk " << c.object;
+    EXPECT_EQ(UseHoldsTalk(c.object, c.room, flags), c.use) << c.room << ": use " << c.object;
+  }
 }
 
 }  // namespace

@@ -6,19 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "game/day_events.h"
-#include "game/game.h"
-#include "game/presenter.h"
+#include "present/screen_presenter.h"
+#include "story/clock.h"
 #include "story/day.h"
 #include "support/fixtures.h"
 
 namespace tarrow {
 namespace {
 
-using testing::GameFilesDir;
 using testing::MemoryConsole;
 
-using Words = std::array<std::string, 10>;
+using Words = SceneryWords;
 
 // A room's list of usable things: the words given, then "end" to the last
 // slot, as the world file writes it.
@@ -37,28 +35,28 @@ struct Highlight {
   int length;
 };
 
-// The scenery of a whole game, so that the clock's time windows are worked
-// out by the day's own schedule.
+// The scenery with the day's clock, flags, room and money, so that the
+// clock's time windows are worked out by the day's own schedule.
 class SceneryTest : public ::testing::Test {
  protected:
   SceneryTest() { mc.console.ClearScreen(); }
 
   // Sets the clock and works out the time windows as a turn would.
   void At(int hour, int minute) {
-    game.clock.Reset();
-    game.clock.AddHours(hour - 9);
-    game.clock.AddMinutes(minute);
-    UpdateTimeFlags(game);
+    clock.Reset();
+    clock.AddHours(hour - 9);
+    clock.AddMinutes(minute);
+    UpdateTimeFlags(clock.Hour(), clock.Minute(), flags);
   }
-  int Now() const { return game.clock.Hour() * 60 + game.clock.Minute(); }
+  int Now() const { return clock.Hour() * 60 + clock.Minute(); }
 
   // As the use command does it: the rule, drawn by the presenter, and its
   // changes made once it was shown.
   void Use(const std::string& word, const Words& list, const std::string& room) {
     words = list;
-    const SceneryUse use = Scenery::Use(word, words, room, game.flags);
-    if (ShowSceneryUse(game.trio, use)) {
-      Scenery::Apply(use, game.clock, game.flags, game.world, game.money);
+    const SceneryUse use = Scenery::Use(word, words, room, flags);
+    if (presenter.ShowSceneryUse(use) && use.Happens()) {
+      Scenery::Apply(use, clock, flags, world, money);
     }
   }
 
@@ -84,9 +82,12 @@ class SceneryTest : public ::testing::Test {
     }
   }
 
-  GameFilesDir files{testing::SmallWorld(), ""};
   MemoryConsole mc;
-  Game game{mc.console, files.Path()};
+  ScreenPresenter presenter{mc.console};
+  Clock clock;
+  StoryFlags flags;
+  World world;
+  float money = 500.0f;
   Words words;
 };
 
@@ -142,21 +143,17 @@ TEST_F(SceneryTest, TypingEndReachesTheMarkerAndDoesNothing) {
 }
 
 TEST_F(SceneryTest, AFailedScreenQueryDoesNothingAtAll) {
-  game.flags[flag::friendAtRestaurant] = 0;
+  flags[flag::friendAtRestaurant] = 0;
   mc.io().FailQueries(1);
   Use("booth", List({"booth"}), "Restaurant");
   ExpectRows({});
   EXPECT_EQ(Now(), 9 * 60);
-  EXPECT_EQ(game.money, 500.0f);
+  EXPECT_EQ(money, 500.0f);
 }
 
-TEST_F(SceneryTest, UseObjectWhoseQueryFailsOnlySetsTheColour) {
-  words = List({"bed"});
-  mc.io().FailQueries(1);
-  const SceneryUse use = Scenery::UseObject(words, 0, "Bedroom", game.flags);
-  if (ShowSceneryAnswer(game.trio, use)) {
-    Scenery::Apply(use, game.clock, game.flags, game.world, game.money);
-  }
+TEST_F(SceneryTest, AnAnswerThatCannotBePlacedOnlySetsTheColour) {
+  mc.io().FailQueries(1, 1);
+  Use("bed", List({"bed"}), "Bedroom");
   ExpectRows({});
   EXPECT_EQ(Now(), 9 * 60);
   EXPECT_EQ(mc.screen().CurrentAttribute(), kBrightGreen);
@@ -176,7 +173,7 @@ struct RuleCase {
   int minutes = 0;
   const char* leadsTo = "";
   FlagIs sets = {};
-  std::vector<std::string_view> chest = {};
+  std::vector<ItemId> chest = {};
 };
 
 void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
@@ -264,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
                  0,
                  "",
                  {},
-                 {"Frogger\n", "Pitfall"}},
+                 {item::kFrogger, item::kPitfall}},
         RuleCase{"ChestFull",
                  "chest",
                  List({"chest"}),
@@ -275,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
                  0,
                  "",
                  {},
-                 {"Atari\n", "Frogger\n", "Pong\n", "Pitfall"}}),
+                 {item::kAtari, item::kFrogger, item::kPong, item::kPitfall}}),
     [](const ::testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
 
 TEST(SceneryRule, ABoothMealCostsItsPrice) {
@@ -309,18 +306,18 @@ class SceneryRowTest : public SceneryTest, public ::testing::WithParamInterface<
 
 TEST_P(SceneryRowTest, PrintsItsTextAndTakesItsTime) {
   const SceneryCase& c = GetParam();
-  for (int number : c.on) game.flags[number] = 1;
-  StoryFlags expected = game.flags;
+  for (int number : c.on) flags[number] = 1;
+  StoryFlags expected = flags;
   for (int number : c.setsFlags) expected[number] = 1;
-  game.world.SetRoom(c.room);
+  world.SetRoom(c.room);
 
   Use(c.word, List({"toilet", c.word}), c.room);
 
   ExpectRows(c.rows, 26, c.highlights);
   EXPECT_EQ(Now(), 9 * 60 + c.minutes);
-  EXPECT_EQ(game.money, 500.0f - c.spent);
-  EXPECT_EQ(game.world.CurrentRoom(), c.movesTo != nullptr ? c.movesTo : c.room);
-  EXPECT_EQ(game.flags.bytes, expected.bytes);
+  EXPECT_EQ(money, 500.0f - c.spent);
+  EXPECT_EQ(world.CurrentRoom(), c.movesTo != nullptr ? c.movesTo : c.room);
+  EXPECT_EQ(flags.bytes, expected.bytes);
 }
 
 const std::vector<std::string> kDialToneLines = {
@@ -542,7 +539,7 @@ TEST_F(SceneryTest, TheBusScheduleIsPaddedToItsWidth) {
 }
 
 TEST_F(SceneryTest, TheBreakdownNoticeKeepsItsTrailingBlanks) {
-  game.flags[flag::afterTwoPm] = 1;
+  flags[flag::afterTwoPm] = 1;
   Use("ticketbooth", List({"ticketbooth"}), "Busstop");
   EXPECT_EQ(mc.screen().At(45, 26).attr, kBrightGreen);  // "!!!   " runs to column 45
   EXPECT_EQ(mc.screen().At(46, 26).attr, kLightGrey);
@@ -561,7 +558,7 @@ struct ChestCase {
 class ChestTest : public SceneryTest, public ::testing::WithParamInterface<ChestCase> {};
 
 TEST_P(ChestTest, ListsWhatIsStillInside) {
-  for (int number : GetParam().taken) game.flags[number] = 1;
+  for (int number : GetParam().taken) flags[number] = 1;
   Use("chest", List({"chest"}), "TheAttic");
   ExpectRows(GetParam().rows);
   EXPECT_EQ(mc.screen().Cursor(), GetParam().cursor);
@@ -599,11 +596,11 @@ TEST_P(BoothTest, TheBoothIsFreeOnlyWhenTheBuddyIsGone) {
   Use("booth", List({"booth"}), "Restaurant");
   if (GetParam().served) {
     EXPECT_EQ(Now(), before + 15);
-    EXPECT_EQ(game.money, 500.0f - 15.75f);
+    EXPECT_EQ(money, 500.0f - 15.75f);
     EXPECT_EQ(mc.screen().RowText(28), "to head to the exit.");
   } else {
     EXPECT_EQ(Now(), before);
-    EXPECT_EQ(game.money, 500.0f);
+    EXPECT_EQ(money, 500.0f);
     ExpectRows({});
   }
 }
@@ -630,18 +627,18 @@ class BusTest : public SceneryTest, public ::testing::WithParamInterface<BusTime
 
 TEST_P(BusTest, TheBusGoesByTheClock) {
   const BusTime& b = GetParam();
-  game.flags[flag::busTourPassOwned] = b.pass ? 1 : 0;
-  game.flags[flag::withTourGroup] = 1;  // left over from an earlier ride
+  flags[flag::busTourPassOwned] = b.pass ? 1 : 0;
+  flags[flag::withTourGroup] = 1;  // left over from an earlier ride
   At(b.hour, b.minute);
-  game.world.SetRoom(b.room);
+  world.SetRoom(b.room);
   int before = Now();
 
   Use("bus", List({"bus", "sign", "ticketbooth"}), b.room);
 
   ExpectRows(b.rows);
   EXPECT_EQ(Now(), before + b.minutes);
-  EXPECT_EQ(game.world.CurrentRoom(), b.movesTo != nullptr ? b.movesTo : b.room);
-  EXPECT_EQ(game.flags[flag::withTourGroup], b.withGroup);
+  EXPECT_EQ(world.CurrentRoom(), b.movesTo != nullptr ? b.movesTo : b.room);
+  EXPECT_EQ(flags[flag::withTourGroup], b.withGroup);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -768,7 +765,7 @@ struct DumpsterTime {
 class DumpsterTest : public SceneryTest, public ::testing::WithParamInterface<DumpsterTime> {};
 
 TEST_P(DumpsterTest, TheGunIsThereUntilAQuarterToFive) {
-  game.flags[flag::dumpsterUnlocked] = 1;
+  flags[flag::dumpsterUnlocked] = 1;
   At(GetParam().hour, GetParam().minute);
   Use("dumpster", List({"dumpster"}), "BackOfAlley");
   if (GetParam().gunShown) {
@@ -777,7 +774,7 @@ TEST_P(DumpsterTest, TheGunIsThereUntilAQuarterToFive) {
   } else {
     ExpectRows({"There is nothing of interest inside the dumpster."});
   }
-  EXPECT_EQ(game.flags[flag::gunTaken], 0);
+  EXPECT_EQ(flags[flag::gunTaken], 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Times, DumpsterTest,
@@ -788,15 +785,15 @@ INSTANTIATE_TEST_SUITE_P(Times, DumpsterTest,
 TEST_F(SceneryTest, SleepingAtHalfPastTwelveWakesAtHalfPastFive) {
   At(12, 30);
   Use("bed", List({"bed"}), "Bedroom");
-  EXPECT_EQ(game.clock.Hour(), 17);
-  EXPECT_EQ(game.clock.Minute(), 30);
+  EXPECT_EQ(clock.Hour(), 17);
+  EXPECT_EQ(clock.Minute(), 30);
 }
 
 TEST_F(SceneryTest, HoursNeverCarryIntoMinutes) {
   At(15, 50);
   Use("XBox", List({"XBox"}), "LivingRoom");
-  EXPECT_EQ(game.clock.Hour(), 18);
-  EXPECT_EQ(game.clock.Minute(), 50);
+  EXPECT_EQ(clock.Hour(), 18);
+  EXPECT_EQ(clock.Minute(), 50);
 }
 
 // --- The newspaper ------------------------------------------------------------
@@ -856,8 +853,8 @@ class KnownWordTest : public SceneryTest, public ::testing::WithParamInterface<s
 TEST_P(KnownWordTest, EveryKnownWordAnswersSomewhere) {
   std::string word(GetParam());
   std::string room = word == "mirror" ? "FairgroundsHideout" : "Busstop";
-  game.flags[flag::dumpsterUnlocked] = 0;  // the locked dumpster still answers
-  mc.io().Type("\n");                      // for the newspaper
+  flags[flag::dumpsterUnlocked] = 0;  // the locked dumpster still answers
+  mc.io().Type("\n");                 // for the newspaper
   Use(word, List({word.c_str()}), room);
   bool answered = !mc.io().Prompts().empty();
   for (int row = 26; row < kScreenHeight && !answered; ++row) {

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/artwork.h"
+#include "present/artwork.h"
 #include "story/credits.h"
 
 namespace tarrow {

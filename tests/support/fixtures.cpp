@@ -117,7 +117,8 @@ TranscriptConsole::TranscriptConsole(std::string_view input)
     : in_(system::TemporaryFile(input)), out_(system::TemporaryFile("")) {
   EXPECT_GE(in_, 0);
   EXPECT_GE(out_, 0);
-  console_ = std::make_unique<Console>(std::in_place_type<TranscriptIo>, in_, out_);
+  io_ = std::make_unique<TranscriptIo>(in_, out_);
+  console_ = std::make_unique<Console>(*io_);
 }
 
 TranscriptConsole::~TranscriptConsole() {

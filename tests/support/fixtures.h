@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "console/console.h"
+#include "console/transcript_io.h"
 #include "story/clock.h"
+#include "support/memory_io.h"
 
 namespace tarrow::testing {
 
@@ -67,7 +69,7 @@ std::vector<std::string> Lines(std::string_view text);
 // A console with the in-memory back end.
 struct MemoryConsole {
   MemoryIo memory;
-  Console console{std::in_place_type<MemoryIoLink>, memory};
+  Console console{memory};
   MemoryIo& io() { return memory; }
   const Screen& screen() const { return console.GetScreen(); }
 };
@@ -90,6 +92,7 @@ class TranscriptConsole {
  private:
   int in_ = -1;
   int out_ = -1;
+  std::unique_ptr<TranscriptIo> io_;
   std::unique_ptr<Console> console_;
 };
 

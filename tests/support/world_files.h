@@ -44,6 +44,14 @@ inline std::string RoomRecord(const RoomPlan& room) {
   return text;
 }
 
+// Plain records, "The <name>.", of rooms a test puts the player in: a day
+// the game takes up names only rooms of its world.
+inline std::string PlainRooms(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) text += RoomRecord({.name = name});
+  return text;
+}
+
 // The first screen of the day, where a day starts and starts again: its
 // way north leads to a hall, and "porch" is highlighted.
 inline std::string MorningRecord() {

@@ -25,7 +25,6 @@ namespace tarrow::e2e {
 namespace {
 
 using Key = PtySession::Key;
-using namespace std::chrono_literals;
 
 // Wine is slow to start on a loaded machine; the waits are for frames that
 // surely come, so a long limit costs nothing when all is well.
@@ -106,15 +105,16 @@ TEST_F(WineConsole, TitleMenuAsOnLinux) {
   ASSERT_EQ(linux_.Cell(10, 24).fg, kBrightGreenIndex);
 
   PtySession wine(WineLaunch());
-  ASSERT_TRUE(wine.WaitFor(kMenu, 24, kWineWait)) << wine.ScreenText();
-  // The menu line is drawn in the last frame's colour; the frames before
-  // are blue.
-  for (int tries = 0; tries < 100 && wine.Cell(10, 24).fg != kBrightGreenIndex; ++tries) {
-    wine.Settle(50ms);
-  }
-  ASSERT_EQ(wine.Cell(10, 24).fg, kBrightGreenIndex);
-  wine.Settle(300ms);
-  EXPECT_EQ(wine.ScreenText(), linux_.ScreenText());
+  // The menu line is drawn in the last frame's colour (the frames before
+  // are blue): the title menu stands as on Linux, the cursor at its prompt.
+  ASSERT_TRUE(wine.WaitUntil(
+      [&] {
+        return wine.Cell(10, 24).fg == kBrightGreenIndex &&
+               wine.ScreenText() == linux_.ScreenText() && wine.CursorRow() == linux_.CursorRow() &&
+               wine.CursorColumn() == linux_.CursorColumn();
+      },
+      kWineWait))
+      << wine.ScreenText();
   std::vector<SeenCell> seenLinux = Cells(linux_);
   std::vector<SeenCell> seenWine = Cells(wine);
   for (std::size_t i = 0; i < seenLinux.size(); ++i) {
@@ -201,8 +201,14 @@ TEST_F(WineConsole, PlayEditCompleteResizeAndQuit) {
   ASSERT_TRUE(game.WaitFor(">> look newspaper", 22, kWineWait));
   EXPECT_EQ(game.CursorColumn(), 17);
   game.Press(Key::kEnter);
-  ASSERT_TRUE(game.WaitFor("The Daily Global, Monday, October 1st.", 26, kWineWait));
-  game.Settle();
+  // The answer under the next turn's prompt, the cursor waiting there.
+  ASSERT_TRUE(game.WaitUntil(
+      [&] {
+        return game.Row(26).find("The Daily Global, Monday, October 1st.") != std::string::npos &&
+               PromptShown(game, Watch(9 * 60 + 20));
+      },
+      kWineWait))
+      << game.ScreenText();
   const std::string lookedAt = game.ScreenText();
 
   // Too small a window gets the notice; back at full size, all is redrawn.
@@ -212,10 +218,9 @@ TEST_F(WineConsole, PlayEditCompleteResizeAndQuit) {
       << game.ScreenText();
   EXPECT_EQ(game.Row(1), "Please make this window larger (or press Ctrl-C to leave).");
   ASSERT_EQ(ResizeConsole(100, 50), 0);
-  ASSERT_TRUE(game.WaitFor("The Daily Global, Monday, October 1st.", 26, kWineWait))
+  // All of it drawn again.
+  EXPECT_TRUE(game.WaitUntil([&] { return game.ScreenText() == lookedAt; }, kWineWait))
       << game.ScreenText();
-  game.Settle();
-  EXPECT_EQ(game.ScreenText(), lookedAt);
 
   game.Type("quit\r");
   ASSERT_TRUE(game.WaitFor("Press <ENTER> to exit the program...", -1, kWineWait));

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "game/game.h"
-#include "story/clock.h"
+#include "present/screen_presenter.h"
 #include "story/story_flags.h"
 #include "support/fixtures.h"
+#include "support/game_day.h"
+#include "support/world_files.h"
 #include "world/world.h"
 
 namespace tarrow {
@@ -18,22 +20,33 @@ namespace {
 using testing::GameFilesDir;
 using testing::MemoryConsole;
 
-// The car as the use command drives it.
+// The car as the use command drives it: a turn with "use car", its menu
+// answered by what the test typed.
 class DriveTest : public ::testing::Test {
  protected:
+  DriveTest() { game.LoadFiles(); }
+
   void DriveFrom(const std::string& start) {
-    world.SetRoom(start);
-    game.flags[flag::restaurantKnown] = restaurantKnown;
-    game.DriveCar();
-    EXPECT_EQ(game.flags[flag::restaurantKnown], restaurantKnown);
+    testing::StandIn(game, start);
+    testing::SetFlags(game, {flag::restaurantKnown}, restaurantKnown);
+    mc.io().TypeFirst("use car\n");
+    game.PlayTurn();
+    EXPECT_EQ(game.CaptureDay().flags[flag::restaurantKnown], restaurantKnown);
   }
-  int Prompts() { return static_cast<int>(mc.io().Prompts().size()); }
+  // The screens at the waits for the menu's answers (the turn's prompt
+  // comes first).
+  int Prompts() { return static_cast<int>(mc.io().Prompts().size()) - 1; }
+  const Screen& Shown(int answer) { return mc.io().Prompts().at(answer + 1); }
+  std::string Room() const { return game.CaptureDay().room; }
 
   MemoryConsole mc;
-  GameFilesDir files{testing::SmallWorld(), ""};
-  Game game{mc.console, files.Path()};
-  World& world = game.world;
-  Clock& clock = game.clock;
+  GameFilesDir files{testing::SmallWorld() +
+                         testing::PlainRooms({"Driveway", "DowntownMain", "Countryside", "MomHouse",
+                                              "EvacuatedParkingLot", "FairgroundsParkingLot",
+                                              "RestaurantParkingLot"}),
+                     testing::ProjectFile("gamefiles/Cmds.txt")};
+  ScreenPresenter presenter{mc.console};
+  Game game{presenter, files.Path()};
   std::uint8_t restaurantKnown = 0;
 };
 
@@ -61,7 +74,7 @@ TEST_F(DriveTest, MenuInGreenUnderTheWatch) {
   mc.io().Type("d\n");
   DriveFrom("Driveway");
   ASSERT_EQ(Prompts(), 1);
-  const Screen& shown = mc.io().Prompts()[0];
+  const Screen& shown = Shown(0);
   EXPECT_EQ(shown.RowText(0), "");
   EXPECT_EQ(shown.RowText(1), "");
   EXPECT_EQ(Rows(shown, 2, 8), kMenu);
@@ -96,12 +109,12 @@ TEST_F(DriveTest, RestaurantIsOfferedOnceKnown) {
   mc.io().Type("f\n");
   DriveFrom("DowntownMain");
   ASSERT_EQ(Prompts(), 1);
-  const Screen& shown = mc.io().Prompts()[0];
+  const Screen& shown = Shown(0);
   EXPECT_EQ(Rows(shown, 2, 8), kMenu);
   EXPECT_EQ(shown.RowText(10), "(f) Drive to the restaurant.");
   EXPECT_EQ(shown.RowText(11), "");
   EXPECT_EQ(shown.RowText(12), ">>");
-  EXPECT_EQ(world.CurrentRoom(), "RestaurantParkingLot");
+  EXPECT_EQ(Room(), "RestaurantParkingLot");
   EXPECT_EQ(restaurantKnown, 1);
 }
 
@@ -135,9 +148,9 @@ TEST_P(DriveTrip, ArrivesAndPaysBothLegs) {
   restaurantKnown = c.known;
   mc.io().Type(std::string(c.answer) + "\n");
   DriveFrom(c.start);
-  EXPECT_EQ(world.CurrentRoom(), c.destination);
-  EXPECT_EQ(clock.Hour(), c.hour);
-  EXPECT_EQ(clock.Minute(), c.minute);
+  EXPECT_EQ(Room(), c.destination);
+  EXPECT_EQ(game.CaptureDay().hour, c.hour);
+  EXPECT_EQ(game.CaptureDay().minute, c.minute);
   EXPECT_EQ(Prompts(), 1);
 }
 
@@ -166,10 +179,19 @@ INSTANTIATE_TEST_SUITE_P(
         TripCase{"EvacuatedLotToTheFair", "EvacuatedParkingLot", "a", 0, "FairgroundsParkingLot", 9,
                  10},
         TripCase{"EvacuatedLotToMom", "EvacuatedParkingLot", "b", 0, "MomHouse", 11, 25},
-        TripCase{"UnknownPlaceHasNoLeg", "Porch", "d", 0, "DowntownMain", 9, 20},
         TripCase{"OnlyTheFirstCharacterCounts", "Driveway", "bravo", 0, "MomHouse", 11, 30},
         TripCase{"RestOfTheLineIgnored", "DowntownMain", "e is for home", 0, "Driveway", 9, 25}),
     [](const ::testing::TestParamInfo<TripCase>& info) { return info.param.label; });
+
+// A trip planned from a room where the car is not (which the use command
+// never does) has no leg from there.
+TEST(PlanTrip, FromAPlaceWithoutTheCarOnlyTheArrivingLeg) {
+  const std::optional<Trip> trip = World::PlanTrip("Porch", "d", false);
+  ASSERT_TRUE(trip.has_value());
+  EXPECT_EQ(trip->destination, "DowntownMain");
+  EXPECT_EQ(trip->minutes, 20);
+  EXPECT_EQ(trip->hours, 0);
+}
 
 // ----------------------------------------------------- refused answers
 
@@ -187,15 +209,15 @@ TEST_P(DriveRefused, MenuIsShownAgainWithoutTheWatch) {
   mc.io().Type("c\n");
   DriveFrom("Driveway");
   ASSERT_EQ(Prompts(), 2);
-  const Screen& again = mc.io().Prompts()[1];
+  const Screen& again = Shown(1);
   EXPECT_EQ(Rows(again, 2, 8), kMenu);
   EXPECT_EQ(again.RowText(10), "");
   EXPECT_EQ(again.RowText(11), ">>");
   EXPECT_EQ(again.RowText(21), "");
-  EXPECT_EQ(world.CurrentRoom(), "Countryside");
+  EXPECT_EQ(Room(), "Countryside");
   // The refused answer cost nothing.
-  EXPECT_EQ(clock.Hour(), 9);
-  EXPECT_EQ(clock.Minute(), 30);
+  EXPECT_EQ(game.CaptureDay().hour, 9);
+  EXPECT_EQ(game.CaptureDay().minute, 30);
   EXPECT_FALSE(World::PlanTrip("Driveway", GetParam().answer, false).has_value());
 }
 
@@ -212,7 +234,7 @@ TEST_F(DriveTest, OverLongAnswerCountsAndLeavesTheInputUsable) {
   mc.io().Type("b" + std::string(300, 'x') + "\n");
   mc.io().Type("next\n");
   DriveFrom("Driveway");
-  EXPECT_EQ(world.CurrentRoom(), "MomHouse");
+  EXPECT_EQ(Room(), "MomHouse");
   EXPECT_EQ(Prompts(), 1);
   EXPECT_EQ(mc.console.ReadLine(), "next");
 }
@@ -221,24 +243,26 @@ TEST_F(DriveTest, SeveralWrongAnswersThenARightOne) {
   for (const char* answer : {"x\n", "A\n", "\n", "f\n", "a\n"}) mc.io().Type(answer);
   DriveFrom("Countryside");
   EXPECT_EQ(Prompts(), 5);
-  EXPECT_EQ(world.CurrentRoom(), "FairgroundsParkingLot");
-  EXPECT_EQ(clock.Hour(), 9);
-  EXPECT_EQ(clock.Minute(), 35);
+  EXPECT_EQ(Room(), "FairgroundsParkingLot");
+  EXPECT_EQ(game.CaptureDay().hour, 9);
+  EXPECT_EQ(game.CaptureDay().minute, 35);
   EXPECT_EQ(mc.io().UnreadBursts(), 0);
 }
 
 TEST_F(DriveTest, AnswerGivenWhileTheMenuCouldNotBeShownIsNotTaken) {
-  // Clearing, the watch and the menu's own screen query all fail.
-  mc.io().FailQueries(3);
+  // Once the turn's screen is drawn (its watch, its wallet, and the
+  // screen cleared after the command): clearing, the watch and the menu's
+  // own screen query all fail.
+  mc.io().FailQueries(3, 3);
   mc.io().Type("d\n");
   mc.io().Type("a\n");
   DriveFrom("Driveway");
   ASSERT_EQ(Prompts(), 2);
-  EXPECT_EQ(mc.io().Prompts()[0].RowText(2), "");
-  EXPECT_EQ(mc.io().Prompts()[0].RowText(21), "");
-  EXPECT_EQ(Rows(mc.io().Prompts()[1], 2, 8), kMenu);
-  EXPECT_EQ(world.CurrentRoom(), "FairgroundsParkingLot");
-  EXPECT_EQ(clock.Minute(), 15);
+  EXPECT_EQ(Shown(0).RowText(2), "");
+  EXPECT_EQ(Shown(0).RowText(21), "");
+  EXPECT_EQ(Rows(Shown(1), 2, 8), kMenu);
+  EXPECT_EQ(Room(), "FairgroundsParkingLot");
+  EXPECT_EQ(game.CaptureDay().minute, 15);
 }
 
 // ------------------------------------------------------- end of input
@@ -247,9 +271,9 @@ TEST_F(DriveTest, EndOfInputLeavesTheMenuWithoutDriving) {
   mc.console.SetAttribute(kYellow);
   DriveFrom("Driveway");
   EXPECT_EQ(Prompts(), 1);
-  EXPECT_EQ(world.CurrentRoom(), "Driveway");
-  EXPECT_EQ(clock.Hour(), 9);
-  EXPECT_EQ(clock.Minute(), 0);
+  EXPECT_EQ(Room(), "Driveway");
+  EXPECT_EQ(game.CaptureDay().hour, 9);
+  EXPECT_EQ(game.CaptureDay().minute, 0);
   EXPECT_EQ(mc.console.CurrentAttribute(), kBrightWhite);
 }
 
@@ -257,25 +281,25 @@ TEST_F(DriveTest, EndOfInputAfterAWrongAnswerLeavesTheMenu) {
   mc.io().Type("z\n");
   DriveFrom("MomHouse");
   EXPECT_EQ(Prompts(), 2);
-  EXPECT_EQ(world.CurrentRoom(), "MomHouse");
-  EXPECT_EQ(clock.Hour(), 9);
-  EXPECT_EQ(clock.Minute(), 0);
+  EXPECT_EQ(Room(), "MomHouse");
+  EXPECT_EQ(game.CaptureDay().hour, 9);
+  EXPECT_EQ(game.CaptureDay().minute, 0);
 }
 
 TEST_F(DriveTest, EndedInputStaysEnded) {
   mc.io().Type("");  // the input ends here
   mc.io().Type("d\n");
   DriveFrom("Driveway");
-  EXPECT_EQ(world.CurrentRoom(), "Driveway");
-  EXPECT_EQ(clock.Minute(), 0);
+  EXPECT_EQ(Room(), "Driveway");
+  EXPECT_EQ(game.CaptureDay().minute, 0);
 }
 
 TEST_F(DriveTest, LastAnswerWithoutLineFeedStillDrives) {
   mc.io().Type("d");
   DriveFrom("Driveway");
   EXPECT_TRUE(mc.console.InputEnded());
-  EXPECT_EQ(world.CurrentRoom(), "DowntownMain");
-  EXPECT_EQ(clock.Minute(), 25);
+  EXPECT_EQ(Room(), "DowntownMain");
+  EXPECT_EQ(game.CaptureDay().minute, 25);
 }
 
 }  // namespace

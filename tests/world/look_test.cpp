@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/presenter.h"
+#include "present/screen_presenter.h"
 #include "support/fixtures.h"
 #include "support/world_files.h"
 #include "world/world.h"
@@ -55,11 +55,13 @@ class LookTest : public ::testing::Test {
   }
 
   // The look command: the rule's answer, drawn.
-  void Look(std::istream& in, const std::string& object) { ShowLook(trio, world.Look(in, object)); }
+  void Look(std::istream& in, const std::string& object) {
+    presenter.ShowLook(world.Look(in, object));
+  }
 
   MemoryConsole mc;
-  ConsoleTrio trio{mc.console};
-  World world{mc.console};
+  ScreenPresenter presenter{mc.console};
+  World world;
   std::istringstream file;
 };
 

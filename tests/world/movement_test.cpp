@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "game/game.h"
-#include "game/presenter.h"
+#include "present/screen_presenter.h"
 #include "story/story_flags.h"
 #include "support/fixtures.h"
+#include "support/game_day.h"
 #include "support/world_files.h"
 #include "world/world.h"
 
@@ -17,7 +19,6 @@ namespace {
 
 using testing::GameFilesDir;
 using testing::MemoryConsole;
-using testing::SetClock;
 
 std::string RoomRecord(std::string_view id, std::string_view text, std::string_view north,
                        std::string_view south, std::string_view east, std::string_view west) {
@@ -59,18 +60,36 @@ class MovementTest : public ::testing::Test {
  protected:
   void SetUp() override { game.LoadFiles(); }
   void StandIn(const std::string& room) {
-    game.world.SetRoom(room);
-    game.world.LoadRoom(game.worldFile);
+    testing::AlterDay(game, [&](DayState& day) { day.room = day.recordRoom = room; });
+    std::istringstream file(GateWorld());
+    world.SetRoom(room);
+    world.LoadRoom(file);
+  }
+  // A move of the world alone (standing where StandIn put it), drawn as the
+  // turn draws it.
+  MoveResult Move(int direction, int command) {
+    const MoveResult move = world.Move(direction, flags);
+    std::istringstream file(GateWorld());
+    if (move.entered) world.LoadRoom(file);
+    presenter.ShowMove(move, world.CurrentRecord(), EntryLine(move, command));
+    return move;
   }
   void SetFlags(const std::vector<int>& numbers) {
-    for (int number : numbers) game.flags[number] = 1;
+    for (int number : numbers) {
+      testing::SetFlags(game, {number}, 1);
+      flags[number] = 1;
+    }
   }
-  MemoryIo& io() { return mc.io(); }
+  testing::MemoryIo& io() { return mc.io(); }
   const Screen& screen() const { return mc.screen(); }
 
   MemoryConsole mc;
   GameFilesDir files{GateWorld(), kMoveCommands};
-  Game game{mc.console, files.Path()};
+  ScreenPresenter presenter{mc.console};
+  Game game{presenter, files.Path()};
+  // The world and the flags alone, for the rules without a turn.
+  World world;
+  StoryFlags flags;
 };
 
 // ---------------------------------------------------------------------------
@@ -106,6 +125,8 @@ const std::vector<std::string> kLocked = {"The Door is locked"};
 const std::vector<int> kAllThreeSold = {flag::froggerGivenToBroker, flag::vaseGivenToBroker,
                                         flag::idolGivenToBroker};
 
+// One case for each way a move is told at the turn (the gates' rules are
+// tested case by case on DecideMove alone, in gates_test).
 std::vector<MoveCase> MoveCases() {
   return {
       // Plain exits, and where the player says he came from.
@@ -161,17 +182,7 @@ std::vector<MoveCase> MoveCases() {
        "[ Nowhere ]",
        "A garden; a gate leads east.",
        "You just entered the Nowhere from the west."},
-      // The pawn shop's back door: open once the broker has all three things.
-      {"PawnDoorOpen",
-       "PawnShop",
-       kAllThreeSold,
-       "south",
-       "BlackMarket",
-       true,
-       {},
-       "[ Black Market ]",
-       "Crates in the dark.",
-       "You just entered the BlackMarket from the north."},
+      // A refusal below the room drawn again.
       {"PawnDoorWithoutFrogger",
        "PawnShop",
        {flag::vaseGivenToBroker, flag::idolGivenToBroker},
@@ -181,46 +192,6 @@ std::vector<MoveCase> MoveCases() {
        kPawnRefusal,
        "[ Pawn Shop ]",
        "Guitars and watches.",
-       ""},
-      {"PawnDoorWithoutVase",
-       "PawnShop",
-       {flag::froggerGivenToBroker, flag::idolGivenToBroker},
-       "south",
-       "PawnShop",
-       false,
-       kPawnRefusal,
-       "[ Pawn Shop ]",
-       "Guitars and watches.",
-       ""},
-      {"PawnDoorWithoutIdol",
-       "PawnShop",
-       {flag::froggerGivenToBroker, flag::vaseGivenToBroker},
-       "south",
-       "PawnShop",
-       false,
-       kPawnRefusal,
-       "[ Pawn Shop ]",
-       "Guitars and watches.",
-       ""},
-      {"PawnDoorNothingGiven",
-       "PawnShop",
-       {},
-       "south",
-       "PawnShop",
-       false,
-       kPawnRefusal,
-       "[ Pawn Shop ]",
-       "Guitars and watches.",
-       ""},
-      {"PawnDoorElsewhereRefused",
-       "Junkyard",
-       {flag::froggerGivenToBroker},
-       "east",
-       "Junkyard",
-       false,
-       kPawnRefusal,
-       "[ Junkyard ]",
-       "Junk; a door marked pawn.",
        ""},
       // All three given but not in the pawn shop: "pawn" is taken as a room.
       {"PawnDoorElsewhereGoesToPawn",
@@ -233,32 +204,11 @@ std::vector<MoveCase> MoveCases() {
        "[pawn ]",
        "Junk; a door marked pawn.",
        "You just entered the pawn from the west."},
-      // No way at all.
-      {"NoWay",
-       "PawnShop",
-       {},
-       "west",
-       "PawnShop",
-       false,
-       {"There is no valid way to go"},
-       "[ Pawn Shop ]",
-       "Guitars and watches.",
-       ""},
       // An exit missing from a record cut short is no way either.
       {"EmptyExit",
        "CutShort",
        {},
        "south",
-       "CutShort",
-       false,
-       {"There is no valid way to go"},
-       "[ Cut Short ]",
-       "The file ends here.",
-       ""},
-      {"EmptyExitWest",
-       "CutShort",
-       {},
-       "west",
        "CutShort",
        false,
        {"There is no valid way to go"},
@@ -286,29 +236,8 @@ std::vector<MoveCase> MoveCases() {
        "",
        "",
        ""},
-      {"GuideLeftBehind",
-       "TourPath",
-       {},
-       "west",
-       "IndianGravesite",
-       true,
-       {},
-       "[ Indian Gravesite ]",
-       "A lonely grave.",
-       "You just entered the IndianGravesite from the east."},
       // The guard lets nobody through.
       {"Guard", "Lobby", {}, "north", "Lobby", false, kGuardRefusal, "", "", ""},
-      {"GuardWithEveryFlag",
-       "Lobby",
-       {flag::froggerGivenToBroker, flag::vaseGivenToBroker, flag::idolGivenToBroker,
-        flag::fairPassOwned, flag::withTourGroup, flag::alleyDoorUnlocked},
-       "north",
-       "Lobby",
-       false,
-       kGuardRefusal,
-       "",
-       "",
-       ""},
       // The fair's ticket gate.
       {"TicketGateWithoutPass",
        "TicketBooth",
@@ -320,28 +249,8 @@ std::vector<MoveCase> MoveCases() {
        "",
        "",
        ""},
-      {"TicketGateWithPass",
-       "TicketBooth",
-       {flag::fairPassOwned},
-       "north",
-       "FairgroundsFront",
-       true,
-       {},
-       "[ Fairgrounds Front ]",
-       "The fair's front.",
-       "You just entered the FairgroundsFront from the south."},
-      // The locked door, opened by the player or at a
-      // quarter to five.
-      {"LockedDoor",
-       "Alley",
-       {},
-       "north",
-       "Alley",
-       false,
-       kLocked,
-       "[ Alley ]",
-       "An alley; a door to the north.",
-       ""},
+      // The locked door opens at a quarter to five: the time windows of the
+      // turn's clock.
       {"LockedDoorAt1644",
        "Alley",
        {},
@@ -354,16 +263,6 @@ std::vector<MoveCase> MoveCases() {
        "",
        16,
        44},
-      {"UnlockedDoor",
-       "Alley",
-       {flag::alleyDoorUnlocked},
-       "north",
-       "Hideout",
-       true,
-       {},
-       "[ Hideout ]",
-       "A dusty hideout.",
-       "You just entered the Hideout from the south."},
       {"DoorOpenAtQuarterToFive",
        "Alley",
        {},
@@ -385,17 +284,16 @@ TEST_P(MoveTurnTest, GateMessageTimeAndEntry) {
   const MoveCase& c = GetParam();
   StandIn(c.start);
   SetFlags(c.flags);
-  ASSERT_TRUE(SetClock(game.clock, c.h, c.m));
+  testing::SetTime(game, c.h, c.m);
   io().Type(std::string(c.command) + "\n");
 
   EXPECT_EQ(game.PlayTurn(), 0);
 
-  EXPECT_EQ(game.world.CurrentRoom(), c.end);
-  EXPECT_EQ(game.world.Moved(), c.moved);
+  EXPECT_EQ(game.CaptureDay().room, c.end);
   // A move into a room costs five minutes; a refusal costs nothing.
   const int minutes = c.h * 60 + c.m + (c.moved ? 5 : 0);
-  EXPECT_EQ(game.clock.Hour(), minutes / 60);
-  EXPECT_EQ(game.clock.Minute(), minutes % 60);
+  EXPECT_EQ(game.CaptureDay().hour, minutes / 60);
+  EXPECT_EQ(game.CaptureDay().minute, minutes % 60);
 
   EXPECT_EQ(screen().RowText(0), c.header);
   EXPECT_EQ(screen().RowText(3), c.description);
@@ -441,8 +339,8 @@ TEST_F(MovementTest, TurnedAwayAtTheGateTheNextTurnShowsTheParkingLot) {
   EXPECT_EQ(io().Prompts()[1].RowText(3), "Cars in rows.");
   EXPECT_EQ(io().Prompts()[1].RowText(23), "");
   EXPECT_EQ(screen().RowText(25), "Sorry, you don't have a ticket to get in.");
-  EXPECT_EQ(game.clock.Hour(), 9);
-  EXPECT_EQ(game.clock.Minute(), 0);
+  EXPECT_EQ(game.CaptureDay().hour, 9);
+  EXPECT_EQ(game.CaptureDay().minute, 0);
 }
 
 // ---------------------------------------------------------------------------
@@ -466,10 +364,9 @@ TEST_P(SilentRefusalTest, NoMessageSameOutcome) {
   StandIn(c.start);
   SetFlags(c.flags);
   io().FailQueries(-1);
-  const MoveResult move = game.world.Move(c.direction, game.flags);
-  ShowMove(game.trio, game.world, move, c.direction);
-  EXPECT_EQ(game.world.CurrentRoom(), c.end);
-  EXPECT_FALSE(game.world.Moved());
+  const MoveResult move = Move(c.direction, c.direction);
+  EXPECT_EQ(world.CurrentRoom(), c.end);
+  EXPECT_FALSE(move.entered);
   for (int row = 23; row < 30; ++row) {
     EXPECT_EQ(screen().RowText(row), "") << "row " << row;
   }
@@ -488,39 +385,34 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MovementTest, EntryNeedsTheScreenQuery) {
   StandIn("Hall");
-  const MoveResult move = game.world.Move(1, game.flags);
-  ASSERT_TRUE(move.entered);
   // The room is drawn without a query; the entry line needs one.
   io().FailQueries(1);
-  ShowMove(game.trio, game.world, move, 1);
+  const MoveResult move = Move(1, 1);
+  ASSERT_TRUE(move.entered);
   EXPECT_EQ(screen().RowText(0), "[ Library ]");
   EXPECT_EQ(screen().RowText(23), "");
-  ShowMove(game.trio, game.world, move, 1);
+  presenter.ShowMove(move, world.CurrentRecord(), EntryLine(move, 1));
   EXPECT_EQ(screen().RowText(23), "You just entered the Library from the south.");
 }
 
 TEST_F(MovementTest, EntryOnlyForTheFourDirections) {
   StandIn("Hall");
-  const MoveResult move = game.world.Move(1, game.flags);
+  const MoveResult move = world.Move(1, flags);
   ASSERT_TRUE(move.entered);
   for (int command : {0, 5, 9, 13}) {
-    ShowMove(game.trio, game.world, move, command);
+    EXPECT_EQ(EntryLine(move, command), "") << "command " << command;
+    presenter.ShowMove(move, world.CurrentRecord(), EntryLine(move, command));
     EXPECT_EQ(screen().RowText(23), "") << "command " << command;
   }
 }
 
-// A refusal clears what the last successful move recorded.
-TEST_F(MovementTest, RefusalAfterAMoveLeavesMovedFalse) {
+// A refusal after a move leaves the player where the move took him.
+TEST_F(MovementTest, RefusalAfterAMoveStaysInTheRoomEntered) {
   StandIn("Hall");
-  ASSERT_TRUE(game.world.Move(2, game.flags).entered);  // into the cellar
-  ASSERT_TRUE(game.world.Moved());
-  game.world.LoadRoom(game.worldFile);
-  EXPECT_FALSE(game.world.Move(2, game.flags).entered);  // the cellar has no way south
-  EXPECT_FALSE(game.world.Moved());
-  EXPECT_EQ(game.world.CurrentRoom(), "Cellar");
+  ASSERT_TRUE(Move(2, 2).entered);   // into the cellar
+  EXPECT_FALSE(Move(2, 2).entered);  // the cellar has no way south
+  EXPECT_EQ(world.CurrentRoom(), "Cellar");
 }
-
-TEST_F(MovementTest, MovedIsFalseBeforeAnyMove) { EXPECT_FALSE(game.world.Moved()); }
 
 }  // namespace
 }  // namespace tarrow

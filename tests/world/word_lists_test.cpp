@@ -4,14 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <string>
 #include <vector>
+
+#include "world/world.h"
 
 namespace tarrow::word_list {
 namespace {
 
-std::vector<std::string> Listed(const std::array<std::string, 6>& list) {
+std::vector<std::string> Listed(const tarrow::LookWords& list) {
   std::span<const std::string> words = Words(list);
   return {words.begin(), words.end()};
 }
@@ -25,10 +26,10 @@ TEST(WordLists, WordsEndBeforeTheFirstEnd) {
 }
 
 TEST(WordLists, NoneFirstHoldsNothingAndLaterIsAWordOfTheList) {
-  std::array<std::string, 6> nothing = {"None", "phone", "end", "end", "end", "end"};
+  tarrow::LookWords nothing = {"None", "phone", "end", "end", "end", "end"};
   EXPECT_TRUE(HoldsNothing(nothing));
   EXPECT_EQ(Listed(nothing), std::vector<std::string>{});
-  std::array<std::string, 6> later = {"phone", "None", "couch", "end", "end", "end"};
+  tarrow::LookWords later = {"phone", "None", "couch", "end", "end", "end"};
   EXPECT_FALSE(HoldsNothing(later));
   EXPECT_EQ(Listed(later), (std::vector<std::string>{"phone", "None", "couch"}));
   EXPECT_TRUE(IsMarker("None"));

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "present/screen_presenter.h"
 #include "support/fixtures.h"
 
 namespace tarrow {
@@ -68,10 +69,17 @@ TEST(ReadRoomRecord, ShortRecordIsReportedIncomplete) {
   EXPECT_EQ(room.north, "");
 }
 
+// The world's room as the screen shows it.
 class WorldTest : public ::testing::Test {
  protected:
+  void ShowRoom() {
+    world.StepOntoPorch();
+    presenter.ShowRoom(world.CurrentRecord());
+  }
+
   MemoryConsole mc;
-  World world{mc.console};
+  ScreenPresenter presenter{mc.console};
+  World world;
 };
 
 TEST_F(WorldTest, MissingRoomKeepsThePreviousRecordUnderTheNewName) {
@@ -95,20 +103,20 @@ TEST_F(WorldTest, HeaderPutsABlankBeforeEveryCapital) {
   std::istringstream file(Record("<IndianBurialGrounds>", "x\n"));
   world.SetRoom("IndianBurialGrounds");
   world.LoadRoom(file);
-  world.ShowRoom();
+  ShowRoom();
   EXPECT_EQ(mc.screen().RowText(0), "[ Indian Burial Grounds ]");
 }
 
 TEST_F(WorldTest, FirstScreenIsShownAsThePorchThenThePorchRecordIsRead) {
   std::istringstream file(Record("<StartofGame>", "Opening.\n") + Record("<Porch>", "Porch.\n"));
   world.LoadRoom(file);
-  world.ShowRoom();
+  ShowRoom();
   EXPECT_EQ(mc.screen().RowText(0), "[ Porch ]");
   EXPECT_EQ(mc.screen().RowText(3), "Opening.");
   EXPECT_EQ(world.CurrentRoom(), "Porch");
   world.LoadRoom(file);
   mc.console.ClearScreen();
-  world.ShowRoom();
+  ShowRoom();
   EXPECT_EQ(mc.screen().RowText(3), "Porch.");
 }
 
@@ -116,7 +124,7 @@ TEST_F(WorldTest, HighlightRunsToTheNextBlankCommaHyphenOrFullStop) {
   std::istringstream file(Record("<Hall>", "x #a b #c,d #e-f #g.h #i!j\n#k\nl m\n"));
   world.SetRoom("Hall");
   world.LoadRoom(file);
-  world.ShowRoom();
+  ShowRoom();
   const Screen& s = mc.screen();
   ASSERT_EQ(s.RowText(3), "x a b c,d e-f g.h i!j");
   const std::string expected = "CCGCCCGCCCGCCCGCCCGGG";
@@ -151,7 +159,7 @@ TEST_F(WorldTest, CharacterAfterAHashIsShownAsItIs) {
     std::istringstream file(Record("<Hall>", c.description));
     world.SetRoom("Hall");
     world.LoadRoom(file);
-    world.ShowRoom();
+    ShowRoom();
     const Screen& s = mc.screen();
     EXPECT_EQ(s.RowText(3), c.shown) << c.description;
     std::string colours;
@@ -166,7 +174,7 @@ TEST_F(WorldTest, HashAsTheVeryFirstCharacterIsPrinted) {
   std::istringstream file(Record("<Hall>", "#1 door\n"));
   world.SetRoom("Hall");
   world.LoadRoom(file);
-  world.ShowRoom();
+  ShowRoom();
   EXPECT_EQ(mc.screen().RowText(3), "#1 door");
 }
 
@@ -174,7 +182,7 @@ TEST_F(WorldTest, RoomScreenEndsWithTheClosingRuleInWhite) {
   std::istringstream file(Record("<Hall>", "x\n"));
   world.SetRoom("Hall");
   world.LoadRoom(file);
-  world.ShowRoom();
+  ShowRoom();
   EXPECT_EQ(mc.screen().RowText(49), std::string(80, '*'));
   EXPECT_EQ(mc.screen().At(79, 49).attr, kYellow);
   EXPECT_EQ(mc.screen().Cursor(), (Coord{80, 49}));

@@ -1,4 +1,4 @@
-#include "app/artwork.h"
+#include "present/artwork.h"
 
 namespace tarrow::artwork {
 

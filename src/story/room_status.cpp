@@ -1,14 +1,8 @@
-#include "game/day_events.h"
+#include "story/room_status.h"
 
-#include <string>
-
-#include "game/endings.h"
-#include "game/game.h"
-#include "game/presenter.h"
 #include "story/clock.h"
-#include "story/day.h"
 #include "story/passages.h"
-#include "world/rooms.h"
+#include "story/rooms.h"
 
 namespace tarrow {
 
@@ -117,34 +111,8 @@ RoomStatus RoomStatusAt(std::string_view room, const StoryFlags& flags) {
   return status;
 }
 
-const StatusRow* KillerOf(std::string_view room, const StoryFlags& flags) {
-  if (!flags.IsSet(flag::playerDied)) return nullptr;
-  for (const StatusRow& row : kStatusRows) {
-    if (row.Kills() && row.Holds(room, flags)) return &row;
-  }
-  return nullptr;
-}
-
 bool DayHasEnded(const Clock& clock, const StoryFlags& flags) {
   return clock.DayIsOver() || flags.IsSet(flag::playerDied);
-}
-
-void UpdateTimeFlags(Game& game) {
-  UpdateTimeFlags(game.clock.Hour(), game.clock.Minute(), game.flags);
-}
-
-void ShowRoomStatus(Game& game) {
-  const RoomStatus status = RoomStatusAt(game.world.CurrentRoom(), game.flags);
-  ShowStatusLines(game.trio, status);
-  if (!status.killer) return;
-  game.flags[flag::playerDied] = 1;
-  if (ShowDeathScene(game)) RestartDayAfterDeath(game);
-}
-
-bool CheckEndOfDay(Game& game) {
-  if (!DayHasEnded(game.clock, game.flags)) return false;
-  game.trio.console->ClearScreen();
-  return ChooseEnding(game);
 }
 
 }  // namespace tarrow

@@ -1,4 +1,4 @@
-#include "game/presenter.h"
+#include "present/screen_presenter.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "console/screen_layout.h"
 #include "items/printed_text.h"
+#include "present/screen_layout.h"
 #include "story/clock.h"
 #include "support/fixtures.h"
+#include "support/screen_text.h"
 #include "world/gates.h"
 
 namespace tarrow {
@@ -19,10 +20,17 @@ namespace {
 using testing::MemoryConsole;
 using testing::PrintedLines;
 
+// A room of that name with nothing to describe.
+Room Named(std::string identifier) {
+  Room room;
+  room.identifier = std::move(identifier);
+  return room;
+}
+
 // The answers drawn at a fixed row, from column 0, in the attribute in force.
 struct RowAnswerCase {
   const char* name;
-  void (*show)(ConsoleTrio&, std::string_view);
+  void (Presenter::*say)(std::string_view);
   int row;
 };
 
@@ -31,45 +39,44 @@ void PrintTo(const RowAnswerCase& c, std::ostream* out) { *out << c.name; }
 class RowAnswerTest : public ::testing::TestWithParam<RowAnswerCase> {
  protected:
   MemoryConsole mc;
-  ConsoleTrio trio{mc.console};
+  ScreenPresenter presenter{mc.console};
 };
 
 TEST_P(RowAnswerTest, WritesAtItsRowInTheCurrentAttribute) {
   const RowAnswerCase& c = GetParam();
-  trio.MoveTo(40, 5);
+  mc.console.SetCursor(Coord{40, 5});
   mc.console.SetAttribute(kBrightGreen);
-  c.show(trio, "An answer.");
+  (presenter.*c.say)("An answer.");
   const Screen& screen = mc.screen();
   for (int row = 0; row < kScreenHeight; ++row) {
     EXPECT_EQ(screen.RowText(row), row == c.row ? "An answer." : "") << "row " << row;
   }
   EXPECT_EQ(screen.At(0, c.row).attr, kBrightGreen);
   EXPECT_EQ(screen.At(9, c.row).attr, kBrightGreen);
-  EXPECT_EQ(trio.cursor, (Coord{0, static_cast<short>(c.row)}));
   EXPECT_EQ(screen.Cursor(), (Coord{10, static_cast<short>(c.row)}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, RowAnswerTest,
-                         ::testing::Values(RowAnswerCase{"short", &ShowShortAnswer, 25},
-                                           RowAnswerCase{"answer", &ShowAnswer, 26},
-                                           RowAnswerCase{"use", &ShowUseAnswer, 42},
-                                           RowAnswerCase{"entry", &ShowEntryLine, 23}));
+                         ::testing::Values(RowAnswerCase{"brief", &Presenter::SayBrief, 25},
+                                           RowAnswerCase{"answer", &Presenter::SayAnswer, 26},
+                                           RowAnswerCase{"restart", &Presenter::SayRestarted, 42},
+                                           RowAnswerCase{"restore", &Presenter::SayRestored, 23}));
 
-TEST(PresenterTest, UseAnswerIsNotShownWhenTheScreenQueryFails) {
+TEST(PresenterTest, RestartAnswerIsNotShownWhenTheScreenQueryFails) {
   MemoryConsole mc;
-  ConsoleTrio trio{mc.console};
-  trio.MoveTo(7, 3);
+  ScreenPresenter presenter{mc.console};
   mc.io().FailQueries(1);
-  ShowUseAnswer(trio, "You just restarted the game!!!");
+  presenter.SayRestarted("You just restarted the game!!!");
   for (int row = 0; row < kScreenHeight; ++row) EXPECT_EQ(mc.screen().RowText(row), "");
-  EXPECT_EQ(trio.cursor, (Coord{7, 3}));
 }
 
 TEST(PresenterTest, PromptFrameRulesAroundThePromptWithTheTitle) {
   MemoryConsole mc;
-  ConsoleTrio trio{mc.console};
-  ShowPromptFrame(trio);
-  const Screen& screen = mc.screen();
+  ScreenPresenter presenter{mc.console};
+  mc.io().Type("wait\n");
+  EXPECT_EQ(presenter.AskCommand({}, 19), "wait");
+  ASSERT_EQ(mc.io().Prompts().size(), 1u);
+  const Screen& screen = mc.io().Prompts()[0];
   const std::string rule(80, '*');
   EXPECT_EQ(screen.RowText(20), rule);
   EXPECT_EQ(screen.RowText(21), "");
@@ -82,8 +89,22 @@ TEST(PresenterTest, PromptFrameRulesAroundThePromptWithTheTitle) {
   EXPECT_EQ(screen.At(1, 22).attr, kBrightWhite);
   EXPECT_EQ(screen.Title(), "Tarrow");
   EXPECT_EQ(screen.Cursor(), (Coord{3, 22}));
-  EXPECT_EQ(trio.cursor, (Coord{3, 22}));
-  EXPECT_EQ(mc.console.CurrentAttribute(), kBrightWhite);
+  EXPECT_EQ(screen.CurrentAttribute(), kBrightWhite);
+  // The screen is cleared for the answer once the line is read.
+  EXPECT_TRUE(testing::ScreenBlank(mc.screen()));
+}
+
+// At a keyboard the line stops growing at the longest command; a longer
+// line read from a file comes back whole.
+TEST(PresenterTest, CommandLineLongestAtAKeyboardWholeFromAFile) {
+  MemoryConsole mc;
+  ScreenPresenter presenter{mc.console};
+  mc.io().Type("abcdef\n");
+  EXPECT_EQ(presenter.AskCommand({}, 4), "abcd");
+  EXPECT_EQ(mc.io().Bells(), 1);
+  mc.io().SetKeyboard(false);
+  mc.io().Type("abcdef\n");
+  EXPECT_EQ(presenter.AskCommand({}, 4), "abcdef");
 }
 
 TEST(PresenterTest, LastAnswerHeldAtTheEndingsRowOrUnderTheAnswer) {
@@ -100,11 +121,11 @@ TEST(PresenterTest, LastAnswerHeldAtTheEndingsRowOrUnderTheAnswer) {
   for (const Case& c : cases) {
     SCOPED_TRACE("answer ending at row " + std::to_string(c.answerEnd.row));
     MemoryConsole mc;
-    ConsoleTrio trio{mc.console};
+    ScreenPresenter presenter{mc.console};
     mc.console.SetCursor(c.answerEnd);
     mc.console.SetAttribute(kBrightGreen);
     mc.io().Type("\n");
-    HoldLastAnswer(trio);
+    presenter.HoldLastAnswer();
     ASSERT_EQ(mc.io().Prompts().size(), 1u);
     const Screen& shown = mc.io().Prompts()[0];
     EXPECT_EQ(shown.RowText(c.pressRow), "Press <ENTER>...");
@@ -115,12 +136,12 @@ TEST(PresenterTest, LastAnswerHeldAtTheEndingsRowOrUnderTheAnswer) {
 
 TEST(PresenterTest, StatusLinesGreenWithHighlightsBlankingTheirRows) {
   MemoryConsole mc;
-  ConsoleTrio trio{mc.console};
+  ScreenPresenter presenter{mc.console};
   mc.console.SetCursor(Coord{0, 36});
   mc.console.Write(std::string(90, 'x'));  // left over from an earlier answer
   const StatusRow seen{.text = "A shady looking {man} is here.\n"};
   const StatusRow open{.text = "Your {buddy }sits."};
-  ShowStatusLines(trio, RoomStatus{.rows = {&seen, &open}});
+  presenter.ShowStatus(RoomStatus{.rows = {&seen, &open}});
   const Screen& screen = mc.screen();
   EXPECT_EQ(screen.RowText(35), "A shady looking man is here.");
   EXPECT_EQ(screen.RowText(36), "Your buddy sits.");
@@ -135,9 +156,9 @@ TEST(PresenterTest, StatusLinesGreenWithHighlightsBlankingTheirRows) {
 
 TEST(PresenterTest, KillerStrikesWithThreeBeatsAndALastPause) {
   MemoryConsole mc;
-  ConsoleTrio trio{mc.console};
+  ScreenPresenter presenter{mc.console};
   const StatusRow killer{.text = "A man.\nDIE!!\n", .deathSound = "BANG!\n"};
-  ShowStatusLines(trio, RoomStatus{.rows = {&killer}, .killer = &killer});
+  presenter.ShowStatus(RoomStatus{.rows = {&killer}, .killer = &killer});
   const Screen& screen = mc.screen();
   EXPECT_EQ(screen.RowText(35), "A man.");
   EXPECT_EQ(screen.RowText(36), "DIE!!");
@@ -146,40 +167,62 @@ TEST(PresenterTest, KillerStrikesWithThreeBeatsAndALastPause) {
   EXPECT_EQ(mc.io().Pauses(), (std::vector<int>{400, 400, 400, 2000}));
 }
 
+// On a cleared screen in the colours in force, one line read; the morning
+// starts on a cleared screen.
 TEST(PresenterTest, DeathPassageThenYouDiedAndAFreshEnter) {
   MemoryConsole mc;
-  ConsoleTrio trio{mc.console};
-  mc.io().Type("\n");
+  ScreenPresenter presenter{mc.console};
+  mc.console.Write("the room");
   mc.console.SetAttribute(kBrightGreen);
-  ShowDeathPassage(trio, "Darkness.\n");
+  mc.io().Type("\n");
+  mc.io().Type("unread\n");
+  presenter.ShowDeath("Darkness.\n");
   ASSERT_EQ(mc.io().Prompts().size(), 1u);
   const Screen& shown = mc.io().Prompts()[0];
   EXPECT_EQ(shown.RowText(0), "Darkness.");
   EXPECT_EQ(shown.At(0, 0).attr, kBrightGreen);
   EXPECT_EQ(shown.RowText(42), "You DIED!!!!");
   EXPECT_EQ(shown.RowText(43), "Press <ENTER>...");
+  EXPECT_TRUE(testing::ScreenBlank(mc.screen()));
+  EXPECT_EQ(mc.io().UnreadBursts(), 1);
 }
 
+// At the column where the last placed print went: here the typed line's,
+// left by the prompt.
 TEST(PresenterTest, EndingThatRestartsAsksAtItsRowUnderTheLastColumn) {
   MemoryConsole mc;
-  ConsoleTrio trio{mc.console};
-  trio.MoveTo(4, 22);
-  mc.console.ClearScreen();
+  ScreenPresenter presenter{mc.console};
+  mc.io().Type("wait\n");
+  presenter.AskCommand({}, 19);
+  mc.console.Write("an answer");
   mc.io().Type("\n");
-  TellEnding(trio, Ending{"The news.\n", Aftermath::kRestart});
-  ASSERT_EQ(mc.io().Prompts().size(), 1u);
-  const Screen& shown = mc.io().Prompts()[0];
+  presenter.TellEnding(Ending{"The news.\n", Aftermath::kRestart});
+  ASSERT_EQ(mc.io().Prompts().size(), 2u);
+  const Screen& shown = mc.io().Prompts()[1];
   EXPECT_EQ(shown.RowText(0), "The news.");
   EXPECT_EQ(shown.At(0, 0).attr, kYellow);
-  EXPECT_EQ(shown.RowText(45), "    Press <ENTER>...");
+  EXPECT_EQ(shown.RowText(45), "   Press <ENTER>...");
   EXPECT_TRUE(mc.io().Pauses().empty());
+  // The day starts again on a cleared screen.
+  EXPECT_TRUE(testing::ScreenBlank(mc.screen()));
+}
+
+// A dying player earns no ending: only the screen is cleared.
+TEST(PresenterTest, NoEndingOnlyClears) {
+  MemoryConsole mc;
+  ScreenPresenter presenter{mc.console};
+  mc.console.Write("the last answer");
+  presenter.TellEnding(std::nullopt);
+  EXPECT_TRUE(testing::ScreenBlank(mc.screen()));
+  EXPECT_EQ(mc.io().Kept().size(), 1u);
+  EXPECT_TRUE(mc.io().Prompts().empty());
 }
 
 TEST(PresenterTest, EndingWithoutCreditsSaysTheGameIsOver) {
   MemoryConsole mc;
-  ConsoleTrio trio{mc.console};
+  ScreenPresenter presenter{mc.console};
   mc.io().Type("\n");
-  TellEnding(trio, Ending{"Rest now.\n", Aftermath::kNoCredits});
+  presenter.TellEnding(Ending{"Rest now.\n", Aftermath::kNoCredits});
   ASSERT_EQ(mc.io().Prompts().size(), 1u);
   EXPECT_EQ(mc.io().Prompts()[0].RowText(1), "Press <ENTER> Your Game is now over...");
   EXPECT_TRUE(mc.io().Pauses().empty());
@@ -194,12 +237,18 @@ class DrawnResultTest : public testing::ClearedForAnswer {};
 
 // ---------------------------------------------------------------- wrapping
 
-class PrintWrappedTest : public DrawnResultTest {};
+// The answer of a use is wrapped from the cursor.
+class PrintWrappedTest : public DrawnResultTest {
+ protected:
+  void PrintWrapped(std::string_view message) {
+    presenter.ShowUse({.handled = true, .message = std::string(message)});
+  }
+};
 
 TEST_F(PrintWrappedTest, PillsMessageBreaksAfterYour) {
-  PrintWrapped(mc.console,
-               "You remove the pills from the mirror, wondering what consequences your actions "
-               "may have.");
+  PrintWrapped(
+      "You remove the pills from the mirror, wondering what consequences your actions "
+      "may have.");
   EXPECT_EQ(PrintedLines(mc.screen(), kTakeRow, kTakeInk),
             (std::vector<std::string>{
                 "You remove the pills from the mirror, wondering what consequences your ",
@@ -213,7 +262,7 @@ TEST_F(PrintWrappedTest, PillsMessageBreaksAfterYour) {
 TEST_F(PrintWrappedTest, SeventyFiveCharactersStayOnOneLine) {
   const std::string message = std::string(40, 'a') + " " + std::string(34, 'b');
   ASSERT_EQ(message.size(), 75u);
-  PrintWrapped(mc.console, message);
+  PrintWrapped(message);
   EXPECT_EQ(PrintedLines(mc.screen(), kTakeRow, kTakeInk), std::vector<std::string>{message});
   EXPECT_EQ(mc.screen().Cursor(), (Coord{75, kTakeRow}));
 }
@@ -222,16 +271,16 @@ TEST_F(PrintWrappedTest, SeventySixCharactersBreakAtTheLastSpaceInReach) {
   // The space at index 75 is out of reach; the one at 40 is taken.
   const std::string message = std::string(40, 'a') + " " + std::string(34, 'b') + " c";
   ASSERT_EQ(message.size(), 77u);
-  PrintWrapped(mc.console, message);
+  PrintWrapped(message);
   EXPECT_EQ(PrintedLines(mc.screen(), kTakeRow, kTakeInk),
             (std::vector<std::string>{std::string(40, 'a') + " ", std::string(34, 'b') + " c"}));
 }
 
 TEST_F(PrintWrappedTest, SpaceAtIndex74EndsAFullLine) {
-  PrintWrapped(mc.console,
-               "Feeling inspired, you try to juggle the bowling pin.  Unsurprisingly, it flies out "
-               "of your hands.  You try to find where it landed, but it seems to have completely "
-               "disappeared.  Your juggling show has become a magic show!");
+  PrintWrapped(
+      "Feeling inspired, you try to juggle the bowling pin.  Unsurprisingly, it flies out "
+      "of your hands.  You try to find where it landed, but it seems to have completely "
+      "disappeared.  Your juggling show has become a magic show!");
   EXPECT_EQ(PrintedLines(mc.screen(), kTakeRow, kTakeInk),
             (std::vector<std::string>{
                 "Feeling inspired, you try to juggle the bowling pin.  Unsurprisingly, it ",
@@ -241,20 +290,20 @@ TEST_F(PrintWrappedTest, SpaceAtIndex74EndsAFullLine) {
 }
 
 TEST_F(PrintWrappedTest, BreakInADoubleSpaceKeepsBothBlanksOnTheLine) {
-  PrintWrapped(mc.console, std::string(72, 'x') + "  " + std::string(10, 'y'));
+  PrintWrapped(std::string(72, 'x') + "  " + std::string(10, 'y'));
   EXPECT_EQ(PrintedLines(mc.screen(), kTakeRow, kTakeInk),
             (std::vector<std::string>{std::string(72, 'x') + "  ", std::string(10, 'y')}));
 }
 
 TEST_F(PrintWrappedTest, TextWithoutSpacesIsCutEvery75Characters) {
-  PrintWrapped(mc.console, std::string(200, 'z'));
+  PrintWrapped(std::string(200, 'z'));
   EXPECT_EQ(
       PrintedLines(mc.screen(), kTakeRow, kTakeInk),
       (std::vector<std::string>{std::string(75, 'z'), std::string(75, 'z'), std::string(50, 'z')}));
 }
 
 TEST_F(PrintWrappedTest, EmptyMessagePrintsNothing) {
-  PrintWrapped(mc.console, "");
+  PrintWrapped("");
   EXPECT_TRUE(PrintedLines(mc.screen(), kTakeRow, kTakeInk).empty());
   EXPECT_EQ(mc.screen().Cursor(), (Coord{0, kTakeRow}));
 }
@@ -277,9 +326,8 @@ TEST_P(Watch, ReadsInTwelveHourTime) {
   Clock clock;
   clock.AddHours(GetParam().hour - 9);
   clock.AddMinutes(GetParam().minute);
-  mc.console.SetAttribute(kBlackOnRed);
-  ConsoleTrio trio{mc.console};
-  ShowWatch(trio, clock);
+  ScreenPresenter presenter{mc.console};
+  presenter.ShowWatch(clock);
   std::string text = GetParam().text;
   EXPECT_EQ(mc.screen().RowText(21), text.substr(0, text.size() - 1));
   EXPECT_EQ(mc.screen().At(static_cast<int>(text.size()) - 1, 21).attr, kBlackOnRed);
@@ -300,8 +348,8 @@ TEST(Watch, FailedQueryPrintsNothing) {
   MemoryConsole mc;
   Clock clock;
   mc.io().FailQueries(1);
-  ConsoleTrio trio{mc.console};
-  ShowWatch(trio, clock);
+  ScreenPresenter presenter{mc.console};
+  presenter.ShowWatch(clock);
   EXPECT_EQ(mc.screen().RowText(21), "");
   EXPECT_EQ(mc.screen().Title(), "");
 }
@@ -310,10 +358,8 @@ TEST(Watch, FailedQueryPrintsNothing) {
 
 // A room entered is drawn with the entry line; nothing is said at row 25.
 TEST_F(DrawnResultTest, MoveIntoARoom) {
-  World world(mc.console);
-  world.SetRoom("Hall");
   const MoveResult move{.room = "Hall", .entered = true};
-  ShowMove(trio, world, move, 3);
+  presenter.ShowMove(move, Named("Hall"), EntryLine(move, 3));
   EXPECT_EQ(mc.screen().RowText(0), "[ Hall ]");
   EXPECT_EQ(mc.screen().RowText(23), "You just entered the Hall from the west.");
   EXPECT_EQ(mc.screen().RowText(25), "");
@@ -322,18 +368,16 @@ TEST_F(DrawnResultTest, MoveIntoARoom) {
 // A refusal that shows the room again clears the screen first; the other
 // refusals are told on the screen as it is.
 TEST_F(DrawnResultTest, RefusalsBelowTheRoomOrAlone) {
-  World world(mc.console);
-  world.SetRoom("Alley");
   mc.console.Write("left over");
-  ShowMove(trio, world, {.room = "Alley", .refusal = gate_text::kLocked, .showsRoomAgain = true},
-           1);
+  presenter.ShowMove({.room = "Alley", .refusal = gate_text::kLocked, .showsRoomAgain = true},
+                     Named("Alley"), "");
   EXPECT_EQ(mc.screen().RowText(0), "[ Alley ]");
   EXPECT_EQ(mc.screen().RowText(kTakeRow), "");
   EXPECT_EQ(mc.screen().RowText(25), "The Door is locked");
   EXPECT_EQ(mc.screen().RowText(23), "");
 
   mc.console.ClearScreen();
-  ShowMove(trio, world, {.room = "Lobby", .refusal = gate_text::kGuard}, 1);
+  presenter.ShowMove({.room = "Lobby", .refusal = gate_text::kGuard}, Named("Lobby"), "");
   EXPECT_EQ(mc.screen().RowText(0), "");
   EXPECT_EQ(mc.screen().RowText(25), "A big guard looms over you as you try to pass.");
   EXPECT_EQ(mc.screen().RowText(26),
@@ -344,21 +388,22 @@ TEST_F(DrawnResultTest, RefusalsBelowTheRoomOrAlone) {
 }
 
 TEST_F(DrawnResultTest, TakeTellsWhatWasTakenOrThatNothingWas) {
-  ShowTake(trio, {.handled = true, .message = "You get Pong out of the box.", .minutes = 5});
+  presenter.ShowTake({.handled = true, .message = "You get Pong out of the box.", .minutes = 5});
   EXPECT_EQ(PrintedLines(mc.screen(), kTakeRow, kTakeInk),
             std::vector<std::string>{"You get Pong out of the box."});
   mc.console.SetCursor(Coord{0, kTakeRow + 2});
-  ShowTake(trio, {});
+  presenter.ShowTake({});
   EXPECT_EQ(mc.screen().RowText(kTakeRow + 2), "What would that accomplish????");
   EXPECT_EQ(mc.screen().Cursor(), (Coord{0, kTakeRow + 3}));
 }
 
 TEST_F(DrawnResultTest, UseIsWrappedFromTheCursor) {
   mc.console.SetCursor(Coord{0, layout::kUseAnswerRow});
-  ShowUse(trio, {.handled = true,
-                 .message = "You shake a pill out of the container and swallow it dry.  You feel a "
-                            "little woozy.  Later, you wake up.",
-                 .minutes = 90});
+  presenter.ShowUse({.handled = true,
+                     .message =
+                         "You shake a pill out of the container and swallow it dry.  You feel a "
+                         "little woozy.  Later, you wake up.",
+                     .minutes = 90});
   EXPECT_EQ(PrintedLines(mc.screen(), layout::kUseAnswerRow, kTakeInk),
             (std::vector<std::string>{
                 "You shake a pill out of the container and swallow it dry.  You feel a ",
@@ -380,7 +425,7 @@ TEST_F(DrawnResultTest, LookAnswersOfEachKind) {
   };
   for (const LookShown& c : cases) {
     mc.console.ClearScreen();
-    ShowLook(trio, c.answer);
+    presenter.ShowLook(c.answer);
     EXPECT_EQ(mc.screen().RowText(kTakeRow), c.row26);
     EXPECT_EQ(mc.screen().At(0, kTakeRow).attr, c.first);
   }
@@ -388,19 +433,19 @@ TEST_F(DrawnResultTest, LookAnswersOfEachKind) {
   EXPECT_EQ(mc.screen().At(2, kTakeRow).attr, kBrightWhite);
   EXPECT_EQ(mc.screen().At(5, kTakeRow).attr, kBrightBlue);
   const Screen before = mc.screen();
-  ShowLook(trio, {.kind = LookAnswer::Kind::kNothing});
+  presenter.ShowLook({.kind = LookAnswer::Kind::kNothing});
   EXPECT_EQ(mc.screen(), before);
 }
 
 // A use of a fixed thing that is refused is told under the frame in the
-// colour in force, and does not happen.
+// colour in force (and does not happen).
 TEST_F(DrawnResultTest, SceneryRefusalsUnderTheFrame) {
   mc.console.SetAttribute(kBrightWhite);
-  EXPECT_FALSE(ShowSceneryUse(trio, {.kind = SceneryUse::Kind::kNothingUsable}));
+  EXPECT_TRUE(presenter.ShowSceneryUse({.kind = SceneryUse::Kind::kNothingUsable}));
   EXPECT_EQ(mc.screen().RowText(25), "Their isn't anything here to use.");
   EXPECT_EQ(mc.screen().At(0, 25).attr, kBrightWhite);
   mc.console.ClearScreen();
-  EXPECT_FALSE(ShowSceneryUse(trio, {.kind = SceneryUse::Kind::kNotListed}));
+  EXPECT_TRUE(presenter.ShowSceneryUse({.kind = SceneryUse::Kind::kNotListed}));
   EXPECT_EQ(mc.screen().RowText(25), "You cannot use that!");
   EXPECT_EQ(mc.screen().Cursor(), (Coord{20, 25}));
   for (int row = 26; row < kScreenHeight; ++row) EXPECT_EQ(mc.screen().RowText(row), "") << row;
@@ -412,8 +457,8 @@ TEST_F(DrawnResultTest, SceneryAnswerWithItsHighlightAndPage) {
   static constexpr SceneryRow kRow{
       .words = "chest", .text = "In the {old} chest:\n", .page = SceneryPage::kChest};
   const SceneryUse use{
-      .kind = SceneryUse::Kind::kListed, .row = &kRow, .chest = {"Pong\n", "Pitfall"}};
-  EXPECT_TRUE(ShowSceneryUse(trio, use));
+      .kind = SceneryUse::Kind::kListed, .row = &kRow, .chest = {item::kPong, item::kPitfall}};
+  EXPECT_TRUE(presenter.ShowSceneryUse(use));
   EXPECT_EQ(mc.screen().RowText(kTakeRow), "In the old chest:");
   EXPECT_EQ(mc.screen().RowText(kTakeRow + 1), "Pong");
   EXPECT_EQ(mc.screen().RowText(kTakeRow + 2), "Pitfall");
@@ -426,22 +471,25 @@ TEST_F(DrawnResultTest, SceneryAnswerWithItsHighlightAndPage) {
   EXPECT_EQ(mc.screen().Cursor(), (Coord{7, kTakeRow + 2}));
 }
 
-// Nothing is drawn, and the use does not happen, when the screen cannot
-// be placed or when no row of the thing holds now; only the colour is set.
+// Nothing is drawn when the screen cannot be placed (the use then does
+// not happen), or when no row of the thing holds now; when the answer's row
+// cannot be placed, only the colour is set.
 TEST_F(DrawnResultTest, SceneryAnswerNotShown) {
   static constexpr SceneryRow kRow{.words = "bed", .text = "You lay down."};
   mc.io().FailQueries(1);
-  EXPECT_FALSE(ShowSceneryUse(trio, {.kind = SceneryUse::Kind::kListed, .row = &kRow}));
-  mc.io().FailQueries(1);
-  EXPECT_FALSE(ShowSceneryAnswer(trio, {.kind = SceneryUse::Kind::kListed, .row = &kRow}));
+  EXPECT_FALSE(presenter.ShowSceneryUse({.kind = SceneryUse::Kind::kListed, .row = &kRow}));
+  mc.io().FailQueries(1, 1);
+  EXPECT_FALSE(presenter.ShowSceneryUse({.kind = SceneryUse::Kind::kListed, .row = &kRow}));
   EXPECT_EQ(mc.screen().CurrentAttribute(), kBrightGreen);
-  EXPECT_FALSE(ShowSceneryUse(trio, {.kind = SceneryUse::Kind::kListed}));
+  const SceneryUse nothingHolds{.kind = SceneryUse::Kind::kListed};
+  EXPECT_TRUE(presenter.ShowSceneryUse(nothingHolds));
+  EXPECT_FALSE(nothingHolds.Happens());
   for (int row = 0; row < kScreenHeight; ++row) EXPECT_EQ(mc.screen().RowText(row), "") << row;
 }
 
 TEST_F(DrawnResultTest, DestinationAskedUnderTheMenu) {
   mc.io().Type("d\n");
-  EXPECT_EQ(AskDestination(trio, true), std::optional<std::string>("d"));
+  EXPECT_EQ(presenter.AskDestination(World::DriveMenu(true)), std::optional<std::string>("d"));
   ASSERT_EQ(mc.io().Prompts().size(), 1u);
   EXPECT_EQ(mc.io().Prompts()[0].RowText(2), "You drive down the road a ways, stopping at the");
   EXPECT_EQ(mc.io().Prompts()[0].RowText(10), "(f) Drive to the restaurant.");
@@ -449,7 +497,7 @@ TEST_F(DrawnResultTest, DestinationAskedUnderTheMenu) {
   // Not shown, not taken.
   mc.io().FailQueries(1);
   mc.io().Type("d\n");
-  EXPECT_EQ(AskDestination(trio, true), std::nullopt);
+  EXPECT_EQ(presenter.AskDestination(World::DriveMenu(true)), std::nullopt);
 }
 
 }  // namespace

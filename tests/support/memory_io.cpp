@@ -1,6 +1,6 @@
-#include "console/memory_io.h"
+#include "support/memory_io.h"
 
-namespace tarrow {
+namespace tarrow::testing {
 
 void MemoryIo::WaitingForLine(const Screen& screen) {
   prompts_.push_back(screen);
@@ -12,6 +12,12 @@ void MemoryIo::Type(const std::string& keys) {
   burst.reserve(keys.size());
   for (char ch : keys) burst.push_back(static_cast<unsigned char>(ch));
   script_.push_back(std::move(burst));
+}
+
+void MemoryIo::TypeFirst(const std::string& keys) {
+  Type(keys);
+  script_.push_front(std::move(script_.back()));
+  script_.pop_back();
 }
 
 int MemoryIo::ReadKey() {
@@ -35,10 +41,14 @@ void MemoryIo::Pause(int ms, const Screen& screen) {
   if (recordFrames_) frames_.push_back(screen);
 }
 
-bool MemoryIo::QueryFails() {
-  if (failingQueries_ == 0) return false;
+bool MemoryIo::ScreenAnswers() {
+  if (answeringQueries_ > 0) {
+    --answeringQueries_;
+    return true;
+  }
+  if (failingQueries_ == 0) return true;
   if (failingQueries_ > 0) --failingQueries_;
-  return true;
+  return false;
 }
 
-}  // namespace tarrow
+}  // namespace tarrow::testing

@@ -6,15 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "console/back_end.h"
 #include "console/keys.h"
 #include "console/screen.h"
 
-namespace tarrow {
+namespace tarrow::testing {
 
 // The console back end of the tests: input comes from a script, pauses are
 // recorded instead of slept, screen queries can be made to fail, and the
 // screen can be captured at every wait.
-class MemoryIo {
+class MemoryIo final : public BackEnd {
  public:
   // Queues what the player types at the next wait for input. Each call is
   // one burst of typing: text after its first line feed is type-ahead and
@@ -23,9 +24,15 @@ class MemoryIo {
   void Type(const std::string& keys);
   // The same with any keys, the named editing keys of key:: included.
   void TypeKeys(std::vector<int> keys) { script_.push_back(std::move(keys)); }
+  // A burst typed before those queued already.
+  void TypeFirst(const std::string& keys);
 
-  // The next `count` screen queries fail (a negative count: all of them).
-  void FailQueries(int count) { failingQueries_ = count; }
+  // The next `count` screen queries fail (a negative count: all of them),
+  // after `after` more that answer.
+  void FailQueries(int count, int after = 0) {
+    failingQueries_ = count;
+    answeringQueries_ = after;
+  }
 
   // Keeps a copy of the screen at every pause and every wait for input.
   void RecordFrames(bool on) { recordFrames_ = on; }
@@ -43,25 +50,28 @@ class MemoryIo {
   int WindowColumns() const { return windowCols_; }
   int WindowRows() const { return windowRows_; }
 
-  // Back-end operations used by the console.
-  void RequestWindowSize(int cols, int rows) {
-    windowCols_ = cols;
-    windowRows_ = rows;
-  }
-  void EnterFullScreen() { fullScreen_ = true; }
   // Keys come from a keyboard (the default) or, as from a file, are taken
   // as they are: Ctrl-D is then just a byte and Tab just a character.
   void SetKeyboard(bool on) { keyboard_ = on; }
-  bool ControlDEndsInput() const { return keyboard_; }
-  void Present(const Screen&) {}
-  void WaitingForLine(const Screen& screen);
-  void LineRead(const std::string&) {}
-  void Keep(const Screen& screen) { kept_.push_back(screen); }
-  int ReadKey();
-  void DiscardTypeAhead() { current_.clear(); }
-  void Bell() { ++bells_; }
-  void Pause(int ms, const Screen& screen);
-  bool QueryFails();
+
+  // Back-end operations used by the console.
+  void RequestWindowSize(int cols, int rows) override {
+    windowCols_ = cols;
+    windowRows_ = rows;
+  }
+  void EnterFullScreen() override { fullScreen_ = true; }
+  bool ControlDEndsInput() const override { return keyboard_; }
+  void Present(const Screen&) override {}
+  void WaitingForLine(const Screen& screen) override;
+  void LineRead(const std::string&) override {}
+  void Keep(const Screen& screen) override { kept_.push_back(screen); }
+  int ReadKey() override;
+  void DiscardTypeAhead() override { current_.clear(); }
+  void Bell() override { ++bells_; }
+  void Pause(int ms, const Screen& screen) override;
+  bool ScreenAnswers() override;
+  int TerminatingSignal() const override { return 0; }
+  int WriteError() const override { return 0; }
 
  private:
   std::deque<std::vector<int>> script_;
@@ -71,6 +81,7 @@ class MemoryIo {
   std::vector<Screen> prompts_;
   std::vector<Screen> kept_;
   int failingQueries_ = 0;
+  int answeringQueries_ = 0;
   int bells_ = 0;
   bool recordFrames_ = false;
   bool keyboard_ = true;
@@ -79,27 +90,4 @@ class MemoryIo {
   int windowRows_ = 0;
 };
 
-// The in-memory back end as a console holds it: a link to a MemoryIo that
-// the test owns, scripts and inspects.
-class MemoryIoLink {
- public:
-  explicit MemoryIoLink(MemoryIo& io) : io_(&io) {}
-
-  void RequestWindowSize(int cols, int rows) { io_->RequestWindowSize(cols, rows); }
-  void EnterFullScreen() { io_->EnterFullScreen(); }
-  bool ControlDEndsInput() const { return io_->ControlDEndsInput(); }
-  void Present(const Screen& screen) { io_->Present(screen); }
-  void WaitingForLine(const Screen& screen) { io_->WaitingForLine(screen); }
-  void LineRead(const std::string& line) { io_->LineRead(line); }
-  void Keep(const Screen& screen) { io_->Keep(screen); }
-  int ReadKey() { return io_->ReadKey(); }
-  void DiscardTypeAhead() { io_->DiscardTypeAhead(); }
-  void Bell() { io_->Bell(); }
-  void Pause(int ms, const Screen& screen) { io_->Pause(ms, screen); }
-  bool QueryFails() { return io_->QueryFails(); }
-
- private:
-  MemoryIo* io_;
-};
-
-}  // namespace tarrow
+}  // namespace tarrow::testing
