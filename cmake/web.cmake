@@ -67,6 +67,10 @@ target_link_options(tarrow PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1
   -lidbfs.js "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/pre.js"
   "SHELL:--preload-file ${CMAKE_BINARY_DIR}/${TARROW_DATA_FOLDER}@/${TARROW_DATA_FOLDER}")
+# Emscripten 3.1.6 links an unoptimised (-O0) build with Asyncify wrongly: once
+# the game has awaited a key, a file stream's seek fails, and rooms are read
+# no more. A debug build is linked at -O1, which keeps its debug information.
+target_link_options(tarrow PRIVATE $<$<CONFIG:Debug>:-O1>)
 set_property(TARGET tarrow APPEND PROPERTY LINK_DEPENDS
   ${CMAKE_SOURCE_DIR}/web/pre.js ${TARROW_DATA_COPIES})
 
