@@ -3,6 +3,10 @@
 # folder beside them, where both look first, and a short README.txt.
 install(TARGETS tarrow tarrow-check RUNTIME DESTINATION .)
 install(FILES ${TARROW_DATA_SOURCES} DESTINATION ${TARROW_DATA_FOLDER})
-install(FILES ${CMAKE_SOURCE_DIR}/docs/windows-readme.txt DESTINATION . RENAME README.txt)
+# README.txt with Windows' line ends, so that Notepad shows its lines on
+# every Windows (the older ones take a lone line feed for no line end).
+configure_file(${CMAKE_SOURCE_DIR}/docs/windows-readme.txt ${CMAKE_BINARY_DIR}/README.txt @ONLY
+  NEWLINE_STYLE CRLF)
+install(FILES ${CMAKE_BINARY_DIR}/README.txt DESTINATION .)
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_FILE_NAME tarrow-${PROJECT_VERSION}-win64)

@@ -85,5 +85,18 @@ done
 mkdir -p "$scratch/un packed"
 (cd "$scratch/un packed" && cmake -E tar xf "$zip")
 wine "$scratch/un packed/$(basename "$zip" .zip)/tarrow-check.exe" </dev/null
+# README.txt ends every line with CR LF (Notepad on older Windows shows a
+# file of lone line feeds as one line) and tells of the kept day, the save
+# folder, the flags and the console's calls.
+readme="$scratch/un packed/$(basename "$zip" .zip)/README.txt"
+if grep -qv $'\r$' "$readme"; then
+  echo "README.txt has lines without CR LF:" >&2
+  grep -nv $'\r$' "$readme" | head -3 >&2
+  exit 1
+fi
+for told in "5 Continue" '%LOCALAPPDATA%\Tarrow' --no-animation --save-dir \
+  CreateConsoleScreenBuffer SetConsoleWindowInfo ReadConsoleInputW FreeConsole; do
+  grep -qF -- "$told" "$readme" || { echo "README.txt does not tell of $told" >&2; exit 1; }
+done
 echo "made $zip"
 echo "== windows step done in $((SECONDS - started)) s"
