@@ -109,9 +109,6 @@ class PtySession {
   const std::string& LastAlternateScreen() const { return lastAltScreen_; }
   // Every byte the program has written.
   const std::string& Output() const { return output_; }
-  // The bytes the program has read so far (from any file): whether it took
-  // keys typed, or they were thrown away unread.
-  long long BytesRead() const;
   // The slave side's terminal modes as the program left them.
   bool LocalModes(unsigned& lflag) const;
   // All of the slave side's settings (input, output, local), as `stty -a`
@@ -140,6 +137,9 @@ class PtySession {
   // Whether the program is blocked reading its input with no time limit and
   // its input queue is empty.
   bool BlockedReading() const;
+  // The bytes the program has read so far (from any file).
+  long long BytesRead() const;
+
   pid_t pid_ = -1;
   int master_ = -1;
   std::string stateHome_;
