@@ -1,7 +1,7 @@
 // The screens at the end of a day, at a terminal, from days kept at the
 // right moments (played there from a file of moves): five o'clock after a
-// wait and after a move, the bus schedule under a status line, and the
-// credits.
+// move, the bus schedule under a status line, and the credits. (Five
+// o'clock after a wait: day_test.cpp.)
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -63,31 +63,6 @@ std::vector<std::string> NewGame(std::vector<std::string> rest) {
 
 // 4:55 pm on the porch, after a day of waiting.
 std::vector<std::string> FiveToFive() { return NewGame(Waits(95)); }
-
-TEST(DayEndScreens, FiveOClockKeepsTheRoomTheWatchAndTheAnswer) {
-  KeptDay day(FiveToFive());
-  ASSERT_TRUE(day.Kept());
-  PtySession game(day.Game());
-  ASSERT_TRUE(day.Continue(game, Watch(16 * 60 + 55))) << game.ScreenText();
-  game.Type("wait\r");
-  ASSERT_TRUE(game.WaitUntil([&] {
-    return game.Row(45).find("Press <ENTER>...") != std::string::npos;
-  })) << game.ScreenText();
-  ASSERT_TRUE(game.WaitUntilReading());
-  EXPECT_EQ(game.Row(45), "Five o'clock has come. Press <ENTER>...");
-  EXPECT_EQ(game.Row(0), "[ Porch ]");
-  EXPECT_EQ(game.Row(20), std::string(80, '*'));
-  EXPECT_EQ(game.Row(21).rfind(Watch(17 * 60), 0), 0u) << game.Row(21);
-  EXPECT_NE(game.Row(21).find("Wallet: $500.00"), std::string::npos) << game.Row(21);
-  EXPECT_EQ(game.Row(25), "5 minutes have passed.");
-  // Enter: the day ends, and starts again.
-  game.Type("\r");
-  ASSERT_TRUE(game.WaitUntil([&] {
-    return game.Row(45).find("Press <ENTER>...") != std::string::npos && game.Row(0) != "[ Porch ]";
-  })) << game.ScreenText();
-  game.Type("\x04");
-  EXPECT_NE(game.WaitForExit(), -1);
-}
 
 // The move that brings five o'clock: the ending's "Press <ENTER>..." stands
 // under the column where the typed line began, as after a wait.
