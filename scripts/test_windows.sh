@@ -124,5 +124,21 @@ check_no_paths "$root" "$win" -- "$zip" "$win/tarrow.exe" "$win/tarrow-check.exe
 mkdir -p "$scratch/un packed"
 (cd "$scratch/un packed" && cmake -E tar xf "$zip")
 wine "$scratch/un packed/$(basename "$zip" .zip)/tarrow-check.exe" </dev/null
+# The texts end every line with CR LF (Notepad on older Windows shows a
+# file of lone line feeds as one line); README.txt tells of the kept day,
+# the save folder, the flags and the console's calls.
+for text in README.txt NEWS.txt LICENSE.txt THIRD-PARTY.txt; do
+  unpacked="$scratch/un packed/$(basename "$zip" .zip)/$text"
+  if grep -qv $'\r$' "$unpacked"; then
+    echo "$text has lines without CR LF:" >&2
+    grep -nv $'\r$' "$unpacked" | head -3 >&2
+    exit 1
+  fi
+done
+readme="$scratch/un packed/$(basename "$zip" .zip)/README.txt"
+for told in "5 Continue" '%LOCALAPPDATA%\Tarrow' --no-animation --save-dir \
+  CreateConsoleScreenBuffer SetConsoleWindowInfo ReadConsoleInputW FreeConsole; do
+  grep -qF -- "$told" "$readme" || { echo "README.txt does not tell of $told" >&2; exit 1; }
+done
 echo "made $zip"
 echo "== windows step done in $((SECONDS - started)) s"

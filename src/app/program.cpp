@@ -22,7 +22,7 @@ constexpr int kContinue = 5;
 
 int RunProgram(Console& console, const std::filesystem::path& gameFiles, TitleMotion motion,
                const SaveSettings& saves, std::vector<std::string>* toldAtEnd) {
-  ScreenPresenter presenter(console);
+  ScreenPresenter presenter(console, motion);
   Game game(presenter, gameFiles, saves.folder);
   if (saves.keepEveryTurn) game.KeepDayAtEveryPrompt();
   presenter.Open();

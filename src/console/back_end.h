@@ -33,6 +33,11 @@ class BackEnd {
   virtual void Bell() = 0;
   // A pause of `ms` milliseconds with the screen shown.
   virtual void Pause(int ms, const Screen& screen) = 0;
+  // A pause of at most `ms` milliseconds with the screen shown, which a
+  // key typed at a keyboard ends: that key (key::kEndOfInput when the input
+  // ends), or key::kNone when the time ran out. Input read from a file or a
+  // pipe is left for the reads after it: the pause is then a plain one.
+  virtual int ReadKeyWithin(int ms, const Screen& screen) = 0;
   // Whether the screen answers a query of its state now. A Windows
   // console's screen-buffer query can fail; a print placed by such a query
   // is then left out.

@@ -16,7 +16,7 @@ struct Look {
   bool bold = false;       // bright foreground on an 8-colour terminal; white without colours
   bool reverse = false;    // a coloured background on a terminal without colours
   bool hidden = false;     // foreground and background alike, without colours
-  bool underline = false;  // bright green without colours (underline, or standout)
+  bool underline = false;  // marked words without colours (underline, or standout)
   friend bool operator==(const Look&, const Look&) = default;
 };
 
@@ -27,15 +27,16 @@ constexpr short TerminalColour(int consoleColour) {
                             ((consoleColour & 4) >> 2) | (consoleColour & 8));
 }
 
-// The look of `attr` on a terminal with `colours` colours (0 when it has
-// none): 16 colours show it as it is; 8 colours show bright foregrounds in
-// bold and bright backgrounds in their plain colour; without colours, text
-// whose colours are alike is hidden, a background other than black is shown
-// reversed, and the two colours that set words apart from the text around
-// them stay apart: bright green (the words of a room that answer to
-// something) underlined, bright white (the same in look texts, status lines
-// and answers, and typed input) in bold; other colours are plain.
-constexpr Look LookOf(Attribute attr, int colours) {
+// The look of `attr` (in a cell `marked` or not, see Cell) on a terminal
+// with `colours` colours (0 when it has none): 16 colours show it as it is;
+// 8 colours show bright foregrounds in bold and bright backgrounds in their
+// plain colour; without colours, text whose colours are alike is hidden, a
+// background other than black is shown reversed, and the words set apart
+// from the text around them stay apart: the marked ones (the words of a
+// room that answer to something) underlined, bright white (the same in look
+// texts, status lines and answers, and typed input) in bold; other text,
+// blanks and the rest of the bright green text among them, is plain.
+constexpr Look LookOf(Attribute attr, int colours, bool marked = false) {
   int fg = attr & 0x0F;
   int bg = (attr >> 4) & 0x0F;
   Look look;
@@ -50,7 +51,7 @@ constexpr Look LookOf(Attribute attr, int colours) {
     look.hidden = fg == bg;
     look.reverse = !look.hidden && bg != 0;
     look.bold = !look.hidden && fg == kBrightWhite;
-    look.underline = !look.hidden && fg == kBrightGreen;
+    look.underline = !look.hidden && marked;
   }
   return look;
 }

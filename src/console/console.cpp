@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <utility>
 
 namespace tarrow {
@@ -82,6 +83,29 @@ void Console::DiscardTypeAhead() {
 void Console::Pause(int milliseconds) {
   io_.Pause(milliseconds, screen_);
   passingFrame_ = false;
+}
+
+bool Console::PauseUntilEnter(int milliseconds) {
+  passingFrame_ = false;
+  if (ended_) {
+    io_.Pause(milliseconds, screen_);
+    return false;
+  }
+  DiscardTypeAhead();
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point end = Clock::now() + std::chrono::milliseconds(milliseconds);
+  for (int left = milliseconds;;) {
+    const int key = io_.ReadKeyWithin(left, screen_);
+    if (key == key::kNone) return false;
+    if (key == key::kEndOfInput) {
+      ended_ = true;
+      return false;
+    }
+    if (key == '\r' || key == '\n') return true;
+    // Another key: the page stands for the rest of its time.
+    left = static_cast<int>(std::max<long long>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count(), 0));
+  }
 }
 
 void Console::FramePause(int milliseconds) {

@@ -46,6 +46,9 @@ class Console {
     unkept_ = true;
   }
   void SetAttribute(Attribute attr) { screen_.SetAttribute(attr); }
+  // Marks the text written from now on as words set apart (see Cell), or
+  // ends the marking.
+  void SetMarked(bool marked) { screen_.SetMarked(marked); }
   Attribute CurrentAttribute() const { return screen_.CurrentAttribute(); }
   bool SetCursor(Coord where) { return screen_.SetCursor(where); }
   void SetTitle(std::string_view title) { screen_.SetTitle(title); }
@@ -90,6 +93,11 @@ class Console {
 
   // A short pause for the eye; the screen is shown first.
   void Pause(int milliseconds);
+  // A page held up to `milliseconds` for the player to read, which he
+  // leaves earlier with Enter at a keyboard: whether he did. What was typed
+  // before the page, and other keys typed during it, are thrown away; input
+  // read from a file or a pipe waits for the reads after it.
+  bool PauseUntilEnter(int milliseconds);
   // The pause after a passing frame of an animation: the frame is shown like
   // any other, but it is not kept when the next frame clears it. The last
   // frame of an animation takes a plain Pause, so it is kept.

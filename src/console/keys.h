@@ -8,6 +8,8 @@
 namespace tarrow::key {
 
 constexpr int kEndOfInput = -1;
+// No key came in the time given (BackEnd::ReadKeyWithin).
+constexpr int kNone = -2;
 
 // Ctrl-L, the key that draws the whole screen again in every curses
 // program; the native back ends take it themselves.

@@ -31,11 +31,12 @@ void Screen::Write(std::string_view text) {
     const char* runEnd = next;
     while (runEnd != end && IsPlain(*runEnd)) ++runEnd;
     const Attribute attr = attribute_;
+    const bool marked = marked_;
     while (next != runEnd) {
       const int count =
           static_cast<int>(std::min<std::ptrdiff_t>(kScreenWidth - cursor_.col, runEnd - next));
       Cell* cell = &cells_[Index(cursor_.col, cursor_.row)];
-      for (int i = 0; i < count; ++i) cell[i] = Cell{next[i], attr};
+      for (int i = 0; i < count; ++i) cell[i] = Cell{next[i], attr, marked};
       Extend(cursor_.row, cursor_.col + count);
       next += count;
       cursor_.col = static_cast<short>(cursor_.col + count);
@@ -65,7 +66,7 @@ void Screen::Put(char ch) {
     default:
       break;
   }
-  cells_[Index(cursor_.col, cursor_.row)] = Cell{ch, attribute_};
+  cells_[Index(cursor_.col, cursor_.row)] = Cell{ch, attribute_, marked_};
   Extend(cursor_.row, cursor_.col + 1);
   if (++cursor_.col == kScreenWidth) NewLine();
 }

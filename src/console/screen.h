@@ -64,6 +64,10 @@ struct Coord {
 struct Cell {
   char ch = ' ';
   Attribute attr = kLightGrey;
+  // Part of the words set apart from the text around them (the words of a
+  // room that answer to something): a terminal without colours underlines
+  // them, since their colour alone cannot tell them apart there.
+  bool marked = false;
   friend bool operator==(const Cell&, const Cell&) = default;
 };
 
@@ -84,6 +88,9 @@ class Screen {
   Coord Cursor() const { return cursor_; }
 
   void SetAttribute(Attribute attr) { attribute_ = attr; }
+  // Whether the text written from now on is marked (see Cell); blanks made
+  // by clearing never are.
+  void SetMarked(bool marked) { marked_ = marked; }
   void SetTitle(std::string_view title) { title_ = title; }
   const std::string& Title() const { return title_; }
   Attribute CurrentAttribute() const { return attribute_; }
@@ -141,6 +148,7 @@ class Screen {
   std::array<std::uint8_t, kScreenHeight> rowEnd_{};
   Coord cursor_{};
   Attribute attribute_ = kLightGrey;
+  bool marked_ = false;
   std::string title_;
 };
 

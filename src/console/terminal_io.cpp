@@ -84,7 +84,7 @@ struct TerminalIo::State {
   bool WindowBigEnough() const;
   bool WaitUntilBigEnough();
   void CopyCells();
-  attr_t AttributeOf(Attribute attr);
+  attr_t AttributeOf(Attribute attr, bool marked);
   void SendTitle(const std::string& title);
   void HandleSignals();
   void Resize();
@@ -96,6 +96,9 @@ struct TerminalIo::State {
   // Reads what the input has now (waiting up to timeoutMs for it): false
   // when nothing came.
   bool ReadInput(int timeoutMs);
+  // The next key, waiting for it up to `timeoutMs` (for ever when it is
+  // negative): key::kNone when none came in time.
+  int NextKey(int timeoutMs);
   void WriteDirect(const std::string& bytes) const { fd_io::WriteAll(out, bytes); }
 
   int in;
@@ -227,8 +230,8 @@ bool TerminalIo::State::WaitUntilBigEnough() {
   return !ended;
 }
 
-attr_t TerminalIo::State::AttributeOf(Attribute attr) {
-  colour_map::Look look = colour_map::LookOf(attr, colours);
+attr_t TerminalIo::State::AttributeOf(Attribute attr, bool marked) {
+  colour_map::Look look = colour_map::LookOf(attr, colours, marked);
   attr_t result = A_NORMAL;
   if (look.bold) result |= A_BOLD;
   if (look.reverse) result |= A_REVERSE;
@@ -263,7 +266,8 @@ void TerminalIo::State::CopyCells() {
       // The last cell of the screen takes its character even though the
       // cursor cannot move on from it.
       mvwaddch(stdscr, row, col,
-               static_cast<chtype>(static_cast<unsigned char>(ch)) | AttributeOf(cell.attr));
+               static_cast<chtype>(static_cast<unsigned char>(ch)) |
+                   AttributeOf(cell.attr, cell.marked));
     }
     // Row by row: most rows are unchanged, and a copy of the whole screen
     // would cost more than the comparison saved.
@@ -444,9 +448,24 @@ void TerminalIo::Present(const Screen& screen) {
   state_->dirty = true;
 }
 
-int TerminalIo::ReadKey() {
-  State& s = *state_;
+int TerminalIo::ReadKey() { return state_->NextKey(-1); }
+
+// Keys at a keyboard end the pause; bytes from a file or a pipe wait for
+// the reads after it.
+int TerminalIo::ReadKeyWithin(int ms, const Screen& screen) {
+  Present(screen);
+  if (!state_->inIsTerminal) {
+    Pause(ms, screen);
+    return key::kNone;
+  }
+  return state_->NextKey(std::max(ms, 0));
+}
+
+int TerminalIo::State::NextKey(int timeoutMs) {
+  State& s = *this;
   if (!s.Start()) return key::kEndOfInput;
+  timespec start{};
+  clock_gettime(CLOCK_MONOTONIC, &start);
   for (;;) {
     if (s.ended) return key::kEndOfInput;
     int key = KeyDecoder::kNone;
@@ -468,11 +487,20 @@ int TerminalIo::ReadKey() {
       continue;
     }
     if (key >= 0) return key;
-    // Nothing typed: show the screen, then wait for keys or signals.
+    // Nothing typed: show the screen, then wait for keys or signals (for
+    // the time left, if there is a limit).
     s.Flush();
     if (s.inputEnded || s.ended) return key::kEndOfInput;
+    int wait = -1;
+    if (timeoutMs >= 0) {
+      timespec now{};
+      clock_gettime(CLOCK_MONOTONIC, &now);
+      wait = timeoutMs - static_cast<int>((now.tv_sec - start.tv_sec) * 1000 +
+                                          (now.tv_nsec - start.tv_nsec) / 1000000);
+      if (wait <= 0) return key::kNone;
+    }
     pollfd fds[2] = {{signalPipe[0], POLLIN, 0}, {s.in, POLLIN, 0}};
-    if (poll(fds, 2, -1) < 0) {
+    if (poll(fds, 2, wait) < 0) {
       if (errno != EINTR && errno != EAGAIN) s.ended = true;
       continue;
     }

@@ -53,6 +53,7 @@ class TerminalIo final : public BackEnd {
   void DiscardTypeAhead() override;
   void Bell() override;
   void Pause(int ms, const Screen& screen) override;
+  int ReadKeyWithin(int ms, const Screen& screen) override;
   bool ScreenAnswers() override { return true; }
   int TerminatingSignal() const override;
   // Nothing is written but through curses, which reports no failure.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/back_end.h"
+#include "console/keys.h"
 #include "console/screen.h"
 #include "console/stop_requests.h"
 
@@ -38,6 +39,7 @@ class TranscriptIo final : public BackEnd {
   // Lines are typed in the terminal's own line mode, or read from a file.
   void Bell() override {}
   void Pause(int, const Screen&) override {}
+  int ReadKeyWithin(int, const Screen&) override { return key::kNone; }
   bool ScreenAnswers() override { return true; }
 
   // The text written for one screen.

@@ -54,8 +54,19 @@ void WebIo::Flush() {
   if (!bytes.empty()) TarrowWrite(bytes.data(), static_cast<int>(bytes.size()));
 }
 
-int WebIo::ReadKey() {
+int WebIo::ReadKey() { return NextKey(kForever); }
+
+// A pause the page can watch, as any other, which a key typed ends.
+int WebIo::ReadKeyWithin(int ms, const Screen& screen) {
+  Present(screen);
+  Flush();
+  TarrowPausing();
+  return NextKey(ms < 0 ? 0 : ms);
+}
+
+int WebIo::NextKey(int timeoutMs) {
   char buffer[4096];
+  const double start = emscripten_get_now();
   for (;;) {
     int key = keys_.Next();
     if (key == KeyDecoder::kIncomplete) {
@@ -71,9 +82,16 @@ int WebIo::ReadKey() {
       continue;
     }
     if (key >= 0) return key;
-    // Nothing typed: show the screen, then wait for the player.
+    // Nothing typed: show the screen, then wait for the player (for the
+    // time left, if there is a limit).
     Flush();
-    const int got = TarrowRead(buffer, sizeof buffer, kForever);
+    int wait = kForever;
+    if (timeoutMs != kForever) {
+      wait = timeoutMs - static_cast<int>(emscripten_get_now() - start);
+      if (wait <= 0) return key::kNone;
+    }
+    const int got = TarrowRead(buffer, sizeof buffer, wait);
+    if (got == 0 && wait != kForever) return key::kNone;
     keys_.Feed(std::string_view(buffer, static_cast<std::size_t>(got)));
   }
 }

@@ -47,6 +47,7 @@ class WebIo final : public BackEnd {
   void DiscardTypeAhead() override;
   void Bell() override;
   void Pause(int ms, const Screen& screen) override;
+  int ReadKeyWithin(int ms, const Screen& screen) override;
   bool ScreenAnswers() override { return true; }
   // No signal reaches a page.
   int TerminatingSignal() const override { return 0; }
@@ -55,6 +56,9 @@ class WebIo final : public BackEnd {
 
  private:
   void Flush();
+  // The next key, waiting for it up to `timeoutMs` (for ever when it is
+  // negative): key::kNone when none came in time.
+  int NextKey(int timeoutMs);
 
   KeyDecoder keys_;
   FrameEncoder encoder_;

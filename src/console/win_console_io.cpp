@@ -66,6 +66,9 @@ struct WinConsoleIo::State {
   void CountCells(long long cells);
   void TakeEvents();
   bool Stopped();
+  // The next key, waiting for it up to `timeoutMs` (INFINITE: for ever):
+  // key::kNone when none came in time.
+  int NextKey(DWORD timeoutMs);
 
   HANDLE in;
   HANDLE out;
@@ -341,9 +344,17 @@ bool WinConsoleIo::ScreenAnswers() {
   return GetConsoleScreenBufferInfo(handle, &info) != 0;
 }
 
-int WinConsoleIo::ReadKey() {
-  State& s = *state_;
+int WinConsoleIo::ReadKey() { return state_->NextKey(INFINITE); }
+
+int WinConsoleIo::ReadKeyWithin(int ms, const Screen& screen) {
+  Present(screen);
+  return state_->NextKey(static_cast<DWORD>(std::max(ms, 0)));
+}
+
+int WinConsoleIo::State::NextKey(DWORD timeoutMs) {
+  State& s = *this;
   if (!s.Start()) return key::kEndOfInput;
+  const ULONGLONG start = GetTickCount64();
   for (;;) {
     if (s.Stopped()) return key::kEndOfInput;
     if (!s.keys.empty()) {
@@ -358,10 +369,18 @@ int WinConsoleIo::ReadKey() {
     DWORD waiting = 0;
     if (!GetNumberOfConsoleInputEvents(s.in, &waiting) || waiting == 0) s.Flush();
     if (s.Stopped()) return key::kEndOfInput;
+    DWORD wait = INFINITE;
+    if (timeoutMs != INFINITE) {
+      const ULONGLONG spent = GetTickCount64() - start;
+      if (spent >= timeoutMs) return key::kNone;
+      wait = static_cast<DWORD>(timeoutMs - spent);
+    }
     HANDLE handles[2] = {stopEvent, s.in};
-    DWORD woke = WaitForMultipleObjects(2, handles, FALSE, INFINITE);
+    DWORD woke = WaitForMultipleObjects(2, handles, FALSE, wait);
     if (woke == WAIT_OBJECT_0 + 1) {
       s.TakeEvents();
+    } else if (woke == WAIT_TIMEOUT) {
+      return key::kNone;
     } else if (woke != WAIT_OBJECT_0) {
       s.ended = true;
     }

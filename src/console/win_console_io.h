@@ -52,6 +52,7 @@ class WinConsoleIo final : public BackEnd {
   // The console's bell (a refused key).
   void Bell() override;
   void Pause(int ms, const Screen& screen) override;
+  int ReadKeyWithin(int ms, const Screen& screen) override;
   // The console's screen-buffer query, which can fail.
   bool ScreenAnswers() override;
   // The signal the game ends by (SIGINT or SIGTERM), or 0.

@@ -20,8 +20,8 @@
 
 namespace tarrow {
 
-// How the title page comes on screen: sliding down from the top, or at once
-// (for players who prefer no motion).
+// How the title page and the credits come on screen: sliding down from the
+// top, or at once (for players who prefer no motion).
 enum class TitleMotion { kSlideIn, kStill };
 
 // The title menu: New Game, Help Screen, Credits, Quit, and Continue when

@@ -69,6 +69,17 @@ void ScreenPresenter::SlideIn(std::span<const std::string> lines, Attribute last
   }
 }
 
+void ScreenPresenter::ShowPage(std::span<const std::string> lines, Attribute lastFrame,
+                               int frameMs) {
+  if (motion_ == TitleMotion::kSlideIn) {
+    SlideIn(lines, lastFrame, frameMs);
+    return;
+  }
+  console_.ClearScreen();
+  console_.SetAttribute(lastFrame);
+  for (const std::string& line : lines) console_.Write(line);
+}
+
 // The page slides in (or stands at once), then is drawn again for every
 // answer that chooses nothing on offer; the rest of the answer's line is
 // thrown away.
@@ -109,18 +120,20 @@ void ScreenPresenter::ShowHelp(HelpBoxKind kind) {
 
 void ScreenPresenter::ShowCredits() {
   console_.SetAttribute(kBrightBlue);
-  SlideIn(LinesFed(CreditsPage()), kBrightCyan, kCreditsFrameMs);
+  ShowPage(LinesFed(CreditsPage()), kBrightCyan, kCreditsFrameMs);
   console_.SetAttribute(kBlackOnBlack);
   SkipLine();
   console_.SetAttribute(kBrightWhite);
 }
 
+// The credits stand a while, or until the player, done reading them,
+// presses Enter; then the end.
 void ScreenPresenter::RollCredits() {
   console_.SetAttribute(kBrightBlue);
-  SlideIn(LinesFed(EndCreditsPage()), kBrightCyan, kCreditsFrameMs);
-  console_.Pause(kCreditsHoldMs);
+  ShowPage(LinesFed(EndCreditsPage()), kBrightCyan, kCreditsFrameMs);
+  console_.PauseUntilEnter(kCreditsHoldMs);
   console_.SetAttribute(kBrightCyan);
-  SlideIn(LinesFed(TheEndPage()), kBrightCyan, kCreditsFrameMs);
+  ShowPage(LinesFed(TheEndPage()), kBrightCyan, kCreditsFrameMs);
   // The key presses stay invisible: black on black.
   console_.SetAttribute(kBlackOnBlack);
   // Keys pressed while the credits rolled are not an answer to this page.
@@ -229,6 +242,8 @@ void ScreenPresenter::HoldLastAnswer(const Room& room, const Clock& clock, float
   if (row >= kScreenHeight) row = kScreenHeight - 1;
   MoveOwn(0, row);
   console_.SetAttribute(kBrightWhite);
+  // Alone on its row, also on the room's closing rule.
+  console_.ClearToEndOfRow();
   console_.Write(std::string(kFiveOClock) + std::string(layout::kPressEnter));
   SkipLine();
 }

@@ -23,7 +23,10 @@ namespace tarrow {
 // what it was.
 class ScreenPresenter final : public Presenter {
  public:
-  explicit ScreenPresenter(Console& console) : console_(console) {}
+  // The credits slide in as `motion` says (the title page as its menu
+  // says).
+  explicit ScreenPresenter(Console& console, TitleMotion motion = TitleMotion::kSlideIn)
+      : console_(console), motion_(motion) {}
 
   // The program.
   void Open() override;
@@ -100,6 +103,9 @@ class ScreenPresenter final : public Presenter {
   // frame (each line written as it is given, with its line feed); the
   // last frame, the whole page, is drawn in `lastFrame`.
   void SlideIn(std::span<const std::string> lines, Attribute lastFrame, int frameMs);
+  // A page that slides in with the presenter's motion, or stands at once
+  // in its last frame's colours.
+  void ShowPage(std::span<const std::string> lines, Attribute lastFrame, int frameMs);
   // The end credits, each page sliding down from the top, then a wait for
   // Enter with the typing hidden.
   void RollCredits();
@@ -107,6 +113,7 @@ class ScreenPresenter final : public Presenter {
   void SkipLine() { console_.SkipLine(); }
 
   Console& console_;
+  TitleMotion motion_;
   // Where the last placed print went.
   Coord placed_{};
 };

@@ -137,13 +137,16 @@ void ScreenPresenter::ShowRoom(const Room& room) {
   console_.Write(layout::kRule + "\n");
   console_.SetAttribute(kBrightCyan);
   console_.Write("\n");
-  // The description up to its closing "*", its highlighted words green,
-  // each run of one colour written at once.
+  // The description up to its closing "*", its highlighted words green
+  // (and marked, for a screen without colours), each run of one colour
+  // written at once.
   highlight::ForEachDescriptionRun(room.description,
                                    [&](std::string_view run, bool green, std::size_t) {
                                      console_.SetAttribute(green ? kBrightGreen : kBrightCyan);
+                                     console_.SetMarked(green);
                                      if (!run.empty()) console_.Write(run);
                                    });
+  console_.SetMarked(false);
   console_.Write("\n");
   console_.SetAttribute(kYellow);
   console_.SetCursor(Coord{0, layout::kClosingRuleRow});

@@ -182,6 +182,20 @@ TEST(CreditsScreen, LastFrameShowsTheRolesAndNamesInCyan) {
   EXPECT_EQ(mc.console.CurrentAttribute(), kBrightWhite);
 }
 
+// Without motion the page stands at once, the same as the slide's last frame.
+TEST(CreditsScreen, WithoutMotionThePageStandsAtOnce) {
+  MemoryConsole sliding;
+  sliding.io().Type("\n");
+  ScreenPresenter(sliding.console).ShowCredits();
+  MemoryConsole still;
+  still.io().Type("\n");
+  ScreenPresenter(still.console, TitleMotion::kStill).ShowCredits();
+  EXPECT_EQ(still.io().Pauses(), std::vector<int>{});
+  ASSERT_EQ(still.io().Prompts().size(), 1u);
+  EXPECT_TRUE(still.io().Prompts()[0] == sliding.io().Prompts().at(0));
+  EXPECT_EQ(still.console.CurrentAttribute(), kBrightWhite);
+}
+
 TEST(CreditsScreen, FirstFrameShowsOnlyTheLastLineInBlue) {
   MemoryConsole mc;
   mc.io().RecordFrames(true);
@@ -214,13 +228,14 @@ TEST_F(RunProgramTest, HelpAndCreditsReturnToTheAnimatedTitleThenQuitSaysGoodbye
   EXPECT_EQ(mc.io().UnreadBursts(), 0);
 }
 
-TEST_F(RunProgramTest, StillTitleKeepsTheCreditsRoll) {
+// Without motion, neither the title nor the credits slide in.
+TEST_F(RunProgramTest, StillTitleAndCreditsStandAtOnce) {
   for (const char* keys : {"3\n", "\n", "4\n", "\n"}) mc.io().Type(keys);
   EXPECT_EQ(RunProgram(mc.console, files.Path(), TitleMotion::kStill), 0);
   ASSERT_EQ(mc.io().Prompts().size(), 4u);
+  EXPECT_EQ(mc.io().Prompts()[1].RowText(23), "                       Press <Enter> To Contnue");
   EXPECT_EQ(mc.io().Prompts()[2].RowText(29), ">>");
-  // No title animation; the credits still slide in.
-  EXPECT_EQ(mc.io().Pauses().size(), 26u);
+  EXPECT_EQ(mc.io().Pauses().size(), 0u);
 }
 
 TEST_F(RunProgramTest, NewGameRunsTurnsUntilQuitThenTheExitPrompt) {

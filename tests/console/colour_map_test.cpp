@@ -12,6 +12,7 @@ struct LookCase {
   Attribute attr;
   int colours;
   Look look;
+  bool marked = false;
 };
 
 // Terminal colour numbers: 0 black, 1 red, 2 green, 3 yellow, 4 blue,
@@ -37,11 +38,18 @@ TEST(ColourMap, EveryAttributeOfTheGameOnEveryKindOfTerminal) {
       {kBlackOnLightGrey, 8, {0, 7, false, false, false}},
       {kBlackOnRed, 8, {0, 1, false, false, false}},
       {0x5A, 8, {2, 5, true, false, false}},
-      // No colours: hidden, reversed; green words underlined, white ones in
-      // bold, so that both stand out from the text around them.
+      // Marked words keep their colours where there are colours.
+      {kBrightGreen, 16, {10, 0, false, false, false}, true},
+      {kBrightGreen, 8, {2, 0, true, false, false}, true},
+      // No colours: hidden, reversed; marked words underlined, white ones in
+      // bold, so that both stand out from the text around them; the rest of
+      // the green text (the title, status lines, blanks cleared in green)
+      // plain.
       {kBlackOnBlack, 0, {7, 0, false, false, true}},
       {kLightGrey, 0, {7, 0, false, false, false}},
-      {kBrightGreen, 0, {7, 0, false, false, false, true}},
+      {kBrightGreen, 0, {7, 0, false, false, false, true}, true},
+      {kBrightGreen, 0, {7, 0, false, false, false, false}},
+      {kBlackOnBlack, 0, {7, 0, false, false, true, false}, true},
       {kBrightWhite, 0, {7, 0, true, false, false}},
       {kBrightCyan, 0, {7, 0, false, false, false}},
       {kBrightBlue, 0, {7, 0, false, false, false}},
@@ -51,8 +59,9 @@ TEST(ColourMap, EveryAttributeOfTheGameOnEveryKindOfTerminal) {
       {0x99, 0, {7, 0, false, false, true}},
   };
   for (const LookCase& c : cases) {
-    EXPECT_EQ(LookOf(c.attr, c.colours), c.look)
-        << "attribute " << int(c.attr) << " with " << c.colours << " colours";
+    EXPECT_EQ(LookOf(c.attr, c.colours, c.marked), c.look)
+        << "attribute " << int(c.attr) << (c.marked ? " marked" : "") << " with " << c.colours
+        << " colours";
   }
 }
 

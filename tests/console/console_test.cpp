@@ -126,5 +126,46 @@ TEST(ConsoleOutput, PausesAreRecordedNotSlept) {
   EXPECT_EQ(mc.io().Pauses(), (std::vector<int>{2000, 400}));
 }
 
+// A page held for reading ends early with Enter typed while it stands;
+// other keys typed meanwhile, and what was typed before it, are dropped.
+TEST(ConsoleOutput, PageHeldUntilEnterOrItsTime) {
+  struct Case {
+    const char* name;
+    const char* before;  // the rest of a line typed before the page
+    const char* during;  // typed while it stands (nullptr: nothing)
+    bool entered;
+  };
+  const Case cases[] = {
+      {"Enter", "", "\r", true},
+      {"a line feed", "", "\n", true},
+      {"other keys, then Enter", "", "xy\r", true},
+      {"other keys only", "", "xy", false},
+      {"nothing", "", nullptr, false},
+      {"Enter typed before the page", "\r\n", nullptr, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MemoryConsole mc;
+    mc.io().Type(std::string("a\n") + c.before);
+    EXPECT_EQ(mc.console.ReadChar(), 'a');
+    EXPECT_EQ(mc.console.ReadChar(), '\n');
+    if (c.during != nullptr) mc.io().TypeDuringPause(c.during);
+    mc.io().Type("next\n");
+    EXPECT_EQ(mc.console.PauseUntilEnter(4000), c.entered);
+    EXPECT_EQ(mc.io().Pauses().front(), 4000);
+    // The next read waits for the next line.
+    EXPECT_EQ(mc.console.ReadLine(), "next");
+  }
+}
+
+// Once the input has ended, the page stands its time.
+TEST(ConsoleOutput, PageHeldItsTimeOnceTheInputHasEnded) {
+  MemoryConsole mc;
+  EXPECT_EQ(mc.console.ReadChar(), key::kEndOfInput);
+  mc.io().TypeDuringPause("\r");
+  EXPECT_FALSE(mc.console.PauseUntilEnter(4000));
+  EXPECT_EQ(mc.io().Pauses(), (std::vector<int>{4000}));
+}
+
 }  // namespace
 }  // namespace tarrow

@@ -52,6 +52,28 @@ TEST(Screen, ClearPaintsEveryCellInTheCurrentAttribute) {
   EXPECT_EQ(screen.Cursor(), (Coord{0, 0}));
 }
 
+// Marked text keeps its mark until it is written over; the blanks of a
+// clear, of a row's end blanked or of a scroll are never marked.
+TEST(Screen, MarksGoWithTheTextWrittenNotWithBlanks) {
+  Screen screen;
+  screen.SetMarked(true);
+  screen.Write("ab");
+  screen.Put('c');
+  screen.ClearToEndOfRow();
+  screen.SetMarked(false);
+  screen.Write("d");
+  EXPECT_EQ(screen.At(0, 0), (Cell{'a', kLightGrey, true}));
+  EXPECT_EQ(screen.At(2, 0), (Cell{'c', kLightGrey, true}));
+  EXPECT_EQ(screen.At(3, 0), (Cell{'d', kLightGrey, false}));
+  EXPECT_EQ(screen.At(4, 0), (Cell{' ', kLightGrey, false}));
+  screen.SetMarked(true);
+  screen.SetCursor(Coord{0, kScreenHeight - 1});
+  screen.Write("\n");
+  EXPECT_EQ(screen.At(0, kScreenHeight - 1), (Cell{' ', kLightGrey, false}));
+  screen.Clear();
+  EXPECT_EQ(screen.At(0, 0), (Cell{' ', kLightGrey, false}));
+}
+
 TEST(Screen, CursorOutsideTheScreenIsRefused) {
   Screen screen;
   screen.SetCursor(Coord{5, 5});

@@ -28,13 +28,18 @@ TEST(DayInATerminal, WaitingOnThePorchUntilFiveEndsTheDayAndItStartsAgain) {
   EXPECT_EQ(game.Row(21).substr(0, 26), " Your watch says: 4:55 pm ");
 
   // The last wait brings five o'clock. Its answer stays on screen until
-  // Enter; the watch is not drawn again.
+  // Enter, with the room, the frame, the watch at 5:00 pm and the wallet
+  // around it, and the wait says why it waits.
   game.Type("wait\r");
   ASSERT_TRUE(game.WaitUntil([&] {
-    return game.Row(45) == "Press <ENTER>..." && game.CursorRow() == 45;
+    return game.Row(45) == "Five o'clock has come. Press <ENTER>..." && game.CursorRow() == 45;
   })) << game.ScreenText();
   EXPECT_EQ(game.Row(25), "5 minutes have passed.");
-  EXPECT_EQ(game.Row(0), "");
+  EXPECT_EQ(game.Row(0), "[ Porch ]");
+  EXPECT_EQ(game.Row(20), std::string(80, '*'));
+  EXPECT_EQ(game.Row(21).rfind(Watch(17 * 60), 0), 0u) << game.Row(21);
+  EXPECT_NE(game.Row(21).find("Wallet: $500.00"), std::string::npos) << game.Row(21);
+  EXPECT_EQ(game.Row(24), std::string(80, '*'));
 
   // Then the porch, nothing taken, is the evening news of two robbers. It
   // comes before any further prompt. The screen before had the same words on

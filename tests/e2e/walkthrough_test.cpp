@@ -201,13 +201,14 @@ TEST_P(Routes, ReachTheirEndingOrDeathAndWhatFollowsIt) {
     ASSERT_NE(seen, std::string::npos) << "never shown: " << killer;
     EXPECT_EQ(out.find(killer, seen + 1), std::string::npos) << "shown twice: " << killer;
   } else {
-    // The command that ended the day kept its answer on screen until Enter.
+    // The command that ended the day kept its answer on screen until Enter,
+    // saying why it waits.
     std::size_t enter = out.rfind("typed: ", at);
     ASSERT_NE(enter, std::string::npos);
     EXPECT_EQ(out.compare(enter, 8, "typed: \n"), 0);
     std::size_t command = out.rfind("typed: ", enter - 1);
     ASSERT_NE(command, std::string::npos);
-    std::size_t held = out.find("\nPress <ENTER>...\n", command);
+    std::size_t held = out.find("\nFive o'clock has come. Press <ENTER>...\n", command);
     EXPECT_LT(held, enter) << "the last answer was not held";
   }
   at = After(out, route.gist, at);

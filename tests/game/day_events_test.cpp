@@ -654,8 +654,10 @@ TEST_P(PastFiveTest, TheTurnFinishesAndTheEndingStartsTheNextOne) {
   if (c.answerRow >= 0) {
     EXPECT_EQ(held.RowText(c.answerRow), c.answer);
   }
-  EXPECT_EQ(held.RowText(45), "Press <ENTER>...");
+  EXPECT_EQ(held.RowText(45), "Five o'clock has come. Press <ENTER>...");
   EXPECT_EQ(held.At(0, 45).attr, kBrightWhite);
+  // The watch stands beside the answer, at the time the command took it to.
+  EXPECT_EQ(held.Text(0, 21, 26), " Your watch says: " + Clock::Text(c.endH, c.endM) + " ");
   for (int row = 0; row < kScreenHeight; ++row) {
     EXPECT_NE(held.RowText(row), endingFirstLine) << "row " << row;
     EXPECT_NE(screen().RowText(row), endingFirstLine) << "row " << row;

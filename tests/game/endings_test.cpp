@@ -145,6 +145,39 @@ TEST_F(EndOfTheDayTest, EnterTypedWhileTheCreditsRollIsNotTheAnswer) {
   EXPECT_EQ(io().UnreadBursts(), 0);
 }
 
+// Enter pressed while the names stand (the player has read them) moves on
+// to the end page at once, which waits for an Enter of its own.
+TEST_F(EndOfTheDayTest, EnterWhileTheNamesStandMovesOnToTheEndPage) {
+  io().Type("\n");
+  io().TypeDuringPause("\r");
+  io().Type("bye\n");
+  presenter.TellEnding(Ending{"Won.\n", Aftermath::kCredits});
+  EXPECT_EQ(io().UnreadPauseBursts(), 0);
+  ASSERT_EQ(io().Prompts().size(), 2u);
+  EXPECT_EQ(io().Prompts()[1].RowText(23),
+            "                      Thank You For Playing Press <Enter>");
+  EXPECT_EQ(io().UnreadBursts(), 0);
+}
+
+// Without motion both pages stand at once, in their last frames' colours,
+// and the names stand as long, or until Enter.
+TEST_F(EndOfTheDayTest, WithoutMotionTheCreditsStandAtOnce) {
+  MemoryConsole still;
+  ScreenPresenter stillPresenter{still.console, TitleMotion::kStill};
+  still.io().RecordFrames(true);
+  still.io().Type("\n");
+  still.io().Type("bye\n");
+  stillPresenter.TellEnding(Ending{"Won.\n", Aftermath::kCredits});
+  EXPECT_EQ(still.io().Pauses(), std::vector<int>{4000});
+  // The game-over line's wait, the names held, the end page's wait.
+  ASSERT_EQ(still.io().Frames().size(), 3u);
+  const auto& names = EndCreditsPage();
+  ExpectFrame(still.io().Frames()[1], std::vector<std::string>(names.begin(), names.end()), 0,
+              kBrightCyan);
+  ExpectFrame(still.io().Frames()[2], TheEndLines(), 0, kBrightCyan);
+  EXPECT_EQ(still.io().UnreadBursts(), 0);
+}
+
 // ---------------------------------------------------------------------------
 // The ending, at the first step of the turn
 

@@ -35,11 +35,12 @@ class TurnScreens : public ::testing::Test {
 };
 
 // The police officer's line begins with a line feed: the row it skips keeps
-// the last line of the bus schedule read at the turn before.
+// the last line of the bus schedule (the ticket booth's page) read at the
+// turn before.
 TEST_F(TurnScreens, TheBusScheduleStaysWholeAboveThePoliceOfficersLine) {
   testing::SetTime(game, 12, 10);
   testing::StandIn(game, "Busstop");
-  const std::vector<Screen> shown = Play({"use sign", "look nothing"}, 2);
+  const std::vector<Screen> shown = Play({"use ticketbooth", "look nothing"}, 2);
   ASSERT_EQ(shown.size(), 2u);
   const Screen& next = shown[1];
   EXPECT_EQ(testing::TrimRight(next.RowText(35)), "Thank You, and Have a Nice Day!");

@@ -172,6 +172,30 @@ TEST(PresenterTest, EndingAfterTheHeldAnswerAsksUnderTheTypedLine) {
   EXPECT_EQ(mc.io().Prompts()[2].RowText(45), "   Press <ENTER>...");
 }
 
+// The room's highlighted words are marked, for a screen without colours
+// to set them apart; nothing else of the screen is, the blanks between
+// them and the text after the room included.
+TEST(PresenterTest, OnlyTheRoomsHighlightedWordsAreMarked) {
+  MemoryConsole mc;
+  ScreenPresenter presenter{mc.console};
+  mc.console.SetAttribute(kBrightGreen);
+  mc.console.ClearScreen();
+  Room bank = Named("Bank");
+  bank.description = "The #vault, a #key-ring.\n#Gold here.\n*";
+  presenter.ShowRoom(bank);
+  presenter.SayAnswer("Nothing happens.");
+  std::vector<std::string> marked;
+  for (int row = 0; row < kScreenHeight; ++row) {
+    for (int col = 0; col < kScreenWidth; ++col) {
+      if (mc.screen().At(col, row).marked) marked.push_back(mc.screen().Text(col, row, 1));
+    }
+  }
+  std::string letters;
+  for (const std::string& ch : marked) letters += ch;
+  EXPECT_EQ(letters, "vaultkeyGold");
+  EXPECT_EQ(mc.screen().RowText(3), "The vault, a key-ring.");
+}
+
 TEST(PresenterTest, StatusLinesGreenWithHighlightsBlankingTheirRows) {
   MemoryConsole mc;
   ScreenPresenter presenter{mc.console};

@@ -41,6 +41,19 @@ void MemoryIo::Pause(int ms, const Screen& screen) {
   if (recordFrames_) frames_.push_back(screen);
 }
 
+// The pause is recorded as any other; a burst typed during it is read from
+// its first key on, the keys after one all at once.
+int MemoryIo::ReadKeyWithin(int ms, const Screen& screen) {
+  if (!current_.empty()) return ReadKey();
+  Pause(ms, screen);
+  if (!pauseScript_.empty()) {
+    current_.assign(pauseScript_.front().begin(), pauseScript_.front().end());
+    pauseScript_.pop_front();
+  }
+  if (current_.empty()) return key::kNone;
+  return ReadKey();
+}
+
 bool MemoryIo::ScreenAnswers() {
   if (answeringQueries_ > 0) {
     --answeringQueries_;

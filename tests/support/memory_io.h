@@ -26,6 +26,12 @@ class MemoryIo final : public BackEnd {
   void TypeKeys(std::vector<int> keys) { script_.push_back(std::move(keys)); }
   // A burst typed before those queued already.
   void TypeFirst(const std::string& keys);
+  // A burst typed during the next pause that a key can end
+  // (ReadKeyWithin), not at a wait for input; without one, such a pause
+  // runs out.
+  void TypeDuringPause(const std::string& keys) {
+    pauseScript_.emplace_back(keys.begin(), keys.end());
+  }
 
   // The next `count` screen queries fail (a negative count: all of them),
   // after `after` more that answer.
@@ -45,6 +51,8 @@ class MemoryIo final : public BackEnd {
   // The screens the console handed over to keep, in order.
   const std::vector<Screen>& Kept() const { return kept_; }
   int UnreadBursts() const { return static_cast<int>(script_.size()); }
+  // The bursts typed during pauses not yet read.
+  int UnreadPauseBursts() const { return static_cast<int>(pauseScript_.size()); }
 
   bool FullScreen() const { return fullScreen_; }
   int WindowColumns() const { return windowCols_; }
@@ -69,12 +77,14 @@ class MemoryIo final : public BackEnd {
   void DiscardTypeAhead() override { current_.clear(); }
   void Bell() override { ++bells_; }
   void Pause(int ms, const Screen& screen) override;
+  int ReadKeyWithin(int ms, const Screen& screen) override;
   bool ScreenAnswers() override;
   int TerminatingSignal() const override { return 0; }
   int WriteError() const override { return 0; }
 
  private:
   std::deque<std::vector<int>> script_;
+  std::deque<std::vector<int>> pauseScript_;
   std::deque<int> current_;
   std::vector<int> pauses_;
   std::vector<Screen> frames_;
