@@ -78,17 +78,22 @@ TEST(SavedTranscript, SavedInOneRunRestoredInAnotherPlaysOnTheSame) {
   Play({"--save-dir", saves}, Joined(moves.begin(), moves.begin() + kAt) + "save mid\nquit\n\n",
        folder.Path().string());
   ASSERT_TRUE(fs::exists(saves + "/mid.save"));
+  // The day left by quit is kept: New Game asks before it takes its place,
+  // and is chosen again.
   const std::vector<std::string> restored = Parts(
-      Play({"--save-dir", saves}, "1\nrestore mid\n" + Joined(moves.begin() + kAt, moves.end()),
+      Play({"--save-dir", saves}, "1\n1\nrestore mid\n" + Joined(moves.begin() + kAt, moves.end()),
            folder.Path().string()));
 
-  // Parts 0 and 1: the title and the first screen of the new run; part 2
-  // the restored day; from part 3 on, the route as it went straight.
-  ASSERT_EQ(restored.size() - 2, straight.size() - kAt);
-  EXPECT_NE(restored[2].find("Restored mid: 9:20 am, The Attic."), std::string::npos)
-      << restored[2];
-  for (std::size_t j = 1; 2 + j < restored.size(); ++j) {
-    ASSERT_EQ(restored[2 + j], straight[kAt + j]) << "line " << kAt + j + 1;
+  // Parts 0 to 2: the title, the title asking, and the first screen of the
+  // new run; part 3 the restored day; from part 4 on, the route as it went
+  // straight.
+  constexpr std::size_t kRestored = 3;
+  ASSERT_EQ(restored.size() - kRestored, straight.size() - kAt);
+  EXPECT_NE(restored[1].find("Choose 1 again for a new game"), std::string::npos) << restored[1];
+  EXPECT_NE(restored[kRestored].find("Restored mid: 9:20 am, The Attic."), std::string::npos)
+      << restored[kRestored];
+  for (std::size_t j = 1; kRestored + j < restored.size(); ++j) {
+    ASSERT_EQ(restored[kRestored + j], straight[kAt + j]) << "line " << kAt + j + 1;
   }
 }
 
