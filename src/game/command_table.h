@@ -29,7 +29,10 @@ inline constexpr int kSave = 16;
 inline constexpr int kRestore = 17;
 inline constexpr int kUndo = 18;
 inline constexpr int kAgain = 19;
-inline constexpr int kHighest = kAgain;
+inline constexpr int kVerbose = 21;
+inline constexpr int kBrief = 22;
+inline constexpr int kTime = 23;
+inline constexpr int kHighest = kTime;
 
 // The command words and the commands they give, in the order of the
 // game's command file, which holds exactly these entries (the checker
@@ -47,7 +50,8 @@ inline constexpr Word kWords[] = {
     {"Q", kQuit},        {"look", kLook},       {"inv", kInventory}, {"restart", kRestart},
     {"sleep", kRestart}, {"talk", kTalk},       {"?", kHelp},        {"help", kHelp},
     {"save", kSave},     {"restore", kRestore}, {"undo", kUndo},     {"again", kAgain},
-    {"G", kAgain},       {"examine", kLook},    {"X", kLook},        {"I", kInventory}};
+    {"G", kAgain},       {"examine", kLook},    {"X", kLook},        {"I", kInventory},
+    {"verbose", kVerbose}, {"brief", kBrief},   {"time", kTime}};
 }  // namespace command
 
 // The longest command line: one more character empties the line.
