@@ -89,7 +89,8 @@ std::string BaseWorld() {
 std::string BaseCommands() {
   return "north 1\nN 1\nsouth 2\nS 2\neast 3\nE 3\nwest 4\nW 4\ntake 5\nuse 6\nwait 9\n"
          "quit 10\nQ 10\nlook 11\ninv 12\nrestart 13\nsleep 13\ntalk 14\n? 15\nhelp 15\n"
-         "save 16\nrestore 17\nundo 18\nagain 19\nG 19\nexamine 11\nX 11\nI 12\n";
+         "save 16\nrestore 17\nundo 18\nagain 19\nG 19\nexamine 11\nX 11\nI 12\n"
+         "verbose 21\nbrief 22\ntime 23\n";
 }
 
 std::string Node(const std::string& tag, std::vector<std::string> answers,
@@ -566,7 +567,7 @@ TEST(Check, SoundFilesHaveNoFault) {
   EXPECT_EQ(report.rooms, 29);
   EXPECT_EQ(report.lookSections, 5);
   EXPECT_EQ(report.nodes, 49);
-  EXPECT_EQ(report.commands, 28);
+  EXPECT_EQ(report.commands, 31);
 }
 
 TEST(Check, HighlightedWordIsWhatShowsInGreen) {
@@ -719,7 +720,7 @@ TEST(Check, ManyLinesWithUnshowableBytesAreSummedUpAfterTwenty) {
   std::string lines;
   for (int i = 0; i < 30; ++i) lines += "\x7F\n";
   texts.commands = *texts.commands + lines;
-  int commandLines = 28;  // the lines of the sound command file
+  int commandLines = 31;  // the lines of the sound command file
   std::vector<Fault> faults = CheckGameTexts(texts).faults;
   // The command check has its own say about the first of these lines.
   std::erase_if(faults, [](const Fault& f) { return f.message.starts_with("the entry"); });

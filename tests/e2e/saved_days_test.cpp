@@ -423,14 +423,15 @@ TEST_P(PlainTextAtATerminal, SavesAndKeepsTheDay) {
   launch.env.emplace_back("XDG_STATE_HOME", scratch.Path().string());
   if (std::string(GetParam().first) == "DumbTerminal") launch.env.emplace_back("TERM", "dumb");
   PtySession game(launch);
-  ASSERT_TRUE(game.WaitFor(kMenu)) << game.ScreenText();
+  ASSERT_TRUE(game.WaitFor("4 Quit")) << game.ScreenText();
   game.Type("1\n");
-  ASSERT_TRUE(game.WaitFor(Watch(9 * 60))) << game.ScreenText();
+  // The watch as plain lines say it, without the screen's margin.
+  ASSERT_TRUE(game.WaitFor(Watch(9 * 60).substr(1))) << game.ScreenText();
   game.Type("save\n");
   const std::string saved = "Saved in " + (scratch.Path() / "tarrow" / "default.save").string();
   ASSERT_TRUE(game.WaitFor(saved)) << game.ScreenText();
   game.Type("north\n");
-  ASSERT_TRUE(game.WaitFor(Watch(9 * 60 + 5))) << game.ScreenText();
+  ASSERT_TRUE(game.WaitFor(Watch(9 * 60 + 5).substr(1))) << game.ScreenText();
   ASSERT_TRUE(game.WaitUntilReading());
   game.Signal(SIGINT);
   const int status = game.WaitForExit();
