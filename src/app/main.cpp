@@ -128,8 +128,7 @@ int PlayAndEnd(const std::filesystem::path& gameFiles, Shown shown, tarrow::Titl
   if (result.writeError != 0) {
     std::cerr << "tarrow: cannot write the "
               << (shown == Shown::kPlainLines ? "plain text" : "transcript") << ": "
-              << std::strerror(result.writeError)
-              << '\n';
+              << std::strerror(result.writeError) << '\n';
     return 1;
   }
   // The terminal is ours again; now end the way the signal asked.

@@ -29,8 +29,7 @@ std::string_view Trimmed(std::string_view line) {
 
 // A rule drawn across a page: "*****", "=====", "-----".
 bool IsRule(std::string_view line) {
-  return line.size() >= 3 &&
-         line.find_first_not_of(line.front()) == std::string_view::npos &&
+  return line.size() >= 3 && line.find_first_not_of(line.front()) == std::string_view::npos &&
          (line.front() == '*' || line.front() == '=' || line.front() == '-');
 }
 
@@ -248,8 +247,8 @@ std::string PlainNarrator::Help(HelpBoxKind kind) {
     if (row.size() < 2 || IsRule(row)) return;
     // The title stands in the top rule; the other rows between the frame's
     // sides.
-    std::string_view inner =
-        row.starts_with("**") ? row.substr(row.find_first_not_of('*')) : row.substr(1, row.size() - 2);
+    std::string_view inner = row.starts_with("**") ? row.substr(row.find_first_not_of('*'))
+                                                   : row.substr(1, row.size() - 2);
     inner = Trimmed(inner.substr(0, inner.find('*')));
     if (inner.empty() || inner.starts_with("Press <Enter>")) return;
     const std::size_t gap = inner.find("   ");

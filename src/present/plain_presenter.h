@@ -42,9 +42,7 @@ class PlainPresenter final : public Presenter {
   void ShowDeath(std::string_view passage) override;
   void ShowWallet(float money) override { Say(narrator_.Wallet(money)); }
   void TellTime(const Clock& clock, float money) override { Say(narrator_.Time(clock, money)); }
-  void SetRoomDescriptions(RoomDescriptions how) override {
-    Say(narrator_.SetDescriptions(how));
-  }
+  void SetRoomDescriptions(RoomDescriptions how) override { Say(narrator_.SetDescriptions(how)); }
   std::string AskCommand(const Completer& completer, std::size_t longest) override;
   bool InputEnded() const override { return stream_.InputEnded(); }
 

@@ -21,7 +21,6 @@ constexpr int kTitleFrameMs = 70;
 constexpr int kCreditsFrameMs = 100;
 constexpr int kCreditsHoldMs = 4000;
 
-
 // The car's menu, and where the cursor waits after it; the longest answer
 // to it that is kept.
 constexpr short kDriveMenuRow = 2;

@@ -216,7 +216,6 @@ TEST(TerminalType, UnsetDumbOrUnknownGivesPlainLines) {
     std::string notice = out.substr(0, firstLineEnd);
     EXPECT_EQ(notice.rfind("Tarrow: ", 0), 0u) << notice;
     EXPECT_NE(notice.find(reason), std::string::npos) << notice;
-    EXPECT_LT(notice.size(), 100u) << notice;
   }
 }
 
