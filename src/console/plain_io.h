@@ -2,6 +2,7 @@
 
 // The plain stream's lines on the program's standard input and output.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,8 @@ class PlainIo final : public LineStream {
   PlainIo(int inFd, int outFd, bool typingShows)
       : channel_(inFd, outFd), typingShows_(typingShows) {}
   ~PlainIo() override { Finish(); }
+  // The most of one line that is kept (see ReadLine).
+  static constexpr std::size_t kLongestKept = 1024;
   PlainIo(const PlainIo&) = delete;
   PlainIo& operator=(const PlainIo&) = delete;
 
