@@ -93,8 +93,9 @@ TEST(SavedTranscript, SavedInOneRunRestoredInAnotherPlaysOnTheSame) {
   }
 }
 
-// Plain lines from a file of moves, given a folder: save, undo, restore and
-// the kept day go as at a terminal, and the next run continues the day.
+// Plain lines from a file of moves, given a folder: save, undo, restore,
+// again and the kept day go as at a terminal, and the next run continues
+// the day.
 TEST(SavedTranscript, PlainLinesSaveRestoreTakeBackKeepAndContinue) {
   Scratch folder;
   ASSERT_FALSE(folder.Path().string().empty());
@@ -113,12 +114,13 @@ TEST(SavedTranscript, PlainLinesSaveRestoreTakeBackKeepAndContinue) {
   }
   ASSERT_TRUE(WholeDay(saves + "/autosave"));
 
-  const std::string second = Play(args, "5\nwait\nquit\n\n", folder.Path().string());
+  const std::string second = Play(args, "5\nwait\nagain\nquit\n\n", folder.Path().string());
   EXPECT_NE(second.find("\n5 Continue (9:10 am, Living Room)\n>> 5\nLiving Room\n"),
             std::string::npos)
       << second;
   EXPECT_NE(second.find("Your watch says: 9:10 am\n"), std::string::npos) << second;
-  EXPECT_NE(second.find(">> wait\n5 minutes have passed.\nYour watch says: 9:15 am\n"),
+  EXPECT_NE(second.find(">> wait\n5 minutes have passed.\nYour watch says: 9:15 am\n"
+                        ">> again\n5 minutes have passed.\nYour watch says: 9:20 am\n"),
             std::string::npos)
       << second;
 }
