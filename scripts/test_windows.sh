@@ -8,6 +8,9 @@
 # (Debian packages) when it is missing.
 #
 #   bash scripts/test_windows.sh LINUX-BUILD-FOLDER
+#   bash scripts/test_windows.sh build      only the build
+#   bash scripts/test_windows.sh run LINUX-BUILD-FOLDER
+#                                            only the rest, on that build
 #
 # The Linux build folder (a test build with the tests) gives the Linux game
 # whose transcripts are the reference, and the console session's test.
@@ -15,23 +18,40 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # shellcheck source=packages.sh
 source "$root/scripts/packages.sh"
-linux_build="$(cd "${1:?usage: test_windows.sh LINUX-BUILD-FOLDER}" && pwd)"
+# shellcheck source=release_tools.sh
+source "$root/scripts/release_tools.sh"
+mode=all
+case "${1:-}" in
+  build | run) mode="$1"; shift ;;
+esac
+usage="usage: test_windows.sh [build | [run] LINUX-BUILD-FOLDER]"
+if [ "$mode" != build ]; then
+  linux_build="$(cd "${1:?$usage}" && pwd)"
+fi
 
 need=()
 command -v x86_64-w64-mingw32-g++-posix >/dev/null || need+=(g++-mingw-w64-x86-64)
-command -v wine >/dev/null || need+=(wine wine64)
+if [ "$mode" != build ]; then
+  command -v wine >/dev/null || need+=(wine wine64)
+  command -v python3 >/dev/null || need+=(python3)
+fi
 install_missing "${need[@]}"
+release_environment
 
 jobs="$(getconf _NPROCESSORS_ONLN 2>/dev/null || echo 2)"
 win="$root/build-test-windows"
 started=$SECONDS
 
-echo "== windows build (MinGW-w64)"
-# No debug information: nothing here reads it, and it is most of the
-# cross build's time.
-cmake -S "$root" -B "$win" --toolchain "$root/cmake/mingw-w64.cmake" \
-  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g0 -DTARROW_WERROR=ON -DBUILD_TESTING=ON >/dev/null
-cmake --build "$win" -j"$jobs"
+if [ "$mode" != run ]; then
+  echo "== windows build (MinGW-w64)"
+  # No debug information, no optimisation: nothing here reads the one, and
+  # the other would cost most of the cross build's time.
+  cmake -S "$root" -B "$win" --toolchain "$root/cmake/mingw-w64.cmake" \
+    -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g0 -DTARROW_WERROR=ON -DBUILD_TESTING=ON >/dev/null
+  cmake --build "$win" -j"$jobs"
+  echo "windows build done at $((SECONDS - started)) s"
+  [ "$mode" = build ] && exit 0
+fi
 
 # A Wine prefix of its own for this run, made once, removed at the end.
 scratch="$(mktemp -d)"
@@ -46,9 +66,23 @@ wine wineboot -i >/dev/null 2>&1 </dev/null
 
 echo "== windows unit tests (wine)"
 # A file open for reading cannot be removed on Windows, so the test of a
-# data file removed while open does not apply there.
-wine "$win/tests/tarrow_tests.exe" --gtest_brief=1 \
-  --gtest_filter=-IndexedFile.AFileRemovedOrNotAFileFailsTheLookup </dev/null
+# data file removed while open does not apply there. In two shards side by
+# side, as on Linux; each shard's output is shown whole once it is done.
+shards=2
+pids=()
+for ((shard = 0; shard < shards; shard++)); do
+  GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$shard wine "$win/tests/tarrow_tests.exe" \
+    --gtest_brief=1 --gtest_filter=-IndexedFile.AFileRemovedOrNotAFileFailsTheLookup \
+    </dev/null >"$scratch/unit_$shard.log" 2>&1 &
+  pids+=($!)
+done
+failed=0
+for ((shard = 0; shard < shards; shard++)); do
+  wait "${pids[$shard]}" || failed=1
+  echo "-- shard $shard of $shards"
+  cat "$scratch/unit_$shard.log"
+done
+[ "$failed" -eq 0 ]
 
 echo "== windows checker on the shipped data (wine)"
 wine "$win/tarrow-check.exe" "$root/gamefiles" </dev/null
@@ -73,13 +107,18 @@ echo "== windows console session (wine, in a pseudo-terminal)"
 TARROW_WINDOWS_BUILD="$win" "$linux_build/tests/tarrow_wine_tests" </dev/null
 
 echo "== windows zip"
-(cd "$win" && cpack -G ZIP >/dev/null)
-zip="$(ls "$win"/tarrow-*-win64.zip)"
-listing="$(cd "$scratch" && cmake -E tar tf "$zip")"
+version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$win/CMakeCache.txt")"
+zip="$win/tarrow-$version-win64.zip"
+pack_zip "$win" "tarrow-$version-win64" "$zip"
+listing="$(python3 "$root/scripts/archives.py" list "$zip")"
 for wanted in tarrow.exe tarrow-check.exe gamefiles/GameWorld.txt gamefiles/Cmds.txt \
-  gamefiles/npc.txt README.txt; do
+  gamefiles/npc.txt README.txt NEWS.txt LICENSE.txt THIRD-PARTY.txt; do
   grep -q "^tarrow-[^/]*-win64/$wanted\$" <<<"$listing" || { echo "$zip lacks $wanted" >&2; exit 1; }
 done
+# Built as a release is: every file of the zip carries the time of the last
+# commit, and no program holds the path of the tree or the build folder.
+check_times "$zip"
+check_no_paths "$root" "$win" -- "$zip" "$win/tarrow.exe" "$win/tarrow-check.exe"
 # Unpacked into a folder with a blank in its name, the checker finds the
 # gamefiles folder beside it.
 mkdir -p "$scratch/un packed"

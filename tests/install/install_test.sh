@@ -4,7 +4,10 @@
 # the package's unpacked files.
 #   install_test.sh BUILD_DIR [deb]
 set -euo pipefail
-build="$1"
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+# shellcheck source=../../scripts/release_tools.sh
+source "$root/scripts/release_tools.sh"
+build="$(cd "$1" && pwd)"
 mode="${2:-install}"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
@@ -51,9 +54,10 @@ case "$mode" in
     ;;
   deb)
     command -v dpkg-deb >/dev/null || { echo "dpkg-deb is not here: no package to check"; exit 0; }
-    (cd "$build" && cpack -G DEB -B "$tmp/pkg" >"$tmp/cpack.log" 2>&1) ||
+    # Packed as a release packs it: each file's time the last commit's.
+    release_environment
+    deb="$(pack_deb "$build" "$tmp/pkg" 2>"$tmp/cpack.log")" ||
       fail "cpack failed: $(cat "$tmp/cpack.log")"
-    deb="$(ls "$tmp"/pkg/*.deb)"
     [ "$(dpkg-deb -f "$deb" Package)" = tarrow ] || fail "package name"
     [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "package section"
     depends="$(dpkg-deb -f "$deb" Depends)"
@@ -74,9 +78,22 @@ case "$mode" in
     for file in ./usr/games/tarrow ./usr/games/tarrow-check ./usr/share/tarrow/gamefiles/GameWorld.txt \
                 ./usr/share/tarrow/gamefiles/Cmds.txt ./usr/share/tarrow/gamefiles/npc.txt \
                 ./usr/share/man/man6/tarrow.6.gz ./usr/share/man/man6/tarrow-check.6.gz \
-                ./usr/share/doc/tarrow/copyright ./usr/share/doc/tarrow/changelog.Debian.gz; do
+                ./usr/share/doc/tarrow/copyright ./usr/share/doc/tarrow/changelog.Debian.gz \
+                ./usr/share/doc/tarrow/NEWS.md; do
       grep -q " $file\$" "$tmp/contents" || fail "not in the package: $file"
     done
+    grep -q "^License: Expat$" "$root/packaging/copyright" || fail "the copyright file names no licence"
+    # Every file, and the package's own members, carry the last commit's
+    # time; no file holds the path of the tree or of the build folder (but
+    # in a build under the sanitizers, which name the source files of the
+    # types they check, and is never released).
+    check_times "$deb" || fail "times in the package"
+    if grep -q '^TARROW_SANITIZE:BOOL=ON$' "$build/CMakeCache.txt"; then
+      echo "a build under the sanitizers: its paths are not checked"
+    else
+      check_no_paths "$root" "$build" -- "$deb" "$build/tarrow" "$build/tarrow-check" ||
+        fail "a build path in the package or the programs"
+    fi
     dpkg-deb -x "$deb" "$tmp/root"
     play "$tmp/root/usr/games/tarrow"
     # Debian's own check of packages: no error and no warning.
