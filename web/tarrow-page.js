@@ -25,9 +25,16 @@
   };
 
   const notice = document.getElementById('notice');
+  // The plain lines of each turn, for screen readers: a paragraph a batch,
+  // added at the end of a polite live region (so each is announced once,
+  // after what the reader is saying), the oldest removed beyond a few
+  // dozen so that the page does not grow with the day.
+  const plainStream = document.getElementById('plain-stream');
+  const KEPT_NARRATIONS = 40;
   // Figures for the tests and the curious.
   const stats = {
     bytes: 0, writes: 0, prompts: 0, pauses: 0, pendingWrites: 0, firstFrameAt: 0, ended: false,
+    narrations: 0,
   };
   let term = null;
   let fitAddon = null;
@@ -111,6 +118,23 @@
         if (read.forever) whenShown('onIdle', window.tarrow.idle);
       });
     },
+    // The game's new text as plain lines (see web_io.cpp), each line a
+    // paragraph of one batch that the live region announces.
+    narrate(text) {
+      const lines = text.split('\n').filter((line) => line.length > 0);
+      if (lines.length === 0) return;
+      const batch = document.createElement('div');
+      for (const line of lines) {
+        const paragraph = document.createElement('p');
+        paragraph.textContent = line;
+        batch.appendChild(paragraph);
+      }
+      plainStream.appendChild(batch);
+      while (plainStream.childElementCount > KEPT_NARRATIONS) {
+        plainStream.firstElementChild.remove();
+      }
+      stats.narrations += 1;
+    },
     discardTyped() { typed = []; },
     waitingForLine() { stats.prompts += 1; },
     // The game pauses with its screen shown (a frame of an animation, a
@@ -174,8 +198,8 @@
       fontFamily: FONT_FAMILY,
       fontSize: fontSizeFor(cell),
       theme: theme,
-      // Screen readers read the terminal's rows; see the plain stream in
-      // index.html.
+      // Screen readers can also read the terminal's rows; the plain stream
+      // (index.html) tells each turn's new text once.
       screenReaderMode: true,
     });
     fitAddon = new FitAddon.FitAddon();
@@ -226,6 +250,10 @@
     term: null,
     stats: stats,
     fitFont: function () { if (term !== null) fitFont(); },
+    // The plain lines told so far and still kept, a line each.
+    plainLines() {
+      return Array.from(plainStream.querySelectorAll('p'), (p) => p.textContent);
+    },
     // The rows' text, trailing blanks left out.
     rows() {
       const buffer = term.buffer.active;

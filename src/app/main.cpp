@@ -15,10 +15,12 @@
 #include "console/console.h"
 #include "console/fd_io.h"
 #include "console/native_io.h"
+#include "console/plain_io.h"
 #include "console/transcript_io.h"
 #include "data/build_info.h"
 #include "data/data_folder.h"
 #include "data/save_file.h"
+#include "present/plain_presenter.h"
 
 namespace {
 
@@ -38,7 +40,13 @@ struct ExitStatus {
   std::vector<std::string> told;
 };
 
-// Plays on the given back end.
+// How the game is shown: on the screen (a terminal or a console it can
+// drive), as the screens' plain-text transcript (the output a file or a
+// pipe), or as plain lines told once (for a screen reader, a braille
+// display, a terminal it cannot drive).
+enum class Shown { kScreen, kTranscript, kPlainLines };
+
+// Plays on the given back end of the console.
 template <class Io>
 ExitStatus Play(const std::filesystem::path& gameFiles, tarrow::TitleMotion motion,
                 const tarrow::SaveSettings& saves) {
@@ -47,6 +55,19 @@ ExitStatus Play(const std::filesystem::path& gameFiles, tarrow::TitleMotion moti
   ExitStatus result;
   result.status = tarrow::RunProgram(console, gameFiles, motion, saves, &result.told);
   console.Finish();
+  result.signal = io.TerminatingSignal();
+  result.writeError = io.WriteError();
+  return result;
+}
+
+// Plays as plain lines on the standard streams.
+ExitStatus PlayPlainLines(const std::filesystem::path& gameFiles, tarrow::TitleMotion motion,
+                          const tarrow::SaveSettings& saves) {
+  tarrow::PlainIo io(kStandardInput, kStandardOutput, tarrow::platform::InputIsKeyboard());
+  tarrow::PlainPresenter presenter(io);
+  ExitStatus result;
+  result.status = tarrow::RunProgram(presenter, gameFiles, motion, saves, &result.told);
+  io.Finish();
   result.signal = io.TerminatingSignal();
   result.writeError = io.WriteError();
   return result;
@@ -63,37 +84,51 @@ int Say(std::string_view text, std::string_view what) {
   return 1;
 }
 
-// Whether the game takes the screen over: a terminal or a console it can
-// drive. Otherwise it plays as a plain transcript, and says why when there
-// was a screen.
-bool PlaysOnTheScreen(const tarrow::Options& options) {
-  if (options.plain || !tarrow::platform::OutputIsScreen()) return false;
+// --plain asks for plain lines wherever the output goes. Otherwise the
+// game takes the screen over when it is a terminal or a console the game
+// can drive; at one it cannot drive it says why and plays as plain lines;
+// output to a file or a pipe gets the transcript of the screens.
+Shown ChooseHowShown(const tarrow::Options& options) {
+  if (options.plain) return Shown::kPlainLines;
+  if (!tarrow::platform::OutputIsScreen()) return Shown::kTranscript;
   std::string unsupported;
-  if (tarrow::NativeIo::Supported(kStandardOutput, unsupported)) return true;
-  tarrow::platform::WriteNotice("Tarrow: " + unsupported +
-                                "; playing as plain text, screen by screen.\n");
-  return false;
+  if (tarrow::NativeIo::Supported(kStandardOutput, unsupported)) return Shown::kScreen;
+  tarrow::platform::WriteNotice("Tarrow: " + unsupported + "; playing as plain text.\n");
+  return Shown::kPlainLines;
 }
 
-// Plays on the screen or as a transcript; once the console is given back,
-// ends the way the game's end asks. The exit status.
-int PlayAndEnd(const std::filesystem::path& gameFiles, bool terminal, tarrow::TitleMotion motion,
+// Plays the way chosen; once the console is given back, ends the way the
+// game's end asks. The exit status.
+int PlayAndEnd(const std::filesystem::path& gameFiles, Shown shown, tarrow::TitleMotion motion,
                const tarrow::SaveSettings& saves) {
   ExitStatus result;
   try {
-    result = terminal ? Play<tarrow::NativeIo>(gameFiles, motion, saves)
-                      : Play<tarrow::TranscriptIo>(gameFiles, motion, saves);
+    switch (shown) {
+      case Shown::kScreen:
+        result = Play<tarrow::NativeIo>(gameFiles, motion, saves);
+        break;
+      case Shown::kTranscript:
+        result = Play<tarrow::TranscriptIo>(gameFiles, motion, saves);
+        break;
+      case Shown::kPlainLines:
+        result = PlayPlainLines(gameFiles, motion, saves);
+        break;
+    }
   } catch (const std::exception& error) {
     // Nothing the game does should throw; should it, the console has been
     // given back by now, and the player learns why the game ended.
     std::cerr << "tarrow: " << error.what() << '\n';
     return 1;
   }
-  // The console is given back: what the player could not read on it.
-  for (const std::string& line : result.told) std::cerr << "tarrow: " << line << '\n';
+  // The console is given back: what the player could not read on it (the
+  // plain lines said it where they go, and stay).
+  if (shown != Shown::kPlainLines) {
+    for (const std::string& line : result.told) std::cerr << "tarrow: " << line << '\n';
+  }
   if (result.writeError != 0) {
-    std::cerr << "tarrow: cannot write the transcript: " << std::strerror(result.writeError)
-              << '\n';
+    std::cerr << "tarrow: cannot write the "
+              << (shown == Shown::kPlainLines ? "plain text" : "transcript") << ": "
+              << std::strerror(result.writeError) << '\n';
     return 1;
   }
   // The terminal is ours again; now end the way the signal asked.
@@ -130,7 +165,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path gameFiles = data_folder::Find(options.data, exeFolder);
   ChooseCharacterSet();
 
-  const bool terminal = PlaysOnTheScreen(options);
+  const Shown shown = ChooseHowShown(options);
   const tarrow::TitleMotion motion =
       options.noAnimation ? tarrow::TitleMotion::kStill : tarrow::TitleMotion::kSlideIn;
   // Where a player types (at a terminal or a console, the plain text
@@ -145,5 +180,5 @@ int main(int argc, char** argv) {
   // Where the program can be stopped with no warning (a web page closed),
   // the day is kept at every prompt too.
   saves.keepEveryTurn = tarrow::platform::StopsWithoutWarning();
-  return PlayAndEnd(gameFiles, terminal, motion, saves);
+  return PlayAndEnd(gameFiles, shown, motion, saves);
 }

@@ -70,8 +70,9 @@ std::string HelpText(const std::vector<std::filesystem::path>& places) {
       data_folder::FileNames() +
       ")\n"
       "                  from DIR\n"
-      "  --plain         write a plain-text transcript even at a terminal (for\n"
-      "                  screen readers and for logging a game)\n"
+      "  --plain         tell the game as plain lines, each thing once, with no\n"
+      "                  screen to draw (for screen readers, braille displays and\n"
+      "                  logs); a terminal the game cannot drive gets them too\n"
       "  --no-animation  show the title page and the credits at once instead of\n"
       "                  sliding them in\n"
       "  --save-dir DIR  keep saved days in DIR (moves read from a file or a pipe\n"
@@ -84,6 +85,9 @@ std::string HelpText(const std::vector<std::filesystem::path>& places) {
       "wait (or z; wait N waits N turns, stopped when something happens), restart\n"
       "(or sleep), help (or ?), quit (or q). Words shown in green can be looked at,\n"
       "used, taken or talked to. examine (or x, l) is look, i is inv.\n"
+      "time tells the watch and the wallet. In plain lines a room seen before is told\n"
+      "by its name and what changed (brief), or in full every time after verbose;\n"
+      "look alone tells the room again.\n"
       "\n"
       "Saved days: save [NAME] and restore [NAME] keep and bring back the day (NAME\n"
       "is letters, digits, - and _; without one, the slot \"default\"); undo takes\n"
@@ -103,8 +107,8 @@ std::string HelpText(const std::vector<std::filesystem::path>& places) {
       "input; Ctrl-Z stops the game; Ctrl-C leaves it at once.\n"
       "\n"
       "The game wants a terminal of at least 100 columns by 50 rows. When the output\n"
-      "is not a terminal it writes a plain-text transcript, so moves can be played\n"
-      "from a file: tarrow < moves.txt > transcript.txt\n"
+      "is not a terminal it writes a plain-text transcript of its screens, so moves\n"
+      "can be played from a file: tarrow < moves.txt > transcript.txt\n"
       "\n"
       "Without --data the data files are looked for in:\n";
   for (const auto& place : places) text += "  " + place.string() + "\n";

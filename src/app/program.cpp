@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "present/narrated_screen_presenter.h"
 #include "present/screen_presenter.h"
 
 namespace tarrow {
@@ -22,7 +23,16 @@ constexpr int kContinue = 5;
 
 int RunProgram(Console& console, const std::filesystem::path& gameFiles, TitleMotion motion,
                const SaveSettings& saves, std::vector<std::string>* toldAtEnd) {
+  if (console.Narrates()) {
+    NarratedScreenPresenter presenter(console, motion);
+    return RunProgram(presenter, gameFiles, motion, saves, toldAtEnd);
+  }
   ScreenPresenter presenter(console, motion);
+  return RunProgram(presenter, gameFiles, motion, saves, toldAtEnd);
+}
+
+int RunProgram(Presenter& presenter, const std::filesystem::path& gameFiles, TitleMotion motion,
+               const SaveSettings& saves, std::vector<std::string>* toldAtEnd) {
   Game game(presenter, gameFiles, saves.folder);
   if (saves.keepEveryTurn) game.KeepDayAtEveryPrompt();
   presenter.Open();

@@ -22,10 +22,16 @@ struct SaveSettings {
   bool keepEveryTurn = false;
 };
 
-// The whole program on a console: the title menu, its help and credits
-// pages, a game, the goodbye. Returns the exit status. What the player must
-// still read once the console is given back (a day that could not be
-// kept) goes to `toldAtEnd`, when given.
+// The whole program told through `presenter`: the title menu, its help and
+// credits pages, a game, the goodbye. Returns the exit status. What the
+// player must still read once the console is given back (a day that could
+// not be kept) goes to `toldAtEnd`, when given.
+int RunProgram(Presenter& presenter, const std::filesystem::path& gameFiles,
+               TitleMotion motion = TitleMotion::kSlideIn, const SaveSettings& saves = {},
+               std::vector<std::string>* toldAtEnd = nullptr);
+
+// The same on a console's screen (and told as plain lines beside it, where
+// the console has a reader for them: see Console::Narrates).
 int RunProgram(Console& console, const std::filesystem::path& gameFiles,
                TitleMotion motion = TitleMotion::kSlideIn, const SaveSettings& saves = {},
                std::vector<std::string>* toldAtEnd = nullptr);

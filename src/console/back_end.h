@@ -3,6 +3,7 @@
 // What every console back end does for the console.
 
 #include <string>
+#include <string_view>
 
 #include "console/screen.h"
 
@@ -46,6 +47,11 @@ class BackEnd {
   virtual int TerminatingSignal() const = 0;
   // Why the output could not be written (an errno value), or 0.
   virtual int WriteError() const = 0;
+  // Whether a reader beside the screen (a web page's region that screen
+  // readers announce) is told the game's text as plain lines, and the
+  // telling. Most back ends have no such reader.
+  virtual bool Narrates() const { return false; }
+  virtual void Narrate(std::string_view) {}
 };
 
 }  // namespace tarrow

@@ -105,6 +105,11 @@ class Console {
 
   const Screen& GetScreen() const { return screen_; }
 
+  // The game's text as plain lines for a reader beside the screen, when
+  // the back end has one (see BackEnd::Narrates).
+  bool Narrates() const { return io_.Narrates(); }
+  void Narrate(std::string_view lines) { io_.Narrate(lines); }
+
   // The signal that ended the input, or 0.
   int TerminatingSignal() const { return io_.TerminatingSignal(); }
   // Hands over the screen still to be kept, as the end does, so that the

@@ -6,8 +6,8 @@
 
 #include "console/back_end.h"
 #include "console/keys.h"
+#include "console/fd_channel.h"
 #include "console/screen.h"
-#include "console/stop_requests.h"
 
 namespace tarrow {
 
@@ -48,21 +48,14 @@ class TranscriptIo final : public BackEnd {
   // Why the transcript could not be written (an errno value), or 0. The
   // first failed write ends the input, so the game winds down; a reader
   // that went away (a broken pipe) is a normal end, not a failure.
-  int WriteError() const override { return writeError_; }
+  int WriteError() const override { return channel_.WriteError(); }
   // The signal that ended the input, or 0.
-  int TerminatingSignal() const override { return stops_.Signal(); }
+  int TerminatingSignal() const override { return channel_.Signal(); }
 
  private:
-  void Send(const std::string& text);
   void SendScreen(const std::string& text);
 
-  int in_;
-  int out_;
-  StopRequests stops_;
-  std::string input_;
-  bool ended_ = false;
-  bool outputGone_ = false;
-  int writeError_ = 0;
+  FdChannel channel_;
   // The text of the screen written last, and whether a line was read since.
   std::string lastScreen_;
   bool typedSinceScreen_ = true;

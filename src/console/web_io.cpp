@@ -24,6 +24,10 @@ EM_ASYNC_JS(int, TarrowRead, (char* buffer, int size, int timeoutMs), {
   return bytes.length;
 });
 
+// Plain lines for the page's region that screen readers announce.
+EM_JS(void, TarrowNarrate, (const char* bytes, int length),
+      { Module.tarrowPage.narrate(UTF8ToString(bytes, length)); });
+
 EM_JS(void, TarrowDiscardTyped, (), { Module.tarrowPage.discardTyped(); });
 EM_JS(void, TarrowWaitingForLine, (), { Module.tarrowPage.waitingForLine(); });
 EM_JS(void, TarrowPausing, (), { Module.tarrowPage.pausing(); });
@@ -46,6 +50,10 @@ void WebIo::Present(const Screen& screen) {
 }
 
 void WebIo::WaitingForLine(const Screen&) { TarrowWaitingForLine(); }
+
+void WebIo::Narrate(std::string_view lines) {
+  TarrowNarrate(lines.data(), static_cast<int>(lines.size()));
+}
 
 void WebIo::Flush() {
   if (!dirty_ || model_ == nullptr) return;

@@ -53,6 +53,9 @@ class WebIo final : public BackEnd {
   int TerminatingSignal() const override { return 0; }
   // The page's terminal takes all it is given.
   int WriteError() const override { return 0; }
+  // The page's region for screen readers is told each turn's text.
+  bool Narrates() const override { return true; }
+  void Narrate(std::string_view lines) override;
 
  private:
   void Flush();

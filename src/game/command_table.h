@@ -29,7 +29,10 @@ inline constexpr int kSave = 16;
 inline constexpr int kRestore = 17;
 inline constexpr int kUndo = 18;
 inline constexpr int kAgain = 19;
-inline constexpr int kHighest = kAgain;
+inline constexpr int kVerbose = 21;
+inline constexpr int kBrief = 22;
+inline constexpr int kTime = 23;
+inline constexpr int kHighest = kTime;
 
 // The command words and the commands they give, in the order of the
 // game's command file, which holds exactly these entries (the checker
@@ -41,14 +44,15 @@ struct Word {
   int number;
 };
 inline constexpr Word kWords[] = {
-    {"north", kNorth},   {"N", kNorth},         {"south", kSouth},   {"S", kSouth},
-    {"east", kEast},     {"E", kEast},          {"west", kWest},     {"W", kWest},
-    {"take", kTake},     {"use", kUse},         {"wait", kWait},     {"quit", kQuit},
-    {"Q", kQuit},        {"look", kLook},       {"inv", kInventory}, {"restart", kRestart},
-    {"sleep", kRestart}, {"talk", kTalk},       {"?", kHelp},        {"help", kHelp},
-    {"save", kSave},     {"restore", kRestore}, {"undo", kUndo},     {"again", kAgain},
-    {"G", kAgain},       {"examine", kLook},    {"X", kLook},        {"I", kInventory},
-    {"L", kLook},        {"Z", kWait}};
+    {"north", kNorth},     {"N", kNorth},         {"south", kSouth},   {"S", kSouth},
+    {"east", kEast},       {"E", kEast},          {"west", kWest},     {"W", kWest},
+    {"take", kTake},       {"use", kUse},         {"wait", kWait},     {"quit", kQuit},
+    {"Q", kQuit},          {"look", kLook},       {"inv", kInventory}, {"restart", kRestart},
+    {"sleep", kRestart},   {"talk", kTalk},       {"?", kHelp},        {"help", kHelp},
+    {"save", kSave},       {"restore", kRestore}, {"undo", kUndo},     {"again", kAgain},
+    {"G", kAgain},         {"examine", kLook},    {"X", kLook},        {"I", kInventory},
+    {"L", kLook},          {"Z", kWait},          {"verbose", kVerbose}, {"brief", kBrief},
+    {"time", kTime}};
 
 // The one-letter words the game adds to the command file's N, S, E, W and
 // Q. Those five begin longer verbs too (North, Quit); these match only a

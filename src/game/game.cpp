@@ -102,6 +102,9 @@ Game::CommandHandler Game::HandlerFor(int number) {
     handlers[command::kSave] = &Game::SaveCommand;
     handlers[command::kRestore] = &Game::RestoreCommand;
     handlers[command::kUndo] = &Game::UndoCommand;
+    handlers[command::kVerbose] = &Game::VerboseCommand;
+    handlers[command::kBrief] = &Game::BriefCommand;
+    handlers[command::kTime] = &Game::TimeCommand;
     return handlers;
   }();
   if (number < 0 || number > command::kHighest) return nullptr;
@@ -271,11 +274,24 @@ void Game::WaitCommand(const TypedCommand& command) {
 
 void Game::QuitCommand(const TypedCommand&) { end_ = End::kQuit; }
 
+// A look around (no object) is the room again where it is not on show,
+// then the answer a bare look has.
 void Game::LookCommand(const TypedCommand& command) {
+  if (command.object.empty()) presenter_.RetellRoom(world_.CurrentRecord());
   const LookAnswer answer = world_.Look(worldFile_, command.object);
   presenter_.ShowLook(answer);
   if (answer.kind == LookAnswer::Kind::kText) answerWords_ = LookTextWords(answer.text);
 }
+
+void Game::VerboseCommand(const TypedCommand&) {
+  presenter_.SetRoomDescriptions(RoomDescriptions::kVerbose);
+}
+
+void Game::BriefCommand(const TypedCommand&) {
+  presenter_.SetRoomDescriptions(RoomDescriptions::kBrief);
+}
+
+void Game::TimeCommand(const TypedCommand&) { presenter_.TellTime(clock_, money_); }
 
 void Game::RestartCommand(const TypedCommand&) {
   RestartDay();

@@ -93,6 +93,9 @@ class Game {
   void SaveCommand(const TypedCommand& command);
   void RestoreCommand(const TypedCommand& command);
   void UndoCommand(const TypedCommand&);
+  void VerboseCommand(const TypedCommand&);
+  void BriefCommand(const TypedCommand&);
+  void TimeCommand(const TypedCommand&);
 
   // The first step of a turn. When the day has ended the ending it earned
   // is told, and a losing one starts the day again. True when the game is

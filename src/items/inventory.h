@@ -20,6 +20,9 @@ enum NpcAction : std::int32_t { kNpcTake = 0, kNpcGive = 1 };
 // Whether an item lies in the room (not carried) where it can be taken or
 // used in place.
 bool ItemIsHere(ItemId id, std::string_view roomId, const StoryFlags& flags);
+// Whether the item lies in the room at some moment of some day (whatever
+// the story flags say now).
+bool ItemCanLieIn(ItemId id, std::string_view roomId);
 
 // What a take or a use of an item came to: whether the word was handled
 // here, the message that tells what happened and the minutes it took. The

@@ -93,6 +93,13 @@ bool ItemIsHere(ItemId id, std::string_view roomId, const StoryFlags& flags) {
   return false;
 }
 
+bool ItemCanLieIn(ItemId id, std::string_view roomId) {
+  for (const Spot& spot : kSpots) {
+    if (spot.item == id && spot.room == roomId) return true;
+  }
+  return false;
+}
+
 ItemOutcome Inventory::TakeItem(std::string_view word, std::string_view roomId, StoryFlags& flags) {
   ItemId id = ItemIdFromWord(word);
   if (id == NoItem || !ItemIsHere(id, roomId, flags)) return {};

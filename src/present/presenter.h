@@ -24,6 +24,11 @@ namespace tarrow {
 // top, or at once (for players who prefer no motion).
 enum class TitleMotion { kSlideIn, kStill };
 
+// How a room the player enters is told where it is not on show all the
+// time (the plain stream): by its name and what changed when it was seen
+// before, or in full every time.
+enum class RoomDescriptions { kBrief, kVerbose };
+
 // The title menu: New Game, Help Screen, Credits, Quit, and Continue when
 // a kept day can be continued ("2:35 pm, Bank"); below them a notice (why
 // a kept day could not be continued), a line or two.
@@ -73,6 +78,9 @@ class Presenter : public TalkView {
 
   // The room the player stands in: its name and its description.
   virtual void ShowRoom(const Room& room) = 0;
+  // The room again, in full, as the player asked for it (a look around);
+  // who and what is here was told by the last ShowStatus.
+  virtual void RetellRoom(const Room& room) = 0;
   // The time of day, as the player's watch tells it.
   virtual void ShowWatch(const Clock& clock) = 0;
   // Who and what is in the room; a killer strikes with his weapon's beats.
@@ -81,6 +89,10 @@ class Presenter : public TalkView {
   virtual void ShowDeath(std::string_view passage) = 0;
   // The money the player holds.
   virtual void ShowWallet(float money) = 0;
+  // The watch and the wallet, as the player asked for them.
+  virtual void TellTime(const Clock& clock, float money) = 0;
+  // How rooms are to be told from now on, as the player asked.
+  virtual void SetRoomDescriptions(RoomDescriptions how) = 0;
   // The prompt; returns the line typed (whole, whatever its length). Tab
   // completes as `completer` proposes; at a keyboard the line cannot grow
   // past `longest` characters.

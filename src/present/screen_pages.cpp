@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "present/said.h"
 #include "present/screen_layout.h"
 #include "present/screen_presenter.h"
 #include "present/title_page.h"
@@ -20,7 +21,6 @@ constexpr int kTitleFrameMs = 70;
 constexpr int kCreditsFrameMs = 100;
 constexpr int kCreditsHoldMs = 4000;
 
-constexpr std::string_view kGameOver = "Press <ENTER> Your Game is now over...";
 // What the wait after the day's last answer says before "Press <ENTER>...".
 constexpr std::string_view kFiveOClock = "Five o'clock has come. ";
 
@@ -29,6 +29,12 @@ constexpr std::string_view kFiveOClock = "Five o'clock has come. ";
 constexpr short kDriveMenuRow = 2;
 constexpr short kAfterDriveMenuRow = 16;
 constexpr std::size_t kDriveAnswerLength = 99;
+
+// The last words of a won game, and the wait that comes with them.
+void WriteGameOver(Console& console) {
+  console.Write(said::kPressEnterFirst);
+  console.Write(said::kGameOver);
+}
 
 // A credits page's lines, each followed by a line feed.
 std::vector<std::string> LinesFed(const CreditsPageLines& page) {
@@ -153,8 +159,8 @@ void ScreenPresenter::SayGoodbye(const std::vector<std::string>& notes) {
 void ScreenPresenter::ShowBackpack(const std::vector<ItemId>& items) {
   console_.ClearScreen();
   console_.SetCursor(Coord{0, 0});
-  console_.Write("You set you backpack down, and open it up.\n");
-  console_.Write("You see...\n");
+  console_.Write(std::string(said::kBackpackOpened) + "\n");
+  console_.Write(std::string(said::kBackpackShows) + "\n");
   short row = 2;
   for (ItemId item : items) {
     console_.SetCursor(Coord{0, row});
@@ -162,7 +168,7 @@ void ScreenPresenter::ShowBackpack(const std::vector<ItemId>& items) {
     ++row;
   }
   console_.SetCursor(Coord{0, row});
-  if (items.empty()) console_.Write("nothing.");
+  if (items.empty()) console_.Write(said::kBackpackEmpty);
   MoveTo(placed_.col, layout::kBackpackEnterRow);
   console_.Write("\n");
   console_.Write(layout::kPressEnter);
@@ -206,12 +212,12 @@ void ScreenPresenter::TellEnding(const std::optional<Ending>& ending) {
       console_.ClearScreen();
       return;
     case Aftermath::kCredits:
-      console_.Write(kGameOver);
+      WriteGameOver(console_);
       SkipLine();
       RollCredits();
       return;
     case Aftermath::kNoCredits:
-      console_.Write(kGameOver);
+      WriteGameOver(console_);
       SkipLine();
       return;
     case Aftermath::kEpilogue:
@@ -219,7 +225,7 @@ void ScreenPresenter::TellEnding(const std::optional<Ending>& ending) {
       SkipLine();
       console_.ClearScreen();
       console_.Write(passages::kEpilogue);
-      console_.Write(kGameOver);
+      WriteGameOver(console_);
       SkipLine();
       RollCredits();
       return;

@@ -39,10 +39,14 @@ class ScreenPresenter final : public Presenter {
 
   // The turn's screen.
   void ShowRoom(const Room& room) override;
+  // The room stands on the screen at every prompt: nothing more to draw.
+  void RetellRoom(const Room&) override {}
   void ShowWatch(const Clock& clock) override;
   void ShowStatus(const RoomStatus& status) override;
   void ShowDeath(std::string_view passage) override;
   void ShowWallet(float money) override;
+  void TellTime(const Clock& clock, float money) override;
+  void SetRoomDescriptions(RoomDescriptions how) override;
   std::string AskCommand(const Completer& completer, std::size_t longest) override;
   bool InputEnded() const override { return console_.InputEnded(); }
 

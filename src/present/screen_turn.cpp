@@ -3,6 +3,8 @@
 
 #include <cstddef>
 
+#include "present/braced_text.h"
+#include "present/said.h"
 #include "present/screen_layout.h"
 #include "present/screen_presenter.h"
 #include "story/wallet.h"
@@ -19,20 +21,6 @@ constexpr int kLastBreathMs = 2000;
 constexpr std::size_t kWrapWidth = 75;
 // Where the cursor waits while a use of a fixed thing is worked out.
 constexpr short kSceneryParkingRow = 30;
-
-// Calls `run(part, highlighted)` for each part of `text` in turn: the
-// plain part before each "{", then the part in braces, and the plain rest.
-template <typename Run>
-void ForEachBracedPart(std::string_view text, Run&& run) {
-  while (!text.empty()) {
-    std::size_t open = text.find('{');
-    run(text.substr(0, open), false);
-    if (open == std::string_view::npos) return;
-    std::size_t close = text.find('}', open);
-    run(text.substr(open + 1, close - open - 1), true);
-    text = close == std::string_view::npos ? std::string_view{} : text.substr(close + 1);
-  }
-}
 
 // Status lines: plain parts in bright green, highlighted words in bright
 // white. Each line blanks the rest of its row, so that nothing left there
@@ -165,7 +153,7 @@ void ScreenPresenter::DrawWatch(const Clock& clock) {
   if (!console_.QueryScreen()) return;
   console_.SetTitle(layout::kWindowTitle);
   MoveOwn(0, layout::kWatchRow);
-  console_.Write(" Your watch says: " + Clock::Text(clock.Hour(), clock.Minute()) + " ");
+  console_.Write(" " + Clock::WatchText(clock.Hour(), clock.Minute()) + " ");
 }
 
 // From the status row down; a killer's lines come last, then the three
@@ -192,7 +180,7 @@ void ScreenPresenter::ShowDeath(std::string_view passage) {
   console_.ClearScreen();
   console_.Write(passage);
   MoveTo(0, layout::kUseAnswerRow);
-  console_.Write("You DIED!!!!\n");
+  console_.Write(std::string(said::kDied) + "\n");
   console_.Write(layout::kPressEnter);
   console_.DiscardTypeAhead();
   SkipLine();
@@ -210,7 +198,19 @@ void ScreenPresenter::DrawWallet(float money) {
   constexpr Coord kWallet{layout::kWalletColumn, layout::kWatchRow};
   if (!PlaceOwn(kWallet.col, kWallet.row)) return;
   console_.SetAttribute(kBlackOnRed);
-  console_.Write(" Wallet: $" + FormatMoney(money) + " ");
+  console_.Write(" " + WalletText(money) + " ");
+}
+
+// The watch and the wallet stand on the screen already: told once more as
+// a short answer.
+void ScreenPresenter::TellTime(const Clock& clock, float money) {
+  SayBrief(Clock::WatchText(clock.Hour(), clock.Minute()) + ". " + WalletText(money) + ".");
+}
+
+// The screen always shows the whole room; how rooms are told again is the
+// plain stream's.
+void ScreenPresenter::SetRoomDescriptions(RoomDescriptions) {
+  SayBrief("Every room is shown in full here; brief and verbose change the plain text (--plain).");
 }
 
 void ScreenPresenter::DrawFrameRules() {
@@ -285,7 +285,7 @@ void ScreenPresenter::ShowTake(const ItemOutcome& taken) {
   if (taken.handled) {
     PrintWrapped(taken.message);
   } else {
-    console_.Write("What would that accomplish????\n");
+    console_.Write(std::string(said::kNothingTaken) + "\n");
   }
 }
 
@@ -299,10 +299,10 @@ bool ScreenPresenter::ShowSceneryUse(const SceneryUse& use) {
   if (!PlaceAt(0, kSceneryParkingRow)) return false;
   switch (use.kind) {
     case SceneryUse::Kind::kNothingUsable:
-      SayBrief("Their isn't anything here to use.");
+      SayBrief(said::kNothingToUse);
       return true;
     case SceneryUse::Kind::kNotListed:
-      SayBrief("You cannot use that!");
+      SayBrief(said::kCannotUse);
       return true;
     case SceneryUse::Kind::kListed:
       break;
@@ -319,12 +319,12 @@ void ScreenPresenter::ShowLook(const LookAnswer& answer) {
       return;
     case Kind::kNotListed:
       MoveOwn(0, layout::kAnswerRow);
-      console_.Write("That isn't here to look at!\n");
+      console_.Write(std::string(said::kNotHereToLook) + "\n");
       return;
     case Kind::kNoSection:
       console_.SetAttribute(kBrightBlue);
       MoveOwn(0, layout::kAnswerRow);
-      console_.Write("Is that even here to look at?");
+      console_.Write(said::kNoLookText);
       return;
     case Kind::kText:
       break;

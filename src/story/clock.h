@@ -31,6 +31,10 @@ class Clock {
   int Hour() const { return hour_; }
   // The time as the watch tells it: "9:00 am", "2:35 pm".
   static std::string Text(int hour, int minute);
+  // What the watch says: "Your watch says: 9:00 am".
+  static std::string WatchText(int hour, int minute) {
+    return "Your watch says: " + Text(hour, minute);
+  }
   int Minute() const { return minute_; }
   // The working day is over: 5:00 pm or later, or past midnight.
   bool DayIsOver() const { return hour_ >= kClosingHour || hour_ < kFirstHour; }

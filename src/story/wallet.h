@@ -12,4 +12,7 @@ inline constexpr float kStartingMoney = 500.0f;
 // Dollars with two decimals, as every amount is shown.
 std::string FormatMoney(float money);
 
+// What the wallet shows: "Wallet: $500.00".
+inline std::string WalletText(float money) { return "Wallet: $" + FormatMoney(money); }
+
 }  // namespace tarrow

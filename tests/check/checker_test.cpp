@@ -90,7 +90,7 @@ std::string BaseCommands() {
   return "north 1\nN 1\nsouth 2\nS 2\neast 3\nE 3\nwest 4\nW 4\ntake 5\nuse 6\nwait 9\n"
          "quit 10\nQ 10\nlook 11\ninv 12\nrestart 13\nsleep 13\ntalk 14\n? 15\nhelp 15\n"
          "save 16\nrestore 17\nundo 18\nagain 19\nG 19\nexamine 11\nX 11\nI 12\nL 11\n"
-         "Z 9\n";
+         "Z 9\nverbose 21\nbrief 22\ntime 23\n";
 }
 
 std::string Node(const std::string& tag, std::vector<std::string> answers,
@@ -392,9 +392,9 @@ std::vector<BrokenCase> BrokenCases() {
        {{File::kCommands, "north 1",
          "the entry \"north\" is never found: the earlier entry \"no\" on line 1 begins it"}}},
       {"CommandNumberOutOfRange",
-       {{File::kCommands, "", "xyzzy 20\n"}},
+       {{File::kCommands, "", "xyzzy 24\n"}},
        {{File::kCommands, "xyzzy",
-         "the entry \"xyzzy\" has command number 20; command numbers run from 0 to 19"}}},
+         "the entry \"xyzzy\" has command number 24; command numbers run from 0 to 23"}}},
       {"CommandWithoutNumber",
        {{File::kCommands, "", "xyzzy eleven\n"}},
        {{File::kCommands, "xyzzy",
@@ -567,7 +567,7 @@ TEST(Check, SoundFilesHaveNoFault) {
   EXPECT_EQ(report.rooms, 29);
   EXPECT_EQ(report.lookSections, 5);
   EXPECT_EQ(report.nodes, 49);
-  EXPECT_EQ(report.commands, 30);
+  EXPECT_EQ(report.commands, 33);
 }
 
 TEST(Check, HighlightedWordIsWhatShowsInGreen) {
@@ -720,7 +720,7 @@ TEST(Check, ManyLinesWithUnshowableBytesAreSummedUpAfterTwenty) {
   std::string lines;
   for (int i = 0; i < 30; ++i) lines += "\x7F\n";
   texts.commands = *texts.commands + lines;
-  int commandLines = 30;  // the lines of the sound command file
+  int commandLines = 33;  // the lines of the sound command file
   std::vector<Fault> faults = CheckGameTexts(texts).faults;
   // The command check has its own say about the first of these lines.
   std::erase_if(faults, [](const Fault& f) { return f.message.starts_with("the entry"); });

@@ -77,7 +77,7 @@ TEST(CommandLine, DataFolderGivenIsTheOneRead) {
   EXPECT_EQ(run.out.find("did not Open"), std::string::npos);
 }
 
-TEST(CommandLine, PlainAtATerminalWritesTheTranscript) {
+TEST(CommandLine, PlainAtATerminalWritesPlainLines) {
   PtySession game({"--plain"});
   ASSERT_TRUE(game.WaitFor("4 Quit"));
   game.Type("1\n");
@@ -89,10 +89,14 @@ TEST(CommandLine, PlainAtATerminalWritesTheTranscript) {
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(game.Output().find('\x1b'), std::string::npos) << "no escape sequences";
-  EXPECT_NE(game.Output().find("1 New Game       2 Help Screen       3 Credits       4 Quit"),
+  // The choices of the title menu a line each (the terminal ends its lines
+  // with a carriage return and a line feed).
+  EXPECT_NE(game.Output().find("\r\n1 New Game\r\n2 Help Screen\r\n3 Credits\r\n4 Quit\r\n"),
             std::string::npos)
-      << "the title menu as text";
-  EXPECT_NE(game.Output().find("\n5 minutes have passed."), std::string::npos);
+      << game.Output();
+  EXPECT_NE(game.Output().find("\n5 minutes have passed.\r\nYour watch says: 9:05 am\r\n>> "),
+            std::string::npos)
+      << game.Output();
 }
 
 }  // namespace

@@ -41,6 +41,11 @@ TEST(FailedWrites, TranscriptToAFullDiskFailsWithAMessage) {
   ExpectOneLineFailure(RunGame({}, "1\nwait\nwait\nquit\n\n", Output::kFullDisk), "transcript");
 }
 
+TEST(FailedWrites, PlainTextToAFullDiskFailsWithAMessage) {
+  ExpectOneLineFailure(RunGame({"--plain"}, "1\nwait\nwait\nquit\n\n", Output::kFullDisk),
+                       "plain text");
+}
+
 TEST(FailedWrites, HelpAndVersionToAFullDiskFailWithAMessage) {
   ExpectOneLineFailure(RunGame({"--help"}, "", Output::kFullDisk), "help text");
   ExpectOneLineFailure(RunGame({"--version"}, "", Output::kFullDisk), "version");
@@ -48,7 +53,8 @@ TEST(FailedWrites, HelpAndVersionToAFullDiskFailWithAMessage) {
 
 TEST(FailedWrites, AReaderGoneAwayIsANormalEnd) {
   for (const std::vector<std::string>& args :
-       {std::vector<std::string>{}, std::vector<std::string>{"--help"}}) {
+       {std::vector<std::string>{}, std::vector<std::string>{"--help"},
+        std::vector<std::string>{"--plain"}}) {
     GameRun run = RunGame(args, "1\nwait\nquit\n\n", Output::kReaderGone);
     ASSERT_NE(run.status, -1) << "the game did not end";
     ASSERT_TRUE(WIFEXITED(run.status));

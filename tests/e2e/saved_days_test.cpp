@@ -411,32 +411,69 @@ TEST(SlotNames, NamesWindowsKeepsForDevicesAreRefused) {
 // Saving goes by whether a player is asked, not by how the screen is drawn.
 
 // Plain text at a terminal (by --plain, or for a terminal terminfo does not
-// know): a player types, so days are saved and kept as on the full screen.
+// know): a player types, so days are saved, restored, taken back, kept and
+// continued as on the full screen.
 class PlainTextAtATerminal
     : public ::testing::TestWithParam<std::pair<const char*, std::vector<std::string>>> {};
 
-TEST_P(PlainTextAtATerminal, SavesAndKeepsTheDay) {
+// Types `keys` and waits until the output after them holds `text` (the
+// plain lines scroll: what came before must not answer the wait).
+::testing::AssertionResult TypeAndWaitFor(PtySession& game, const std::string& keys,
+                                          const std::string& text) {
+  const std::size_t mark = game.Output().size();
+  game.Type(keys);
+  if (game.WaitUntil([&] { return game.Output().find(text, mark) != std::string::npos; })) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << "never told after " << keys << ": " << text << "\n"
+                                       << game.Output().substr(mark);
+}
+
+TEST_P(PlainTextAtATerminal, SavesRestoresTakesBackKeepsAndContinuesTheDay) {
   Scratch scratch;
   Launch launch;
   launch.argv = GetParam().second;
   launch.argv.insert(launch.argv.begin(), test_paths::GameBinary());
   launch.env.emplace_back("XDG_STATE_HOME", scratch.Path().string());
   if (std::string(GetParam().first) == "DumbTerminal") launch.env.emplace_back("TERM", "dumb");
+  // The watch as plain lines say it, without the screen's margin; the
+  // terminal ends each line with a carriage return and a line feed.
+  auto watch = [](int minutes) { return "\n" + Watch(minutes).substr(1) + "\r\n"; };
+  {
+    PtySession game(launch);
+    ASSERT_TRUE(game.WaitFor("4 Quit")) << game.ScreenText();
+    ASSERT_TRUE(TypeAndWaitFor(game, "1\n", watch(9 * 60)));
+    ASSERT_TRUE(TypeAndWaitFor(game, "north\n", "\nLiving Room\r\n"));
+    ASSERT_TRUE(TypeAndWaitFor(
+        game, "save\n", "Saved in " + (scratch.Path() / "tarrow" / "default.save").string()));
+    ASSERT_TRUE(TypeAndWaitFor(game, "west\n", watch(9 * 60 + 10)));
+    ASSERT_TRUE(TypeAndWaitFor(
+        game, "undo\n", "Taken back: west\r\nLiving Room\r\n" + watch(9 * 60 + 5).substr(1)));
+    ASSERT_TRUE(TypeAndWaitFor(game, "south\n", watch(9 * 60 + 10)));
+    ASSERT_TRUE(TypeAndWaitFor(game, "restore\n",
+                               "Restored default: 9:05 am, Living Room.\r\nLiving Room\r\n" +
+                                   watch(9 * 60 + 5).substr(1)));
+    ASSERT_TRUE(TypeAndWaitFor(game, "wait\n", watch(9 * 60 + 10)));
+    ASSERT_TRUE(game.WaitUntilReading());
+    game.Signal(SIGINT);
+    const int status = game.WaitForExit();
+    ASSERT_NE(status, -1);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
+    EXPECT_TRUE(WholeDay(scratch.Path() / "tarrow" / "autosave"));
+  }
+  // The next start offers the kept day, and goes on with it.
   PtySession game(launch);
-  ASSERT_TRUE(game.WaitFor(kMenu)) << game.ScreenText();
-  game.Type("1\n");
-  ASSERT_TRUE(game.WaitFor(Watch(9 * 60))) << game.ScreenText();
-  game.Type("save\n");
-  const std::string saved = "Saved in " + (scratch.Path() / "tarrow" / "default.save").string();
-  ASSERT_TRUE(game.WaitFor(saved)) << game.ScreenText();
-  game.Type("north\n");
-  ASSERT_TRUE(game.WaitFor(Watch(9 * 60 + 5))) << game.ScreenText();
-  ASSERT_TRUE(game.WaitUntilReading());
-  game.Signal(SIGINT);
+  ASSERT_TRUE(game.WaitFor("5 Continue (9:10 am, Living Room)")) << game.Output();
+  ASSERT_TRUE(TypeAndWaitFor(game, "5\n", "\nLiving Room\r\n"));
+  ASSERT_TRUE(game.WaitUntil([&] {
+    return game.Output().find(watch(9 * 60 + 10)) != std::string::npos;
+  })) << game.Output();
+  ASSERT_TRUE(TypeAndWaitFor(game, "wait\n", watch(9 * 60 + 15)));
+  ASSERT_TRUE(TypeAndWaitFor(game, "quit\n", "(Enter to exit the program)"));
+  game.Type("\n");
   const int status = game.WaitForExit();
-  ASSERT_NE(status, -1);
-  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
-  EXPECT_TRUE(WholeDay(scratch.Path() / "tarrow" / "autosave"));
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(game.Output().find('\x1b'), std::string::npos) << "no escape sequences";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,6 +1,7 @@
 // Saved days between two runs of the game from files of moves: one run
 // saves in the middle of the winning route, a new run restores it and plays
 // the rest with the same transcript as the route played straight through.
+// Plain lines from a file keep, restore and continue days the same way.
 // Without --save-dir a transcript touches no saved day.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -95,6 +96,38 @@ TEST(SavedTranscript, SavedInOneRunRestoredInAnotherPlaysOnTheSame) {
   for (std::size_t j = 1; kRestored + j < restored.size(); ++j) {
     ASSERT_EQ(restored[kRestored + j], straight[kAt + j]) << "line " << kAt + j + 1;
   }
+}
+
+// Plain lines from a file of moves, given a folder: save, undo, restore,
+// again and the kept day go as at a terminal, and the next run continues
+// the day.
+TEST(SavedTranscript, PlainLinesSaveRestoreTakeBackKeepAndContinue) {
+  Scratch folder;
+  ASSERT_FALSE(folder.Path().string().empty());
+  const std::string saves = folder.Path().string() + "/saves";
+  const std::vector<std::string> args = {"--plain", "--save-dir", saves};
+  const std::string first = Play(args, "1\nnorth\nsave\nwest\nundo\nsouth\nrestore\nwait\nquit\n\n",
+                                 folder.Path().string());
+  for (const std::string& told : std::vector<std::string>{
+           ">> save\nSaved in " + saves + "/default.save\n>> west\nBedroom\n",
+           ">> undo\nTaken back: west\nLiving Room\nYour watch says: 9:05 am\n>> south\n",
+           ">> restore\nRestored default: 9:05 am, Living Room.\nLiving Room\n"
+           "Your watch says: 9:05 am\n>> wait\n5 minutes have passed.\n"
+           "Your watch says: 9:10 am\n>> quit\n",
+       }) {
+    EXPECT_NE(first.find(told), std::string::npos) << "not told: " << told << "\n" << first;
+  }
+  ASSERT_TRUE(WholeDay(saves + "/autosave"));
+
+  const std::string second = Play(args, "5\nwait\nagain\nquit\n\n", folder.Path().string());
+  EXPECT_NE(second.find("\n5 Continue (9:10 am, Living Room)\n>> 5\nLiving Room\n"),
+            std::string::npos)
+      << second;
+  EXPECT_NE(second.find("Your watch says: 9:10 am\n"), std::string::npos) << second;
+  EXPECT_NE(second.find(">> wait\n5 minutes have passed.\nYour watch says: 9:15 am\n"
+                        ">> again\n5 minutes have passed.\nYour watch says: 9:20 am\n"),
+            std::string::npos)
+      << second;
 }
 
 TEST(SavedTranscript, WithoutSaveDirNothingIsReadOrWritten) {

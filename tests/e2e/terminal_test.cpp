@@ -185,10 +185,10 @@ TEST(JobControl, ControlZThenFgAndBgThenFgUnderAShell) {
   EXPECT_NE(shell.WaitForExit(), -1);
 }
 
-// Without a terminal type that can place the cursor the game plays as a
-// plain transcript at the terminal, saying so first, on one row of the
-// screen (a long TERM is cut short).
-TEST(TerminalType, UnsetDumbOrUnknownGivesAPlainTranscript) {
+// Without a terminal type that can place the cursor the game plays as
+// plain lines at the terminal, saying so first, on one row of the screen
+// (a long TERM is cut short).
+TEST(TerminalType, UnsetDumbOrUnknownGivesPlainLines) {
   const std::vector<std::pair<std::optional<std::string>, std::string>> cases = {
       {std::nullopt, "TERM is not set"},
       {std::string("dumb"), "dumb"},
@@ -201,13 +201,13 @@ TEST(TerminalType, UnsetDumbOrUnknownGivesAPlainTranscript) {
     Launch launch;
     launch.env = {{"TERM", term}};
     PtySession game(launch);
-    ASSERT_TRUE(game.WaitFor(kMenu));
+    ASSERT_TRUE(game.WaitFor("4 Quit"));
     game.Type("1\r");
-    ASSERT_TRUE(game.WaitFor(kWatch900));
+    ASSERT_TRUE(game.WaitFor(kWatch900.substr(1)));
     game.Type("wait\r");
-    ASSERT_TRUE(game.WaitFor(kWatch905));
+    ASSERT_TRUE(game.WaitFor(kWatch905.substr(1)));
     game.Type("quit\r");
-    ASSERT_TRUE(game.WaitFor("Press <ENTER> to exit the program..."));
+    ASSERT_TRUE(game.WaitFor("(Enter to exit the program)"));
     game.Type("\r");
     int status = game.WaitForExit();
     ASSERT_TRUE(WIFEXITED(status));

@@ -5,7 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -248,5 +253,65 @@ INSTANTIATE_TEST_SUITE_P(EveryEndingAndDeath, Routes, ::testing::ValuesIn(kRoute
                            std::string name = info.param.file;
                            return name.substr(0, name.find('.'));
                          });
+
+// What a played day came to: the endings and deaths told (by the lines
+// only their passages have), and how many times the player died.
+struct Reached {
+  std::vector<std::string> passages;
+  std::size_t deaths = 0;
+  bool operator==(const Reached&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Reached& reached) {
+  for (const std::string& passage : reached.passages) out << passage << "; ";
+  return out << reached.deaths << " deaths";
+}
+
+Reached ReachedIn(const std::string& out) {
+  Reached reached;
+  for (const Route& route : kRoutes) {
+    if (out.find(route.gist) != std::string::npos) reached.passages.emplace_back(route.file);
+  }
+  for (std::size_t at = out.find("You DIED!!!!"); at != std::string::npos;
+       at = out.find("You DIED!!!!", at + 1)) {
+    ++reached.deaths;
+  }
+  return reached;
+}
+
+std::size_t WordsIn(const std::string& text) {
+  std::istringstream in(text);
+  std::size_t words = 0;
+  for (std::string word; in >> word;) ++words;
+  return words;
+}
+
+// Every moves file played as plain lines comes to the same ending or death
+// as its transcript of the screens; the winning route in far fewer words.
+TEST(PlainLines, EveryMovesFileReachesWhatItsTranscriptReaches) {
+  std::vector<std::string> files;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(tarrow::test_paths::SourceDir() + "/tests/e2e")) {
+    if (entry.path().extension() == ".txt") files.push_back(entry.path().string());
+  }
+  std::sort(files.begin(), files.end());
+  ASSERT_GE(files.size(), std::size(kRoutes));
+  for (const std::string& file : files) {
+    SCOPED_TRACE(file);
+    const tarrow::e2e::PlayedFile screens = tarrow::e2e::PlayFile(file);
+    const tarrow::e2e::PlayedFile plain = tarrow::e2e::PlayFile(file, {"--plain"});
+    ASSERT_TRUE(WIFEXITED(plain.status) && WEXITSTATUS(plain.status) == 0) << plain.status;
+    const Reached reached = ReachedIn(screens.transcript);
+    EXPECT_FALSE(reached.passages.empty());
+    EXPECT_EQ(ReachedIn(plain.transcript), reached);
+    if (file.ends_with("/winning_route.txt")) {
+      const std::size_t plainWords = WordsIn(plain.transcript);
+      const std::size_t screenWords = WordsIn(screens.transcript);
+      std::printf("winning route: %zu words as plain lines, %zu in the transcript (%.1f %%)\n",
+                  plainWords, screenWords, 100.0 * plainWords / screenWords);
+      EXPECT_LE(plainWords * 100, screenWords * 45);
+    }
+  }
+}
 
 }  // namespace

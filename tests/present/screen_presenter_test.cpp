@@ -562,5 +562,23 @@ TEST_F(DrawnResultTest, DestinationAskedUnderTheMenu) {
   EXPECT_EQ(presenter.AskDestination(World::DriveMenu(true)), std::nullopt);
 }
 
+// On the screen the watch, the wallet and the whole room always stand:
+// asked for, the time is a short answer, and brief and verbose say that
+// they change the plain lines only.
+TEST(AskedOnTheScreen, TimeAndRoomDescriptionsAreShortAnswers) {
+  MemoryConsole mc;
+  ScreenPresenter presenter{mc.console};
+  Clock clock;
+  ASSERT_TRUE(testing::SetClock(clock, 14, 35));
+  presenter.TellTime(clock, 123.5f);
+  EXPECT_EQ(mc.screen().RowText(25), "Your watch says: 2:35 pm. Wallet: $123.50.");
+  for (RoomDescriptions how : {RoomDescriptions::kVerbose, RoomDescriptions::kBrief}) {
+    presenter.SetRoomDescriptions(how);
+    EXPECT_EQ(mc.screen().RowText(25),
+              "Every room is shown in full here; brief and verbose change the plain text "
+              "(--plain).");
+  }
+}
+
 }  // namespace
 }  // namespace tarrow

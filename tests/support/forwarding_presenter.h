@@ -28,10 +28,13 @@ class ForwardingPresenter : public Presenter {
   void SayGoodbye(const std::vector<std::string>& notes) override { to_.SayGoodbye(notes); }
 
   void ShowRoom(const Room& room) override { to_.ShowRoom(room); }
+  void RetellRoom(const Room& room) override { to_.RetellRoom(room); }
   void ShowWatch(const Clock& clock) override { to_.ShowWatch(clock); }
   void ShowStatus(const RoomStatus& status) override { to_.ShowStatus(status); }
   void ShowDeath(std::string_view passage) override { to_.ShowDeath(passage); }
   void ShowWallet(float money) override { to_.ShowWallet(money); }
+  void TellTime(const Clock& clock, float money) override { to_.TellTime(clock, money); }
+  void SetRoomDescriptions(RoomDescriptions how) override { to_.SetRoomDescriptions(how); }
   std::string AskCommand(const Completer& completer, std::size_t longest) override {
     return to_.AskCommand(completer, longest);
   }

@@ -49,6 +49,14 @@ void ScriptedPresenter::ShowDeath(std::string_view passage) {
 
 void ScriptedPresenter::ShowWallet(float money) { Note("wallet", FormatMoney(money)); }
 
+void ScriptedPresenter::TellTime(const Clock& clock, float money) {
+  Note("time", Clock::Text(clock.Hour(), clock.Minute()) + ", " + FormatMoney(money));
+}
+
+void ScriptedPresenter::SetRoomDescriptions(RoomDescriptions how) {
+  Note("descriptions", how == RoomDescriptions::kVerbose ? "verbose" : "brief");
+}
+
 void ScriptedPresenter::ShowMove(const MoveResult& move, const Room& room, std::string_view entry) {
   if (move.entered || move.showsRoomAgain) Note("room", room.identifier);
   if (!move.refusal.empty()) Note("answer", move.refusal);

@@ -37,10 +37,13 @@ class ScriptedPresenter final : public Presenter {
   void SayGoodbye(const std::vector<std::string>& notes) override;
 
   void ShowRoom(const Room& room) override { Note("room", room.identifier); }
+  void RetellRoom(const Room& room) override { Note("room again", room.identifier); }
   void ShowWatch(const Clock& clock) override;
   void ShowStatus(const RoomStatus& status) override;
   void ShowDeath(std::string_view passage) override;
   void ShowWallet(float money) override;
+  void TellTime(const Clock& clock, float money) override;
+  void SetRoomDescriptions(RoomDescriptions how) override;
   std::string AskCommand(const Completer&, std::size_t) override { return Take(); }
   bool InputEnded() const override { return next_ >= lines_.size(); }
 

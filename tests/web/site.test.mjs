@@ -2,7 +2,8 @@
 // into the page shows the Linux game's screens; a session with the
 // keyboard (title, a new game, the editing keys, history and Tab, a save,
 // the page reloaded, Continue); the terminal refitted to a resized window;
-// the bytes of the site and of a quiet turn.
+// the plain stream told to screen readers; the bytes of the site and of a
+// quiet turn.
 //
 //   node --test tests/web/
 //
@@ -216,6 +217,53 @@ describe('the web page', { concurrency: 2 }, () => {
         const bytes = (await stats(page)).bytes - before;
         console.log(`quiet wait: ${bytes} bytes written to the terminal`);
         assert.ok(bytes <= 64, `${bytes} bytes`);
+      } finally {
+        await context.close();
+      }
+    });
+
+  test('the plain stream tells screen readers each turn\'s new text once',
+    { timeout: 2 * kPatience }, async () => {
+      const { context, page, errors } = await openGame(run);
+      try {
+        const region = await page.evaluate(() => {
+          const stream = document.getElementById('plain-stream');
+          return { live: stream.getAttribute('aria-live'), role: stream.getAttribute('role') };
+        });
+        assert.deepEqual(region, { live: 'polite', role: 'log' });
+        const plainLines = () => page.evaluate(() => window.tarrow.plainLines());
+        // The lines told from `from` on, once the game waits for line `prompts`.
+        const toldAfter = async (from, prompts) => {
+          await waitForPrompt(page, prompts);
+          return (await plainLines()).slice(from);
+        };
+
+        await waitForPrompt(page, 1);
+        const title = await plainLines();
+        for (const choice of ['1 New Game', '2 Help Screen', '3 Credits', '4 Quit']) {
+          assert.ok(title.includes(choice), choice);
+        }
+        await input(page, '1\r');
+        const porch = await toldAfter(title.length, 2);
+        assert.equal(porch[0], 'Porch');
+        assert.ok(porch.includes('You can: look newspaper, use newspaper, look swing.'),
+          porch.join('\n'));
+        assert.deepEqual(porch.slice(-2), ['Your watch says: 9:00 am', 'Wallet: $500.00']);
+
+        // Out and back: the porch by its name alone, and the watch.
+        let told = title.length + porch.length;
+        await input(page, 'north\r');
+        told += (await toldAfter(told, 3)).length;
+        await input(page, 'south\r');
+        assert.deepEqual(await toldAfter(told, 4), ['Porch', 'Your watch says: 9:10 am']);
+        told += 2;
+        // A wait: its answer and the watch; nothing else.
+        await input(page, 'wait\r');
+        assert.deepEqual(await toldAfter(told, 5),
+          ['5 minutes have passed.', 'Your watch says: 9:15 am']);
+        // The screen shows the same turn.
+        await waitForRow(page, watchRow('9:15 am'), 21);
+        assert.deepEqual(errors, []);
       } finally {
         await context.close();
       }

@@ -178,7 +178,10 @@ TEST_P(WineConsoleControlC, KeepsTheDay) {
   if (plain) launch.argv.push_back("--plain");
   launch.env.push_back({"WINEDEBUG", std::string("-all")});
   PtySession game(launch);
-  ASSERT_TRUE(game.WaitFor(kMenu, -1, kWineWait)) << game.ScreenText();
+  // Plain lines say the title's choices a line each, and the watch without
+  // the screen's margin.
+  ASSERT_TRUE(game.WaitFor(plain ? "4 Quit" : kMenu, -1, kWineWait)) << game.ScreenText();
+  auto watch = [plain](int minutes) { return plain ? Watch(minutes).substr(1) : Watch(minutes); };
   // Wine's console takes the keys once it has the terminal in raw mode
   // (before that, the terminal would turn Enter into a line feed).
   ASSERT_TRUE(game.WaitUntil(
@@ -188,13 +191,13 @@ TEST_P(WineConsoleControlC, KeepsTheDay) {
       },
       kWineWait));
   game.Type("1\r");
-  ASSERT_TRUE(game.WaitFor(Watch(9 * 60), -1, kWineWait)) << game.ScreenText();
+  ASSERT_TRUE(game.WaitFor(watch(9 * 60), -1, kWineWait)) << game.ScreenText();
   game.Type("save\r");
   ASSERT_TRUE(game.WaitFor("Saved in " + WindowsPath(saves / "default.save"), -1, kWineWait))
       << game.ScreenText();
   game.Type("north\r");
   // The next prompt is up: the turn is over, the game waits for keys.
-  ASSERT_TRUE(game.WaitFor(Watch(9 * 60 + 5), -1, kWineWait)) << game.ScreenText();
+  ASSERT_TRUE(game.WaitFor(watch(9 * 60 + 5), -1, kWineWait)) << game.ScreenText();
   game.Type("\x03");
   const int status = game.WaitForExit(kWineWait);
   ASSERT_NE(status, -1) << "the game did not end";
