@@ -165,9 +165,9 @@ void NarratedScreenPresenter::TellEnding(const std::optional<Ending>& ending) {
   screen_.TellEnding(ending);
 }
 
-void NarratedScreenPresenter::HoldLastAnswer() {
+void NarratedScreenPresenter::HoldLastAnswer(const Room& room, const Clock& clock, float money) {
   TellPage({});
-  screen_.HoldLastAnswer();
+  screen_.HoldLastAnswer(room, clock, money);
 }
 
 }  // namespace tarrow

@@ -78,7 +78,7 @@ class NarratedScreenPresenter final : public Presenter {
 
   // The end of the day.
   void TellEnding(const std::optional<Ending>& ending) override;
-  void HoldLastAnswer() override;
+  void HoldLastAnswer(const Room& room, const Clock& clock, float money) override;
 
  private:
   // Tells the reader `lines`, when there are any.

@@ -76,7 +76,7 @@ class PlainPresenter final : public Presenter {
 
   // The end of the day.
   void TellEnding(const std::optional<Ending>& ending) override;
-  void HoldLastAnswer() override { AwaitEnter(); }
+  void HoldLastAnswer(const Room&, const Clock&, float) override { AwaitEnter(); }
 
  private:
   void Say(const std::string& lines) { stream_.Write(lines); }
