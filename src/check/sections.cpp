@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "world/highlight.h"
-
 namespace tarrow::check {
 
 std::string Quoted(std::string_view word) {
@@ -39,20 +37,6 @@ void FaultList::Add(int line, std::string message) {
   constexpr std::size_t kLongest = 240;
   if (message.size() > kLongest) message = message.substr(0, kLongest) + "...";
   faults_.push_back(Fault{file_, line, std::move(message)});
-}
-
-std::string ShownDescription(std::string_view text) {
-  std::string shown;
-  highlight::ForEachDescriptionRun(text,
-                                   [&](std::string_view run, bool, std::size_t) { shown += run; });
-  return shown;
-}
-
-std::string ShownLookText(std::string_view text) {
-  std::string shown;
-  highlight::ForEachLookTextRun(text,
-                                [&](std::string_view run, bool, std::size_t) { shown += run; });
-  return shown;
 }
 
 Section CutSection(std::string_view text, const TagLine& tag, std::size_t wordsWanted) {

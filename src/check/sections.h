@@ -11,6 +11,7 @@
 
 #include "check/checker.h"
 #include "check/text_scan.h"
+#include "world/highlight.h"
 
 // What the checks of the three files share: the words of their messages,
 // the list their faults go to, and the sections of a file as the game's own
@@ -46,10 +47,8 @@ class FaultList {
   std::string file_;
 };
 
-// The text a room description shows, and a look text (world/highlight.h:
-// without the "#" marks that the screen does not show).
-std::string ShownDescription(std::string_view text);
-std::string ShownLookText(std::string_view text);
+using highlight::ShownDescription;
+using highlight::ShownLookText;
 
 // One section of a data file, read by the game's own reader from the part
 // of the file between its tag line and the next one. A section whose text

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "console/back_end.h"
-#include "console/keys.h"
 #include "console/fd_channel.h"
+#include "console/keys.h"
 #include "console/screen.h"
 
 namespace tarrow {

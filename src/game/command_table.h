@@ -44,14 +44,14 @@ struct Word {
   int number;
 };
 inline constexpr Word kWords[] = {
-    {"north", kNorth},     {"N", kNorth},         {"south", kSouth},   {"S", kSouth},
-    {"east", kEast},       {"E", kEast},          {"west", kWest},     {"W", kWest},
-    {"take", kTake},       {"use", kUse},         {"wait", kWait},     {"quit", kQuit},
-    {"Q", kQuit},          {"look", kLook},       {"inv", kInventory}, {"restart", kRestart},
-    {"sleep", kRestart},   {"talk", kTalk},       {"?", kHelp},        {"help", kHelp},
-    {"save", kSave},       {"restore", kRestore}, {"undo", kUndo},     {"again", kAgain},
-    {"G", kAgain},         {"examine", kLook},    {"X", kLook},        {"I", kInventory},
-    {"L", kLook},          {"Z", kWait},          {"verbose", kVerbose}, {"brief", kBrief},
+    {"north", kNorth},   {"N", kNorth},         {"south", kSouth},     {"S", kSouth},
+    {"east", kEast},     {"E", kEast},          {"west", kWest},       {"W", kWest},
+    {"take", kTake},     {"use", kUse},         {"wait", kWait},       {"quit", kQuit},
+    {"Q", kQuit},        {"look", kLook},       {"inv", kInventory},   {"restart", kRestart},
+    {"sleep", kRestart}, {"talk", kTalk},       {"?", kHelp},          {"help", kHelp},
+    {"save", kSave},     {"restore", kRestore}, {"undo", kUndo},       {"again", kAgain},
+    {"G", kAgain},       {"examine", kLook},    {"X", kLook},          {"I", kInventory},
+    {"L", kLook},        {"Z", kWait},          {"verbose", kVerbose}, {"brief", kBrief},
     {"time", kTime}};
 
 // The one-letter words the game adds to the command file's N, S, E, W and

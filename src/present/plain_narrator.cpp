@@ -90,13 +90,6 @@ ShownText ShownDescription(std::string_view description) {
   return shown;
 }
 
-std::string ShownLookText(std::string_view text) {
-  std::string shown;
-  highlight::ForEachLookTextRun(text,
-                                [&](std::string_view run, bool, std::size_t) { shown += run; });
-  return shown;
-}
-
 bool Lists(std::span<const std::string> list, std::string_view word) {
   const auto words = word_list::Words(list);
   return std::find(words.begin(), words.end(), word) != words.end();
@@ -414,7 +407,7 @@ std::string PlainNarrator::Look(const LookAnswer& answer) {
     case LookAnswer::Kind::kText:
       break;
   }
-  return plain::Prose(ShownLookText(answer.text));
+  return plain::Prose(highlight::ShownLookText(answer.text));
 }
 
 std::string PlainNarrator::Backpack(const std::vector<ItemId>& items) {

@@ -5,6 +5,7 @@
 // checker reads the highlighted words and the shown text from them.
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace tarrow::highlight {
@@ -62,6 +63,21 @@ template <class Each>
 void ForEachLookTextRun(std::string_view text, Each each) {
   ForEachRun(
       text, 0, [](char ch) { return ch == ' '; }, each);
+}
+
+// The text a room description shows, and a look text: without the "#"
+// marks that the screen does not show.
+inline std::string ShownDescription(std::string_view description) {
+  std::string shown;
+  ForEachDescriptionRun(description,
+                        [&](std::string_view run, bool, std::size_t) { shown += run; });
+  return shown;
+}
+
+inline std::string ShownLookText(std::string_view text) {
+  std::string shown;
+  ForEachLookTextRun(text, [&](std::string_view run, bool, std::size_t) { shown += run; });
+  return shown;
 }
 
 }  // namespace tarrow::highlight
