@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -41,15 +42,27 @@ class WineConsole : public ::testing::Test {
     if (WindowsBuild().empty()) GTEST_FAIL() << "TARROW_WINDOWS_BUILD names no Windows build";
     cellCount_ =
         std::filesystem::temp_directory_path() / ("tarrow-wine-cells-" + std::to_string(getpid()));
+    // A save folder of each test's own: a day kept by one test is not
+    // offered to the next.
+    saves_ = std::filesystem::temp_directory_path() /
+             ("tarrow-wine-saves-" + std::to_string(getpid()) + "-" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(saves_);
+    std::filesystem::create_directories(saves_);
   }
   void TearDown() override {
     std::error_code ignored;
     std::filesystem::remove(cellCount_, ignored);
+    std::filesystem::remove_all(saves_, ignored);
   }
 
   Launch WineLaunch(int cols = 100, int rows = 50) const {
     Launch launch;
-    launch.argv = {"/usr/bin/env", "wine", (WindowsBuild() / "tarrow.exe").string()};
+    // The folder as the Windows game names it (Wine's drive Z: is /).
+    std::string saves = "Z:" + saves_.string();
+    std::replace(saves.begin(), saves.end(), '/', '\\');
+    launch.argv = {"/usr/bin/env", "wine", (WindowsBuild() / "tarrow.exe").string(), "--save-dir",
+                   saves};
     launch.env.push_back({"WINEDEBUG", std::string("-all")});
     launch.env.push_back({"TARROW_COUNT_CELLS", cellCount_.string()});
     launch.cols = cols;
@@ -88,6 +101,7 @@ class WineConsole : public ::testing::Test {
   }
 
   std::filesystem::path cellCount_;
+  std::filesystem::path saves_;
 };
 
 // Every cell of the screen, its character and colours.
