@@ -46,18 +46,29 @@ struct ExitStatus {
 // display, a terminal it cannot drive).
 enum class Shown { kScreen, kTranscript, kPlainLines };
 
+// What a game played on `io` came to: `play` runs it, fills in what it told
+// at the end and gives the input and output back; then `io` says how it
+// ended.
+template <class Io, class PlayGame>
+ExitStatus Played(Io& io, PlayGame play) {
+  ExitStatus result;
+  result.status = play(result.told);
+  result.signal = io.TerminatingSignal();
+  result.writeError = io.WriteError();
+  return result;
+}
+
 // Plays on the given back end of the console.
 template <class Io>
 ExitStatus Play(const std::filesystem::path& gameFiles, tarrow::TitleMotion motion,
                 const tarrow::SaveSettings& saves) {
   Io io(kStandardInput, kStandardOutput);
   tarrow::Console console(io);
-  ExitStatus result;
-  result.status = tarrow::RunProgram(console, gameFiles, motion, saves, &result.told);
-  console.Finish();
-  result.signal = io.TerminatingSignal();
-  result.writeError = io.WriteError();
-  return result;
+  return Played(io, [&](std::vector<std::string>& told) {
+    const int status = tarrow::RunProgram(console, gameFiles, motion, saves, &told);
+    console.Finish();
+    return status;
+  });
 }
 
 // Plays as plain lines on the standard streams.
@@ -65,12 +76,11 @@ ExitStatus PlayPlainLines(const std::filesystem::path& gameFiles, tarrow::TitleM
                           const tarrow::SaveSettings& saves) {
   tarrow::PlainIo io(kStandardInput, kStandardOutput, tarrow::platform::InputIsKeyboard());
   tarrow::PlainPresenter presenter(io);
-  ExitStatus result;
-  result.status = tarrow::RunProgram(presenter, gameFiles, motion, saves, &result.told);
-  io.Finish();
-  result.signal = io.TerminatingSignal();
-  result.writeError = io.WriteError();
-  return result;
+  return Played(io, [&](std::vector<std::string>& told) {
+    const int status = tarrow::RunProgram(presenter, gameFiles, motion, saves, &told);
+    io.Finish();
+    return status;
+  });
 }
 
 // Writes a text that is all the program has to say (--help, --version). A
