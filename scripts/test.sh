@@ -24,6 +24,7 @@ pkg-config --exists vterm 2>/dev/null || need+=(libvterm-dev)
 pkg-config --exists ncursesw 2>/dev/null || need+=(libncurses-dev)
 [ -e /usr/include/gtest/gtest.h ] || need+=(libgtest-dev libgmock-dev)
 command -v cmake >/dev/null || need+=(cmake)
+command -v ninja >/dev/null || need+=(ninja-build)
 command -v g++ >/dev/null || need+=(g++)
 command -v clang++ >/dev/null || need+=(clang)
 command -v clang-format >/dev/null || need+=(clang-format)
@@ -36,6 +37,10 @@ install_missing "${need[@]}"
 # clone of the tree finds the objects this one built.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}"
 export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
+# Ninja for new build folders (those of every step below): it keeps both
+# cores busy across targets and starts a compiler for less than make does,
+# about a fifth of a build's CPU time. A folder made before keeps its own.
+export CMAKE_GENERATOR="${CMAKE_GENERATOR:-Ninja}"
 # The packages are packed as a release is (scripts/release_tools.sh).
 release_environment
 
