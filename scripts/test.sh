@@ -69,12 +69,15 @@ since=$SECONDS
 # checks, not for a time, so a busy machine makes a test slower, never
 # wrong. The web build is the smallest, and its tests wait the most (the
 # game's pauses in the browser): they come first, while the other builds
-# go on. Clang runs under the sanitizers, with line tables only: enough for
-# their reports, much cheaper to build than full debug information.
+# go on. The Windows step follows: it mostly waits for Wine, while the
+# Clang build goes on beside it. The Clang tests come last: they keep both
+# cores busy to the end. Clang runs under the sanitizers, with line tables
+# only: enough for their reports, much cheaper to build than full debug
+# information.
 started "web build" lowered 5 bash "$root/scripts/test_web.sh" build
-started "clang sanitize build" lowered 10 build "$root/build-test-clang" "${test_flags[@]}" \
+started "windows build" lowered 10 bash "$root/scripts/test_windows.sh" build
+started "clang sanitize build" lowered 15 build "$root/build-test-clang" "${test_flags[@]}" \
   -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DTARROW_SANITIZE=ON -DCMAKE_CXX_COMPILER=clang++
-started "windows build" lowered 15 bash "$root/scripts/test_windows.sh" build
 
 # The layout of the sources first: it takes seconds.
 timed "format" bash "$root/scripts/check_format.sh"
@@ -87,12 +90,12 @@ timed "gcc tests" run_tests "$root/build-test-gcc"
 joined "web build"
 timed "web tests" bash "$root/scripts/test_web.sh" run "$root/build-test-gcc"
 
-joined "clang sanitize build"
-timed "clang sanitize tests" run_tests "$root/build-test-clang"
-
 # Windows: run under Wine, against the GCC build's game.
 joined "windows build"
 timed "windows run" bash "$root/scripts/test_windows.sh" run "$root/build-test-gcc"
+
+joined "clang sanitize build"
+timed "clang sanitize tests" run_tests "$root/build-test-clang"
 
 step_cpu cpu
 echo "== test command done: $((SECONDS - since)) s, CPU $cpu s, load $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,10 +22,8 @@ std::filesystem::path ShippedFiles() {
 }
 
 // The lines of a moves file after the title menu's choice.
-std::vector<std::string> MovesOf(const std::string& file) {
-  std::istringstream in(testing::ProjectFile("tests/e2e/" + file));
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
+std::vector<std::string> MovesAfterTitle(const std::string& file) {
+  std::vector<std::string> lines = testing::RouteLines(file);
   EXPECT_FALSE(lines.empty());
   if (!lines.empty()) lines.erase(lines.begin());
   return lines;
@@ -57,13 +54,13 @@ class UndoAfterTheEnd : public ::testing::TestWithParam<EndedDay> {
  protected:
   // The route up to (not including) the command that ended the day.
   std::vector<std::string> BeforeFatal() const {
-    std::vector<std::string> lines = MovesOf(GetParam().file);
+    std::vector<std::string> lines = MovesAfterTitle(GetParam().file);
     lines.resize(lines.size() - GetParam().linesAfterFatal - 1);
     return lines;
   }
   // The route up to the first prompt of the day started again.
   std::vector<std::string> ToTheNewDay() const {
-    std::vector<std::string> lines = MovesOf(GetParam().file);
+    std::vector<std::string> lines = MovesAfterTitle(GetParam().file);
     lines.resize(lines.size() - 2);  // quit and the goodbye
     return lines;
   }
@@ -77,7 +74,7 @@ TEST_P(UndoAfterTheEnd, FirstPromptTakesBackTheFatalCommand) {
   Game beforeGame(beforePresenter, ShippedFiles());
   beforeGame.LoadFiles();
   ASSERT_TRUE(PlayUntilLeft(beforeGame, beforePresenter, 1));
-  const std::string fatal = MovesOf(GetParam().file)[before.size() - 1];
+  const std::string fatal = MovesAfterTitle(GetParam().file)[before.size() - 1];
 
   std::vector<std::string> lines = ToTheNewDay();
   lines.insert(lines.end(), {"undo", "undo", "quit"});

@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <filesystem>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,9 +29,7 @@ void PrintTo(const Route& r, std::ostream* os) { *os << r.file; }
 
 // The lines of a moves file after the title menu's choice.
 std::vector<std::string> MovesOf(const std::string& file) {
-  std::istringstream in(testing::ProjectFile("tests/e2e/" + file));
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  std::vector<std::string> lines = testing::RouteLines(file);
   EXPECT_FALSE(lines.empty());
   EXPECT_EQ(lines.front(), "1") << "a new game";
   lines.erase(lines.begin());

@@ -34,10 +34,6 @@ std::vector<std::string> MovesFiles() {
   return names;
 }
 
-std::vector<std::string> MovesOf(const std::string& name) {
-  return testing::Lines(testing::ProjectFile("tests/e2e/" + name + ".txt"));
-}
-
 // A folder for saved days, removed afterwards.
 class SaveFolder {
  public:
@@ -194,7 +190,7 @@ StraightRun PlayStraight(const std::vector<std::string>& lines, const fs::path& 
 class SaveRoute : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(SaveRoute, RestoredInANewGameEveryPromptPlaysOnTheSame) {
-  const std::vector<std::string> lines = MovesOf(GetParam());
+  const std::vector<std::string> lines = testing::RouteLines(GetParam() + ".txt");
   SaveFolder saves;
   const StraightRun straight = PlayStraight(lines, saves.Path());
   // One wait per line (the last line, for the goodbye, is left unread).
@@ -255,7 +251,7 @@ TEST_P(SaveRoute, RestoredInANewGameEveryPromptPlaysOnTheSame) {
 }
 
 TEST_P(SaveRoute, UndoneTurnPlayedAgainLeavesTheSameScreen) {
-  const std::vector<std::string> lines = MovesOf(GetParam());
+  const std::vector<std::string> lines = testing::RouteLines(GetParam() + ".txt");
   SaveFolder saves;
   const StraightRun straight = PlayStraight(lines, saves.Path());
 

@@ -96,6 +96,10 @@ std::vector<std::string> Lines(std::string_view text) {
   return lines;
 }
 
+std::vector<std::string> RouteLines(std::string_view file) {
+  return Lines(ProjectFile("tests/e2e/" + std::string(file)));
+}
+
 std::string SmallWorld() {
   return RoomRecord({.name = "StartofGame",
                      .exits = {"LivingRoom", "Driveway", "None", "None"},

@@ -66,6 +66,10 @@ std::string TrimRight(std::string_view text);
 // The lines of a text, without their line feeds.
 std::vector<std::string> Lines(std::string_view text);
 
+// The lines of a moves file of tests/e2e ("winning_route.txt"), every one
+// of them, the title menu's choice first.
+std::vector<std::string> RouteLines(std::string_view file);
+
 // A console with the in-memory back end.
 struct MemoryConsole {
   MemoryIo memory;
