@@ -104,6 +104,8 @@ done
 [ "$failed" -eq 0 ]
 
 echo "== windows console session (wine, in a pseudo-terminal)"
+# Built here, only in the Linux build that drives Wine.
+cmake --build "$linux_build" --target tarrow_wine_tests -j"$jobs" >/dev/null
 TARROW_WINDOWS_BUILD="$win" "$linux_build/tests/tarrow_wine_tests" </dev/null
 
 echo "== windows zip"

@@ -20,7 +20,7 @@ int requestPipe[2] = {-1, -1};
 int requested = 0;
 
 constexpr int kRequests[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-struct sigaction savedActions[std::size(kRequests)];
+struct sigaction savedRequestActions[std::size(kRequests)];
 
 void OnRequest(int sig) {
   const int savedErrno = errno;
@@ -57,14 +57,14 @@ StopRequests::StopRequests() {
     // Heard once; the second of a kind takes the system's way at once.
     action.sa_flags = SA_RESETHAND;
     sigemptyset(&action.sa_mask);
-    sigaction(kRequests[i], &action, &savedActions[i]);
+    sigaction(kRequests[i], &action, &savedRequestActions[i]);
   }
 }
 
 StopRequests::~StopRequests() {
   if (!owner_) return;
   for (std::size_t i = 0; i < std::size(kRequests); ++i) {
-    sigaction(kRequests[i], &savedActions[i], nullptr);
+    sigaction(kRequests[i], &savedRequestActions[i], nullptr);
   }
   for (int& fd : requestPipe) {
     close(fd);

@@ -21,15 +21,15 @@ namespace {
 std::atomic<int> requested{0};
 std::atomic<bool> reading{false};
 HANDLE reader = nullptr;          // the thread that reads the input
-HANDLE givenBackEvent = nullptr;  // set once the game has wound down
+HANDLE woundDownEvent = nullptr;  // set once the game has wound down
 
-constexpr DWORD kCloseGraceMs = 4500;
+constexpr DWORD kWindDownGraceMs = 4500;
 // How long the handler keeps cancelling a read that began just after it
 // first looked.
 constexpr int kCancelTries = 50;
 constexpr DWORD kCancelWaitMs = 20;
 
-BOOL WINAPI OnControl(DWORD type) {
+BOOL WINAPI OnStopControl(DWORD type) {
   const bool closing =
       type == CTRL_CLOSE_EVENT || type == CTRL_LOGOFF_EVENT || type == CTRL_SHUTDOWN_EVENT;
   int expected = 0;
@@ -41,7 +41,7 @@ BOOL WINAPI OnControl(DWORD type) {
     if (!reading.load() && tries > 0) break;
     Sleep(kCancelWaitMs);
   }
-  if (closing && givenBackEvent != nullptr) WaitForSingleObject(givenBackEvent, kCloseGraceMs);
+  if (closing && woundDownEvent != nullptr) WaitForSingleObject(woundDownEvent, kWindDownGraceMs);
   return TRUE;
 }
 
@@ -53,20 +53,20 @@ StopRequests::StopRequests() {
   requested = 0;
   DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(), &reader, 0, FALSE,
                   DUPLICATE_SAME_ACCESS);
-  givenBackEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-  SetConsoleCtrlHandler(OnControl, TRUE);
+  woundDownEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  SetConsoleCtrlHandler(OnStopControl, TRUE);
 }
 
 StopRequests::~StopRequests() {
   if (!owner_) return;
-  if (givenBackEvent != nullptr) SetEvent(givenBackEvent);
-  SetConsoleCtrlHandler(OnControl, FALSE);
+  if (woundDownEvent != nullptr) SetEvent(woundDownEvent);
+  SetConsoleCtrlHandler(OnStopControl, FALSE);
   // A closing console's handler may still wait on the event; the handles
   // are left to the end of the process then.
   if (requested.load() == 0) {
-    if (givenBackEvent != nullptr) CloseHandle(givenBackEvent);
+    if (woundDownEvent != nullptr) CloseHandle(woundDownEvent);
     if (reader != nullptr) CloseHandle(reader);
-    givenBackEvent = reader = nullptr;
+    woundDownEvent = reader = nullptr;
   }
 }
 

@@ -33,7 +33,7 @@ namespace {
 int signalPipe[2] = {-1, -1};
 
 constexpr int kHandledSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGWINCH, SIGTSTP, SIGCONT};
-struct sigaction savedActions[std::size(kHandledSignals)];
+struct sigaction savedSignalActions[std::size(kHandledSignals)];
 
 void OnSignal(int sig) {
   int savedErrno = errno;
@@ -415,7 +415,7 @@ TerminalIo::TerminalIo(int inFd, int outFd) : state_(std::make_unique<State>(inF
     for (int fd : signalPipe) fcntl(fd, F_SETFD, FD_CLOEXEC);
   }
   for (std::size_t i = 0; i < std::size(kHandledSignals); ++i) {
-    Catch(kHandledSignals[i], &savedActions[i]);
+    Catch(kHandledSignals[i], &savedSignalActions[i]);
   }
   signal(SIGPIPE, SIG_IGN);
 }
@@ -423,7 +423,7 @@ TerminalIo::TerminalIo(int inFd, int outFd) : state_(std::make_unique<State>(inF
 TerminalIo::~TerminalIo() {
   state_->Stop();
   for (std::size_t i = 0; i < std::size(kHandledSignals); ++i) {
-    sigaction(kHandledSignals[i], &savedActions[i], nullptr);
+    sigaction(kHandledSignals[i], &savedSignalActions[i], nullptr);
   }
   for (int& fd : signalPipe) {
     if (fd >= 0) close(fd);
