@@ -73,11 +73,12 @@ since=$SECONDS
 # Clang build goes on beside it. The Clang tests come last: they keep both
 # cores busy to the end. Clang runs under the sanitizers, with line tables
 # only: enough for their reports, much cheaper to build than full debug
-# information.
+# information; it builds the unit tests as two unity sources, not one, so
+# that its end, when nothing else is left to build, keeps both cores busy.
 started "web build" lowered 5 bash "$root/scripts/test_web.sh" build
 started "windows build" lowered 10 bash "$root/scripts/test_windows.sh" build
 started "clang sanitize build" lowered 15 build "$root/build-test-clang" "${test_flags[@]}" \
-  -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DTARROW_SANITIZE=ON -DCMAKE_CXX_COMPILER=clang++
+  -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DTARROW_SANITIZE=ON -DCMAKE_CXX_COMPILER=clang++ -DTARROW_TEST_BATCH=26
 
 # The layout of the sources first: it takes seconds.
 timed "format" bash "$root/scripts/check_format.sh"

@@ -210,7 +210,9 @@
     term.onData(onTyped);
     // The game's title is the page's.
     term.onTitleChange(function (title) { document.title = title; });
-    term.focus();
+    // Focused once the first frame is there: focusing lays out the page
+    // again, which can wait.
+    term.write('', function () { term.focus(); });
     window.tarrow.term = term;
     const early = unwritten;
     unwritten = [];
