@@ -65,11 +65,7 @@ function tarrowWatchSaves() {
   });
 }
 
-// Read in as soon as the file system is there, while the WebAssembly is
-// still being fetched and compiled: opening the browser's database takes
-// about as long as compiling it (some 150 to 250 ms in a new profile), and
-// the game starts once both are done.
-Module['preInit'] = (Module['preInit'] || []).concat([function () {
+Module['preRun'] = (Module['preRun'] || []).concat([function () {
   FS.mkdir(tarrowSaveFolder);
   FS.mount(IDBFS, {}, tarrowSaveFolder);
   addRunDependency('tarrow-saves');
