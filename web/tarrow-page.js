@@ -210,13 +210,13 @@
     term.onData(onTyped);
     // The game's title is the page's.
     term.onTitleChange(function (title) { document.title = title; });
-    // Focused once the first frame is there: focusing lays out the page
-    // again, which can wait.
-    term.write('', function () { term.focus(); });
     window.tarrow.term = term;
     const early = unwritten;
     unwritten = [];
     for (const [text, done] of early) term.write(text, done);
+    // Focused once what the game wrote so far is shown: focusing lays out
+    // the page again, which can wait.
+    term.write('', function () { term.focus(); });
   }
   document.addEventListener('DOMContentLoaded', startTerminal);
 
