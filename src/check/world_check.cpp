@@ -3,7 +3,6 @@
 // be reached.
 
 #include <algorithm>
-#include <cctype>
 #include <deque>
 #include <span>
 #include <sstream>
@@ -14,6 +13,7 @@
 
 #include "check/sections.h"
 #include "data/data_file.h"
+#include "data/letters.h"
 #include "game/command_table.h"
 #include "items/catalogue.h"
 #include "npc/conversation_rules.h"
@@ -326,13 +326,6 @@ class WorldCheck {
       }
     }
     return row[b.size()];
-  }
-
-  static bool SameLetters(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-             return std::tolower(static_cast<unsigned char>(x)) ==
-                    std::tolower(static_cast<unsigned char>(y));
-           });
   }
 
   void CheckLookSection(const TagLine& tag) {

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "data/letters.h"
 #include "game/command_table.h"
 #include "items/inventory.h"
 #include "world/highlight.h"
@@ -31,16 +32,6 @@ void AddItemWords(ItemId id, Completion& completion) {
   }
 }
 
-char Lower(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; }
-
-bool SameWord(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  }
-  return true;
-}
-
 // A highlighted run as a word: without the blanks and the marks around it.
 void AddWord(std::string_view run, std::vector<std::string>& words) {
   auto isPart = [](char ch) {
@@ -65,7 +56,7 @@ void KeepSeen(const CompletionSources& from, Completion& completion) {
     for (std::size_t j = 0; j < completion.words.size(); ++j) {
       if (completion.things[j] != thing) continue;
       for (const std::string& word : from.seen) {
-        if (SameWord(word, completion.words[j])) return true;
+        if (SameLetters(word, completion.words[j])) return true;
       }
     }
     return false;

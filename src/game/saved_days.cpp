@@ -5,6 +5,7 @@
 
 #include "data/build_info.h"
 #include "data/data_file.h"
+#include "data/letters.h"
 
 namespace tarrow {
 
@@ -26,16 +27,6 @@ constexpr std::string_view kNotASlotName = "A save name is letters, digits, - an
 // extension: a file of that name is the device, not a file.
 constexpr std::array<std::string_view, 4> kDeviceNames = {"CON", "PRN", "AUX", "NUL"};
 constexpr std::array<std::string_view, 2> kNumberedDevices = {"COM", "LPT"};
-
-char Upper(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
-
-bool SameLetters(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (Upper(a[i]) != Upper(b[i])) return false;
-  }
-  return true;
-}
 
 bool IsDeviceName(std::string_view name) {
   for (std::string_view device : kDeviceNames) {

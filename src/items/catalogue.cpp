@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "data/letters.h"
 #include "story/story_flags.h"
 
 namespace tarrow {
@@ -139,13 +140,9 @@ std::vector<std::string_view> ItemWords(ItemId id) {
 
 ItemId ItemIdFromWord(std::string_view word) {
   if (word.size() > kLongestWord) return NoItem;
-  std::string lower(word);
-  for (char& ch : lower) {
-    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-  }
   for (std::size_t id = 0; id < kCatalogue.size(); ++id) {
     for (std::string_view accepted : kCatalogue[id].words) {
-      if (lower == accepted) return static_cast<ItemId>(id);
+      if (SameLetters(word, accepted)) return static_cast<ItemId>(id);
     }
   }
   return NoItem;
