@@ -105,7 +105,7 @@ done
 
 echo "== windows console session (wine, in a pseudo-terminal)"
 # Built here, only in the Linux build that drives Wine.
-cmake --build "$linux_build" --target tarrow_wine_tests -j"$jobs" >/dev/null
+cmake --build "$linux_build" --target tarrow_wine_tests -j"$jobs"
 TARROW_WINDOWS_BUILD="$win" "$linux_build/tests/tarrow_wine_tests" </dev/null
 
 echo "== windows zip"
