@@ -56,6 +56,14 @@
     }
   }
 
+  // The terminal takes the keys once the game's first frame is painted:
+  // focusing lays the page out again, which can wait until then.
+  function focusOnceShown() {
+    requestAnimationFrame(function () {
+      setTimeout(function () { term.focus(); }, 0);
+    });
+  }
+
   function write(text, done) {
     if (term === null) {
       unwritten.push([text, done]);
@@ -98,7 +106,10 @@
       stats.pendingWrites += 1;
       write(text, function () {
         stats.pendingWrites -= 1;
-        if (stats.firstFrameAt === 0) stats.firstFrameAt = performance.now();
+        if (stats.firstFrameAt === 0) {
+          stats.firstFrameAt = performance.now();
+          focusOnceShown();
+        }
       });
     },
     // Up to `size` bytes typed, once there are any (or none, after
@@ -198,9 +209,11 @@
       fontFamily: FONT_FAMILY,
       fontSize: fontSizeFor(cell),
       theme: theme,
-      // Screen readers can also read the terminal's rows; the plain stream
-      // (index.html) tells each turn's new text once.
-      screenReaderMode: true,
+      // Screen readers hear the plain stream (index.html), each turn's new
+      // text told once; the terminal's own reading of what is written to
+      // it (its screen-reader mode) would tell it a second time, as the
+      // raw text of the screen.
+      screenReaderMode: false,
     });
     fitAddon = new FitAddon.FitAddon();
     term.loadAddon(fitAddon);
@@ -214,9 +227,6 @@
     const early = unwritten;
     unwritten = [];
     for (const [text, done] of early) term.write(text, done);
-    // Focused once what the game wrote so far is shown: focusing lays out
-    // the page again, which can wait.
-    term.write('', function () { term.focus(); });
   }
   document.addEventListener('DOMContentLoaded', startTerminal);
 
