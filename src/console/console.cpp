@@ -141,6 +141,10 @@ bool Console::FillLine() {
   std::size_t shown = 0;
   // One bell for a run of refused keys: a long paste rings once.
   bool rang = false;
+  // The line as last shown: a key that changes nothing (one of a long
+  // paste at a full line) is not shown again.
+  std::string echoed;
+  std::size_t echoedCursor = 0;
 
   for (;;) {
     io_.Present(screen_);
@@ -148,8 +152,13 @@ bool Console::FillLine() {
     LineEditor::Result result = editor.Press(key);
     if (editor.Refused() && !rang) io_.Bell();
     rang = editor.Refused();
-    if (editor.Listing() && listRow >= 0) ListCandidates(listRow, editor.Candidates());
-    Echo(start, editor.Text(), editor.Cursor(), shown);
+    const bool listed = editor.Listing() && listRow >= 0;
+    if (listed) ListCandidates(listRow, editor.Candidates());
+    if (listed || editor.Cursor() != echoedCursor || editor.Text() != echoed) {
+      Echo(start, editor.Text(), editor.Cursor(), shown);
+      echoed = editor.Text();
+      echoedCursor = editor.Cursor();
+    }
     if (result == LineEditor::Result::kEditing) continue;
 
     std::string line = editor.Text();

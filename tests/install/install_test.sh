@@ -88,7 +88,9 @@ case "$mode" in
     # in a build under the sanitizers, which name the source files of the
     # types they check, and is never released).
     check_times "$deb" || fail "times in the package"
-    if grep -q '^TARROW_SANITIZE:BOOL=ON$' "$build/CMakeCache.txt"; then
+    sanitized=false
+    grep -q '^TARROW_SANITIZE:BOOL=ON$' "$build/CMakeCache.txt" && sanitized=true
+    if $sanitized; then
       echo "a build under the sanitizers: its paths are not checked"
     else
       check_no_paths "$root" "$build" -- "$deb" "$build/tarrow" "$build/tarrow-check" ||
@@ -96,8 +98,12 @@ case "$mode" in
     fi
     dpkg-deb -x "$deb" "$tmp/root"
     play "$tmp/root/usr/games/tarrow"
-    # Debian's own check of packages: no error and no warning.
-    if command -v lintian >/dev/null; then
+    # Debian's own check of packages: no error and no warning. Not of a
+    # package of programs under the sanitizers, which is never released
+    # (the test command's other build, and the release, are checked).
+    if $sanitized; then
+      echo "a build under the sanitizers: lintian does not check its package"
+    elif command -v lintian >/dev/null; then
       lintian --fail-on error,warning "$deb" >"$tmp/lintian" 2>&1 ||
         fail "lintian: $(grep -E '^[EW]: ' "$tmp/lintian" || cat "$tmp/lintian")"
     else
