@@ -33,11 +33,16 @@ export async function start() {
     headless: true,
     args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
       '--disable-background-networking', '--disable-component-update', '--disable-sync',
+      // Each window's address bar would load its web pages of suggestions;
+      // a page left is not kept for going back (openGame).
+      '--disable-features=WebUIOmniboxPopup,PreloadTopChromeWebUI,BackForwardCache',
       `--user-data-dir=${profile}`],
   });
   return {
     base,
     browser,
+    // Pages that a test has given back (openGame), to be used again.
+    unused: [],
     async close() {
       await browser.close();
       await new Promise((resolve) => server.close(resolve));
@@ -46,20 +51,51 @@ export async function start() {
   };
 }
 
-// A page of the game in a browser context of its own (its own IndexedDB:
-// no saved day of another test), `width` x `height` pixels.
-export async function openGame(run, { width = 1400, height = 1000 } = {}) {
-  const context = await run.browser.createBrowserContext();
-  const page = await context.newPage();
+// A page of the game, `width` x `height` pixels, with no saved day of
+// another test: in a browser context of its own (its own IndexedDB), made
+// for it or given back by a test before (cheaper than a new one, which is
+// a window with renderers of its own) and then emptied of what the site
+// stored. The page is opened as for a player who asked for reduced motion
+// (the title page and the credits shown at once, as with --no-animation)
+// unless `animated`: the slide-ins cost the browser a few seconds of
+// processor time a page, and one test that watches them is enough.
+// close() gives the page back.
+export async function openGame(run, { width = 1400, height = 1000, animated = false } = {}) {
+  let page = run.unused.pop();
+  if (page === undefined) {
+    const context = await run.browser.createBrowserContext();
+    page = await context.newPage();
+  } else {
+    // The last game's page is left (and not kept for going back: its
+    // databases are closed), then its saved days (the site's IndexedDB)
+    // are removed.
+    await page.goto('about:blank');
+    const session = await page.createCDPSession();
+    await session.send('Storage.clearDataForOrigin',
+      { origin: new URL(run.base).origin, storageTypes: 'indexeddb' });
+    await session.detach();
+  }
   await page.setViewport({ width, height });
+  await page.emulateMediaFeatures([
+    { name: 'prefers-reduced-motion', value: animated ? 'no-preference' : 'reduce' }]);
   const errors = [];
-  page.on('pageerror', (error) => errors.push(error.message));
-  page.on('console', (message) => {
+  const onError = (error) => errors.push(error.message);
+  const onConsole = (message) => {
     if (message.type() === 'error') errors.push(message.text());
-  });
+  };
+  page.on('pageerror', onError);
+  page.on('console', onConsole);
   await page.goto(run.base, { waitUntil: 'domcontentloaded', timeout: kPatience });
   await page.waitForFunction(() => window.tarrow && window.tarrow.term, { timeout: kPatience });
-  return { context, page, errors };
+  return {
+    page,
+    errors,
+    close() {
+      page.off('pageerror', onError);
+      page.off('console', onConsole);
+      run.unused.push(page);
+    },
+  };
 }
 
 // Waits until the game waits for a key with nothing typed and all it wrote

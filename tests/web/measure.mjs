@@ -73,7 +73,7 @@ async function fetchAndCompile(run, files) {
 }
 
 async function quietWait(run, byKeys) {
-  const { context, page } = await openGame(run);
+  const { close, page } = await openGame(run);
   await waitForPrompt(page, 1);
   await input(page, '1\r');
   await waitForPrompt(page, 2);
@@ -88,7 +88,7 @@ async function quietWait(run, byKeys) {
   }
   await waitForRow(page, watchRow('9:10 am'), 21);
   const bytes = (await stats(page)).bytes - before;
-  await context.close();
+  close();
   return bytes;
 }
 

@@ -62,8 +62,8 @@ async function playInto(page, typed) {
 }
 
 // A few tests at a time, side by side: much of their time is the game's
-// pauses (the title sliding in, the credits), which cost the machine
-// nothing.
+// pauses (a moment to read a death, the credits standing), which cost the
+// machine nothing.
 describe('the web page', { concurrency: 2 }, () => {
   describe('every moves file shows the Linux game\'s screens', { concurrency: 6 }, () => {
     for (const name of movesFiles) {
@@ -71,7 +71,10 @@ describe('the web page', { concurrency: 2 }, () => {
         const transcript = linuxTranscript(linuxGame, join(movesFolder, name));
         const { screens, typed } = readTranscript(transcript);
         assert.ok(typed.length > 0, 'the Linux game read the moves');
-        const { context, page, errors } = await openGame(run);
+        // The title page and the end credits slide in on the winning route
+        // only (the Linux transcript is the same either way).
+        const { close, page, errors } =
+          await openGame(run, { animated: name === 'winning_route.txt' });
         try {
           const shown = await playInto(page, typed);
           let differing = 0;
@@ -99,12 +102,19 @@ describe('the web page', { concurrency: 2 }, () => {
             if (best > 0) report.push(`screen before line ${screen.typedBefore + 1}: ${best} rows`);
             differing += best;
           }
+          // The title page slid in (a frame a line), or stood at once.
+          const titleFrames = shown.pauses.filter((frame) => frame.typedBefore === 0).length;
           console.log(`${name}: ${screens.length} screens, ${typed.length} lines, ` +
-            `${differing} differing rows`);
+            `${differing} differing rows, ${titleFrames} frames of the title`);
+          if (name === 'winning_route.txt') {
+            assert.ok(titleFrames > 10, `${titleFrames} frames of the title`);
+          } else {
+            assert.equal(titleFrames, 0);
+          }
           assert.equal(differing, 0, report.slice(0, 5).join('\n'));
           assert.deepEqual(errors, []);
         } finally {
-          await context.close();
+          close();
         }
       });
     }
@@ -112,7 +122,7 @@ describe('the web page', { concurrency: 2 }, () => {
 
   test('a session at the keyboard: a new game, editing keys, history, Tab, save, reload, Continue',
     { timeout: 5 * kPatience }, async () => {
-      const { context, page, errors } = await openGame(run);
+      const { close, page, errors } = await openGame(run);
       try {
         const keyboard = page.keyboard;
         const menu = '          1 New Game       2 Help Screen       3 Credits       4 Quit';
@@ -166,13 +176,13 @@ describe('the web page', { concurrency: 2 }, () => {
         await waitForRow(page, 'Restored default: 9:10 am, Porch.');
         assert.deepEqual(errors, []);
       } finally {
-        await context.close();
+        close();
       }
     });
 
   test('a resized window refits the terminal: 100 x 50 cells, the font scaled to the window',
     { timeout: 2 * kPatience }, async () => {
-      const { context, page } = await openGame(run, { width: 1400, height: 1000 });
+      const { close, page } = await openGame(run, { width: 1400, height: 1000 });
       try {
         await waitForPrompt(page, 1);
         const fit = () => page.evaluate(() => {
@@ -198,13 +208,13 @@ describe('the web page', { concurrency: 2 }, () => {
           { timeout: kPatience }, large.font);
         assert.equal((await fit()).inside, true);
       } finally {
-        await context.close();
+        close();
       }
     });
 
   test('a quiet wait writes at most 64 bytes to the terminal', { timeout: 2 * kPatience },
     async () => {
-      const { context, page } = await openGame(run);
+      const { close, page } = await openGame(run);
       try {
         await waitForPrompt(page, 1);
         await input(page, '1\r');
@@ -218,13 +228,13 @@ describe('the web page', { concurrency: 2 }, () => {
         console.log(`quiet wait: ${bytes} bytes written to the terminal`);
         assert.ok(bytes <= 64, `${bytes} bytes`);
       } finally {
-        await context.close();
+        close();
       }
     });
 
   test('the plain stream tells screen readers each turn\'s new text once',
     { timeout: 2 * kPatience }, async () => {
-      const { context, page, errors } = await openGame(run);
+      const { close, page, errors } = await openGame(run);
       try {
         const region = await page.evaluate(() => {
           const stream = document.getElementById('plain-stream');
@@ -265,7 +275,7 @@ describe('the web page', { concurrency: 2 }, () => {
         await waitForRow(page, watchRow('9:15 am'), 21);
         assert.deepEqual(errors, []);
       } finally {
-        await context.close();
+        close();
       }
     });
 
