@@ -41,13 +41,14 @@
   // What the game wrote before the terminal was there.
   let unwritten = [];
 
-  // Calls window.tarrow's hook `name` (set by the tests) once all that the
-  // game wrote is shown, if `still` (when given) holds then.
+  // Calls window.tarrow's hook `name` once all that the game wrote is
+  // shown, if `still` (when given) holds then. The tests may set a hook at
+  // any moment, also after the game began to wait: it is looked up when
+  // the call comes due.
   function whenShown(name, still) {
-    const hook = window.tarrow[name];
-    if (typeof hook !== 'function') return;
     const call = function () {
-      if (still === undefined || still()) hook();
+      const hook = window.tarrow[name];
+      if (typeof hook === 'function' && (still === undefined || still())) hook();
     };
     if (term === null) {
       unwritten.push(['', call]);

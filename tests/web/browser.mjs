@@ -33,47 +33,50 @@ export async function start() {
     headless: true,
     args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
       '--disable-background-networking', '--disable-component-update', '--disable-sync',
-      // Each window's address bar would load its web pages of suggestions;
-      // a page left is not kept for going back (openGame).
-      '--disable-features=WebUIOmniboxPopup,PreloadTopChromeWebUI,BackForwardCache',
+      // Each window's address bar would load its web pages of suggestions.
+      '--disable-features=WebUIOmniboxPopup,PreloadTopChromeWebUI',
       `--user-data-dir=${profile}`],
   });
+  const servers = new Set([server]);
   return {
     base,
     browser,
     // Pages that a test has given back (openGame), to be used again.
     unused: [],
+    // The site served once more, on a port (an origin) of its own.
+    async serveAgain() {
+      const another = await serve(site, 0);
+      servers.add(another);
+      return `http://127.0.0.1:${another.address().port}/`;
+    },
     async close() {
       await browser.close();
-      await new Promise((resolve) => server.close(resolve));
+      for (const each of servers) {
+        each.closeAllConnections();
+        await new Promise((resolve) => each.close(resolve));
+      }
       rmSync(profile, { recursive: true, force: true });
     },
   };
 }
 
 // A page of the game, `width` x `height` pixels, with no saved day of
-// another test: in a browser context of its own (its own IndexedDB), made
-// for it or given back by a test before (cheaper than a new one, which is
-// a window with renderers of its own) and then emptied of what the site
-// stored. The page is opened as for a player who asked for reduced motion
-// (the title page and the credits shown at once, as with --no-animation)
-// unless `animated`: the slide-ins cost the browser a few seconds of
-// processor time a page, and one test that watches them is enough.
-// close() gives the page back.
+// another test: in a browser context made for it, or given back by a test
+// before (cheaper than a new one, which is a window with renderers of its
+// own) and then opened on the site served on another port: another
+// origin, whose IndexedDB holds nothing yet. The page is opened as for a
+// player who asked for reduced motion (the title page and the credits
+// shown at once, as with --no-animation) unless `animated`: the slide-ins
+// cost the browser a few seconds of processor time a page, and one test
+// that watches them is enough. close() gives the page back.
 export async function openGame(run, { width = 1400, height = 1000, animated = false } = {}) {
   let page = run.unused.pop();
+  let base = run.base;
   if (page === undefined) {
     const context = await run.browser.createBrowserContext();
     page = await context.newPage();
   } else {
-    // The last game's page is left (and not kept for going back: its
-    // databases are closed), then its saved days (the site's IndexedDB)
-    // are removed.
-    await page.goto('about:blank');
-    const session = await page.createCDPSession();
-    await session.send('Storage.clearDataForOrigin',
-      { origin: new URL(run.base).origin, storageTypes: 'indexeddb' });
-    await session.detach();
+    base = await run.serveAgain();
   }
   await page.setViewport({ width, height });
   await page.emulateMediaFeatures([
@@ -85,7 +88,7 @@ export async function openGame(run, { width = 1400, height = 1000, animated = fa
   };
   page.on('pageerror', onError);
   page.on('console', onConsole);
-  await page.goto(run.base, { waitUntil: 'domcontentloaded', timeout: kPatience });
+  await page.goto(base, { waitUntil: 'domcontentloaded', timeout: kPatience });
   await page.waitForFunction(() => window.tarrow && window.tarrow.term, { timeout: kPatience });
   return {
     page,

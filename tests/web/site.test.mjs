@@ -33,23 +33,27 @@ after(async () => { await run.close(); });
 // Plays the lines of a transcript into a page, each typed as soon as the
 // game waits for a new line with nothing typed; returns the screen at each
 // of those waits, and the frames shown at pauses (with the number of lines
-// typed before each), the last screen among them. Driven from inside the
-// page, by its hooks, so that a line goes in as soon as the game waits.
+// typed before each), the last screen among them; and how many pauses the
+// game made before its first wait for a line (the title page's frames,
+// when it slides in). Driven from inside the page, by its hooks, so that a
+// line goes in as soon as the game waits.
 async function playInto(page, typed) {
   return page.evaluate((lines) => new Promise((resolve) => {
     const game = window.tarrow;
     const prompts = [];
     const pauses = [];
+    let titlePauses = -1;
     let next = 0;
     const finish = () => {
       game.onIdle = game.onEnded = game.onPause = null;
       pauses.push({ typedBefore: lines.length, rows: game.rows() });
-      resolve({ prompts, pauses });
+      resolve({ prompts, pauses, titlePauses });
     };
     game.onPause = () => pauses.push({ typedBefore: game.stats.prompts, rows: game.rows() });
     game.onEnded = finish;
     game.onIdle = () => {
       if (game.stats.prompts <= next) return;  // still at the line typed last
+      if (titlePauses < 0) titlePauses = game.stats.pauses;
       if (next === lines.length) {
         finish();
         return;
@@ -103,7 +107,7 @@ describe('the web page', { concurrency: 2 }, () => {
             differing += best;
           }
           // The title page slid in (a frame a line), or stood at once.
-          const titleFrames = shown.pauses.filter((frame) => frame.typedBefore === 0).length;
+          const titleFrames = shown.titlePauses;
           console.log(`${name}: ${screens.length} screens, ${typed.length} lines, ` +
             `${differing} differing rows, ${titleFrames} frames of the title`);
           if (name === 'winning_route.txt') {
