@@ -117,6 +117,16 @@ export async function waitForRow(page, text, row = -1) {
     { timeout: kPatience, polling: 'raf' }, text, row);
 }
 
+// Waits until the terminal has the keyboard's focus (the page gives it
+// once the game's first frame is painted): keys typed before then would
+// go to the page, not to the game.
+export async function waitForFocus(page) {
+  await page.waitForFunction(
+    () => window.tarrow && window.tarrow.term &&
+      document.activeElement === window.tarrow.term.textarea,
+    { timeout: kPatience, polling: 'raf' });
+}
+
 // The watch's row at `time` ("9:05 am"), the wallet at its column.
 export function watchRow(time, wallet = '500.00') {
   return ` Your watch says: ${time}`.padEnd(63) + ` Wallet: $${wallet}`;

@@ -17,8 +17,8 @@ import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 
 import {
-  input, kPatience, openGame, root, rows, site, start, stats, waitForPrompt, waitForRow,
-  watchRow,
+  input, kPatience, openGame, root, rows, site, start, stats, waitForFocus, waitForPrompt,
+  waitForRow, watchRow,
 } from './browser.mjs';
 import { differingRows, linuxTranscript, readTranscript } from './transcript.mjs';
 
@@ -132,6 +132,7 @@ describe('the web page', { concurrency: 2 }, () => {
         const menu = '          1 New Game       2 Help Screen       3 Credits       4 Quit';
         await waitForRow(page, menu, 24);
         assert.equal(await page.title(), 'Tarrow');
+        await waitForFocus(page);
         await keyboard.type('1');
         await keyboard.press('Enter');
         await waitForRow(page, watchRow('9:00 am'), 21);
@@ -171,6 +172,7 @@ describe('the web page', { concurrency: 2 }, () => {
         // The page closed without quitting, and opened again.
         await page.reload({ waitUntil: 'domcontentloaded', timeout: kPatience });
         await waitForRow(page, '          5 Continue (9:10 am, Porch)', 26);
+        await waitForFocus(page);
         await keyboard.type('5');
         await keyboard.press('Enter');
         await waitForRow(page, watchRow('9:10 am'), 21);
