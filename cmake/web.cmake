@@ -59,12 +59,13 @@ foreach(file ${TARROW_PAGE_FILES} ${TARROW_XTERM_FILES} ${CMAKE_SOURCE_DIR}/LICE
 endforeach()
 add_custom_target(site ALL DEPENDS ${TARROW_SITE_COPIES})
 
-# The game: a key is awaited from the page with the game's stack put aside
-# (Asyncify); the data files are packed beside it and appear in /gamefiles;
-# saved days live in the browser's IndexedDB, mounted by web/pre.js.
+# The game, in a worker that the page starts: a key is awaited from the
+# page with the game's stack put aside (Asyncify); the data files are packed
+# beside it and appear in /gamefiles; saved days live in the browser's
+# IndexedDB, mounted by web/pre.js.
 set_target_properties(tarrow PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TARROW_SITE} SUFFIX .js)
 target_link_options(tarrow PRIVATE
-  -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1
+  -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sENVIRONMENT=worker -sALLOW_MEMORY_GROWTH=1
   -lidbfs.js "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/pre.js"
   "SHELL:--preload-file ${CMAKE_BINARY_DIR}/${TARROW_DATA_FOLDER}@/${TARROW_DATA_FOLDER}")
 # Emscripten 3.1.6 links an unoptimised (-O0) build with Asyncify wrongly: once

@@ -1,18 +1,81 @@
 // Runs inside the game's module (emcc --pre-js), before the game starts.
+// The game runs in a worker of its own (index.html starts it), so that it
+// gets ready while the page makes the terminal; it talks to the page
+// (web/tarrow-page.js) by messages, each an array [what, value].
+//
 // The game's command line names the data files' folder (packed beside the
 // game, see cmake/web.cmake) and the folder of saved days, which is the
 // browser's IndexedDB (IDBFS): read in before the game starts, and written
-// back after every change to it.
+// back after every change to it. The page asks for a still title (the
+// player's browser asks for reduced motion) in the worker's address:
+// tarrow.js?still.
 var tarrowSaveFolder = '/saves';
 Module['arguments'] = ['--data', '/gamefiles', '--save-dir', tarrowSaveFolder].concat(
-  Module['tarrowArguments'] || []);
+  /[?&]still(&|$)/.test(self.location.search) ? ['--no-animation'] : []);
+
+// The WebAssembly is fetched and compiled from the worker's start, while
+// the rest of this script is run and the data files are fetched.
+var tarrowWasm = WebAssembly.compileStreaming
+  ? WebAssembly.compileStreaming(fetch('tarrow.wasm'))
+  : fetch('tarrow.wasm').then(function (response) { return response.arrayBuffer(); })
+      .then(function (bytes) { return WebAssembly.compile(bytes); });
+
+function tarrowTell(what, value) {
+  postMessage([what, value]);
+}
+
+Module['instantiateWasm'] = function (imports, receive) {
+  tarrowWasm
+    .then(function (module) {
+      return WebAssembly.instantiate(module, imports).then(function (instance) {
+        receive(instance, module);
+      });
+    })
+    .catch(function (error) { tarrowTell('failed', String(error)); });
+  return {};
+};
+Module['onAbort'] = function (what) { tarrowTell('failed', String(what)); };
+
+// The page's side as the game's web back end calls it (see
+// src/console/web_io.cpp): each call a message to the page. A read asks
+// the page for the bytes typed; the page answers with them (an empty
+// answer when the time given ran out), one read at a time.
+var tarrowRead = null;
+addEventListener('message', function (event) {
+  var resolve = tarrowRead;
+  tarrowRead = null;
+  if (resolve !== null) resolve(event.data);
+});
+Module['tarrowPage'] = {
+  write: function (text) { tarrowTell('write', text); },
+  read: function (size, timeoutMs) {
+    return new Promise(function (resolve) {
+      tarrowRead = resolve;
+      tarrowTell('read', [size, timeoutMs]);
+    });
+  },
+  narrate: function (text) { tarrowTell('narrate', text); },
+  discardTyped: function () { tarrowTell('discardTyped'); },
+  waitingForLine: function () { tarrowTell('waitingForLine'); },
+  pausing: function () { tarrowTell('pausing'); },
+  ended: function () { tarrowTell('ended'); },
+  savesFailed: function (error) { tarrowTell('savesFailed', String(error)); },
+};
 
 // The folder's writing back: asked for by every change, done one at a time.
-var tarrowSaves = { mount: null, write: null, changed: false, scheduled: false, running: false };
-
-Module['tarrowSavesPending'] = function () {
-  return tarrowSaves.changed || tarrowSaves.scheduled || tarrowSaves.running;
+// The page hears whether a writing is still to come (['saves', true]) or
+// all is written (['saves', false]); it holds that all is to come until
+// the folder has been read in.
+var tarrowSaves = {
+  mount: null, write: null, changed: false, scheduled: false, running: false, told: true,
 };
+
+function tarrowTellSaves() {
+  var pending = tarrowSaves.changed || tarrowSaves.scheduled || tarrowSaves.running;
+  if (pending === tarrowSaves.told) return;
+  tarrowSaves.told = pending;
+  tarrowTell('saves', pending);
+}
 
 function tarrowWriteSaves() {
   tarrowSaves.scheduled = false;
@@ -22,14 +85,16 @@ function tarrowWriteSaves() {
     tarrowSaves.running = false;
     if (error) Module['tarrowPage'].savesFailed(error);
     if (tarrowSaves.changed) tarrowScheduleSaves();
+    tarrowTellSaves();
   });
 }
 
-// The writing starts at the browser's next turn, once the game waits (for
+// The writing starts at the worker's next turn, once the game waits (for
 // a key, right after the turn that wrote): all of a turn's changes go in
 // one write, and the game shows its screen without waiting for the disk.
 function tarrowScheduleSaves() {
   tarrowSaves.changed = true;
+  tarrowTellSaves();
   if (tarrowSaves.scheduled || tarrowSaves.running) return;
   tarrowSaves.scheduled = true;
   setTimeout(tarrowWriteSaves, 0);
@@ -65,13 +130,42 @@ function tarrowWatchSaves() {
   });
 }
 
+// The browser's database of saved days is opened as soon as the module is
+// set up, while the WebAssembly is still on its way; the folder is read in
+// from it once the module runs. A database that cannot be opened now is
+// tried again then, and its failure told.
+var tarrowDatabase = { opening: false, waiting: null };
+
+Module['preInit'] = (Module['preInit'] || []).concat([function () {
+  function opened() {
+    tarrowDatabase.opening = false;
+    var then = tarrowDatabase.waiting;
+    tarrowDatabase.waiting = null;
+    if (then !== null) then();
+  }
+  tarrowDatabase.opening = true;
+  try {
+    IDBFS.getDB(tarrowSaveFolder, opened);
+  } catch (error) {
+    opened();
+  }
+}]);
+
 Module['preRun'] = (Module['preRun'] || []).concat([function () {
   FS.mkdir(tarrowSaveFolder);
   FS.mount(IDBFS, {}, tarrowSaveFolder);
   addRunDependency('tarrow-saves');
-  FS.syncfs(true, function (error) {
-    if (error) Module['tarrowPage'].savesFailed(error);
-    tarrowWatchSaves();
-    removeRunDependency('tarrow-saves');
-  });
+  function readIn() {
+    FS.syncfs(true, function (error) {
+      if (error) Module['tarrowPage'].savesFailed(error);
+      tarrowWatchSaves();
+      tarrowTellSaves();
+      removeRunDependency('tarrow-saves');
+    });
+  }
+  if (tarrowDatabase.opening) {
+    tarrowDatabase.waiting = readIn;
+  } else {
+    readIn();
+  }
 }]);

@@ -1,9 +1,11 @@
 // The page around the game: the terminal (xterm.js, 100 x 50, its font
-// scaled to the window), the keys typed at it, and the side of the page
-// that the game's web back end calls (Module.tarrowPage; see
-// src/console/web_io.cpp). This script runs first and sets the game going
-// (tarrow.js, next); the terminal is made once xterm.js, loaded after the
-// game, is there: what the game writes before that waits for it.
+// scaled to the window), the keys typed at it, and the page's side of what
+// the game's web back end asks for (see src/console/web_io.cpp). The game
+// runs in a worker, started by index.html before this script: it tells the
+// page by messages (web/pre.js) what to write, when it waits for a key and
+// what it says to screen readers. The terminal is made once xterm.js,
+// loaded after this script, is there: what the game writes before that
+// waits for it.
 'use strict';
 
 (function () {
@@ -36,6 +38,8 @@
     bytes: 0, writes: 0, prompts: 0, pauses: 0, pendingWrites: 0, firstFrameAt: 0, ended: false,
     narrations: 0,
   };
+  // The game's worker (index.html).
+  const game = window.tarrowGame;
   let term = null;
   let fitAddon = null;
   // What the game wrote before the terminal was there.
@@ -99,6 +103,27 @@
     }
   }
 
+  // Up to `size` bytes typed, once there are any (or none, after
+  // `timeoutMs` milliseconds when that is not negative).
+  function nextTyped(size, timeoutMs) {
+    if (typed.length > 0) return Promise.resolve(take(size));
+    return new Promise(function (resolve) {
+      const read = { size: size, resolve: resolve, timer: 0, forever: timeoutMs < 0 };
+      if (timeoutMs >= 0) {
+        read.timer = setTimeout(function () {
+          waiting = null;
+          resolve(new Uint8Array(0));
+        }, timeoutMs);
+      }
+      waiting = read;
+      // Only if the game still waits for this read by then.
+      if (read.forever) whenShown('onIdle', window.tarrow.idle);
+    });
+  }
+
+  // What the game tells the page (web/pre.js), a method a message, each
+  // called with the message's value.
+  let savesPending = true;
   const page = {
     // Terminal sequences from the game.
     write(text) {
@@ -113,21 +138,13 @@
         }
       });
     },
-    // Up to `size` bytes typed, once there are any (or none, after
-    // `timeoutMs` milliseconds when that is not negative).
-    read(size, timeoutMs) {
-      if (typed.length > 0) return Promise.resolve(take(size));
-      return new Promise(function (resolve) {
-        const read = { size: size, resolve: resolve, timer: 0, forever: timeoutMs < 0 };
-        if (timeoutMs >= 0) {
-          read.timer = setTimeout(function () {
-            waiting = null;
-            resolve(new Uint8Array(0));
-          }, timeoutMs);
-        }
-        waiting = read;
-        // Only if the game still waits for this read by then.
-        if (read.forever) whenShown('onIdle', window.tarrow.idle);
+    // The game waits for up to `size` bytes typed: they are its answer,
+    // once there are any (or none, after `timeoutMs` milliseconds when that
+    // is not negative).
+    read([size, timeoutMs]) {
+      nextTyped(size, timeoutMs).then(function (bytes) {
+        const answer = bytes.slice();
+        game.worker.postMessage(answer, [answer.buffer]);
       });
     },
     // The game's new text as plain lines (see web_io.cpp), each line a
@@ -163,7 +180,25 @@
     savesFailed(error) {
       notice.textContent = 'Saved days cannot be kept in this browser (' + error + ').';
     },
+    // Whether a writing of the saved days is still to come.
+    saves(pending) { savesPending = pending; },
+    failed(error) { loadFailed(error); },
   };
+
+  function loadFailed(error) {
+    notice.textContent = 'The game could not be loaded (' + error + ').';
+  }
+
+  // The game's messages, and its failure to start; those that came
+  // before this script ran wait in window.tarrowGame (index.html).
+  function onGameEvent(event) {
+    if (event.type === 'error') {
+      loadFailed(event.message);
+      return;
+    }
+    const [what, value] = event.data;
+    if (Object.prototype.hasOwnProperty.call(page, what)) page[what](value);
+  }
 
   // The size of a character cell of the terminal's font at 100 pixels.
   function cellAt100() {
@@ -231,29 +266,6 @@
   }
   document.addEventListener('DOMContentLoaded', startTerminal);
 
-  // The game's settings: its module reads these when it loads.
-  const reducedMotion = window.matchMedia &&
-    window.matchMedia('(prefers-reduced-motion: reduce)').matches;
-  window.Module = {
-    tarrowPage: page,
-    tarrowArguments: reducedMotion ? ['--no-animation'] : [],
-    // The WebAssembly compiled as the page started (index.html).
-    instantiateWasm(imports, receive) {
-      window.tarrowWasm
-        .then(function (module) {
-          return WebAssembly.instantiate(module, imports).then(function (instance) {
-            receive(instance, module);
-          });
-        })
-        .catch(function (error) {
-          notice.textContent = 'The game could not be loaded (' + error + ').';
-        });
-      return {};
-    },
-    print: function (text) { console.log(text); },
-    printErr: function (text) { console.error(text); },
-  };
-
   // For the tests: the terminal, the figures, the rows as shown, and
   // whether the game waits for a key with nothing typed and everything it
   // wrote shown. The tests may set hooks, called once what the game wrote
@@ -280,9 +292,17 @@
       return term !== null && waiting !== null && waiting.forever && typed.length === 0 &&
         stats.pendingWrites === 0;
     },
-    savesPending() {
-      return typeof window.Module.tarrowSavesPending !== 'function' ||
-        window.Module.tarrowSavesPending();
-    },
+    savesPending() { return savesPending; },
   };
+
+  // The game's messages from here on, after those that came first.
+  if (game.worker === null) {
+    loadFailed(game.error);
+  } else {
+    const early = game.early;
+    game.early = [];
+    game.worker.onmessage = onGameEvent;
+    game.worker.onerror = onGameEvent;
+    early.forEach(onGameEvent);
+  }
 })();

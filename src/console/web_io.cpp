@@ -8,8 +8,9 @@ namespace tarrow {
 
 namespace {
 
-// The page's side: Module.tarrowPage, set up by the page before the game
-// starts (web/tarrow-page.js).
+// The page's side: Module.tarrowPage. The game runs in a worker of the
+// page; web/pre.js passes each call on to the page (web/tarrow-page.js) as
+// a message, and a read's answer back.
 
 // Terminal sequences for the page's terminal.
 EM_JS(void, TarrowWrite, (const char* bytes, int length),

@@ -43,9 +43,10 @@ export async function start() {
     browser,
     // Pages that a test has given back (openGame), to be used again.
     unused: [],
-    // The site served once more, on a port (an origin) of its own.
-    async serveAgain() {
-      const another = await serve(site, 0);
+    // The site (or another `folder`) served once more, on a port (an
+    // origin) of its own.
+    async serveAgain(folder = site) {
+      const another = await serve(folder, 0);
       servers.add(another);
       return `http://127.0.0.1:${another.address().port}/`;
     },
@@ -68,16 +69,17 @@ export async function start() {
 // player who asked for reduced motion (the title page and the credits
 // shown at once, as with --no-animation) unless `animated`: the slide-ins
 // cost the browser a few seconds of processor time a page, and one test
-// that watches them is enough. close() gives the page back.
-export async function openGame(run, { width = 1400, height = 1000, animated = false } = {}) {
+// that watches them is enough. `folder`, when given, is served in place of
+// the site. close() gives the page back.
+export async function openGame(run,
+  { width = 1400, height = 1000, animated = false, folder = undefined } = {}) {
   let page = run.unused.pop();
-  let base = run.base;
-  if (page === undefined) {
+  const fresh = page === undefined;
+  if (fresh) {
     const context = await run.browser.createBrowserContext();
     page = await context.newPage();
-  } else {
-    base = await run.serveAgain();
   }
+  const base = fresh && folder === undefined ? run.base : await run.serveAgain(folder);
   await page.setViewport({ width, height });
   await page.emulateMediaFeatures([
     { name: 'prefers-reduced-motion', value: animated ? 'no-preference' : 'reduce' }]);

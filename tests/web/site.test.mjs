@@ -2,7 +2,8 @@
 // into the page shows the Linux game's screens; a session with the
 // keyboard (title, a new game, the editing keys, history and Tab, a save,
 // the page reloaded, Continue); the terminal refitted to a resized window;
-// the plain stream told to screen readers; the bytes of the site and of a
+// the plain stream told to screen readers; a site without its WebAssembly
+// saying that the game could not be loaded; the bytes of the site and of a
 // quiet turn.
 //
 //   node --test tests/web/
@@ -11,7 +12,8 @@
 // TARROW_LINUX_GAME the Linux game whose transcripts are the reference
 // (build-test-gcc/tarrow by default).
 import assert from 'node:assert/strict';
-import { readdirSync, readFileSync } from 'node:fs';
+import { copyFileSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { after, before, describe, test } from 'node:test';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
@@ -282,6 +284,25 @@ describe('the web page', { concurrency: 2 }, () => {
         assert.deepEqual(errors, []);
       } finally {
         close();
+      }
+    });
+
+  test('a site without its WebAssembly says that the game could not be loaded',
+    { timeout: 2 * kPatience }, async () => {
+      const folder = mkdtempSync(join(tmpdir(), 'tarrow-site-'));
+      for (const name of readdirSync(site)) {
+        if (name !== 'tarrow.wasm') copyFileSync(join(site, name), join(folder, name));
+      }
+      const { close, page } = await openGame(run, { folder });
+      try {
+        await page.waitForFunction(() => document.getElementById('notice').textContent !== '',
+          { timeout: kPatience });
+        const notice = await page.evaluate(() => document.getElementById('notice').textContent);
+        assert.match(notice, /^The game could not be loaded \(.+\)\.$/);
+        assert.equal((await stats(page)).writes, 0);
+      } finally {
+        close();
+        rmSync(folder, { recursive: true, force: true });
       }
     });
 
