@@ -182,18 +182,21 @@
     },
     // Whether a writing of the saved days is still to come.
     saves(pending) { savesPending = pending; },
-    failed(error) { loadFailed(error); },
+    failed(error) { gameFailed(error); },
   };
 
-  function loadFailed(error) {
-    notice.textContent = 'The game could not be loaded (' + error + ').';
+  // The game could not start, or stopped on a fault of its own.
+  function gameFailed(error) {
+    notice.textContent = stats.writes === 0
+      ? 'The game could not be loaded (' + error + ').'
+      : 'The game stopped (' + error + '). Reload the page to play again.';
   }
 
-  // The game's messages, and its failure to start; those that came
-  // before this script ran wait in window.tarrowGame (index.html).
+  // The game's messages, and its failures; those that came before this
+  // script ran wait in window.tarrowGame (index.html).
   function onGameEvent(event) {
     if (event.type === 'error') {
-      loadFailed(event.message);
+      gameFailed(event.message || 'its script could not be run');
       return;
     }
     const [what, value] = event.data;
@@ -297,7 +300,7 @@
 
   // The game's messages from here on, after those that came first.
   if (game.worker === null) {
-    loadFailed(game.error);
+    gameFailed(game.error);
   } else {
     const early = game.early;
     game.early = [];

@@ -2,8 +2,8 @@
 // into the page shows the Linux game's screens; a session with the
 // keyboard (title, a new game, the editing keys, history and Tab, a save,
 // the page reloaded, Continue); the terminal refitted to a resized window;
-// the plain stream told to screen readers; a site without its WebAssembly
-// saying that the game could not be loaded; the bytes of the site and of a
+// the plain stream told to screen readers; a site without the game's
+// WebAssembly or script saying that the game could not be loaded; the bytes of the site and of a
 // quiet turn.
 //
 //   node --test tests/web/
@@ -287,24 +287,28 @@ describe('the web page', { concurrency: 2 }, () => {
       }
     });
 
-  test('a site without its WebAssembly says that the game could not be loaded',
-    { timeout: 2 * kPatience }, async () => {
-      const folder = mkdtempSync(join(tmpdir(), 'tarrow-site-'));
-      for (const name of readdirSync(site)) {
-        if (name !== 'tarrow.wasm') copyFileSync(join(site, name), join(folder, name));
-      }
-      const { close, page } = await openGame(run, { folder });
-      try {
-        await page.waitForFunction(() => document.getElementById('notice').textContent !== '',
-          { timeout: kPatience });
-        const notice = await page.evaluate(() => document.getElementById('notice').textContent);
-        assert.match(notice, /^The game could not be loaded \(.+\)\.$/);
-        assert.equal((await stats(page)).writes, 0);
-      } finally {
-        close();
-        rmSync(folder, { recursive: true, force: true });
-      }
-    });
+  for (const [missing, why] of [['tarrow.wasm', /WebAssembly/],
+    ['tarrow.js', /its script could not be run/]]) {
+    test(`a site without ${missing} says that the game could not be loaded`,
+      { timeout: 2 * kPatience }, async () => {
+        const folder = mkdtempSync(join(tmpdir(), 'tarrow-site-'));
+        for (const name of readdirSync(site)) {
+          if (name !== missing) copyFileSync(join(site, name), join(folder, name));
+        }
+        const { close, page } = await openGame(run, { folder });
+        try {
+          await page.waitForFunction(() => document.getElementById('notice').textContent !== '',
+            { timeout: kPatience });
+          const notice = await page.evaluate(() => document.getElementById('notice').textContent);
+          assert.match(notice, /^The game could not be loaded \(.+\)\.$/);
+          assert.match(notice, why);
+          assert.equal((await stats(page)).writes, 0);
+        } finally {
+          close();
+          rmSync(folder, { recursive: true, force: true });
+        }
+      });
+  }
 
   test('the site, gzip-compressed, is at most 400 KB', () => {
     let total = 0;
