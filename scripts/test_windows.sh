@@ -62,6 +62,12 @@ cleanup() {
 }
 trap cleanup EXIT
 echo "== wine prefix"
+# One Wine server for the whole run, kept until the end (cleanup stops it).
+# Left to itself, the server quits a few seconds after its last program
+# ends; a program started at that moment finds it gone ("wine client
+# error: recvmsg: Connection reset by peer") and fails.
+mkdir -p "$WINEPREFIX"
+wineserver -p
 wine wineboot -i >/dev/null 2>&1 </dev/null
 
 echo "== windows unit tests (wine)"
