@@ -62,10 +62,12 @@ cleanup() {
 }
 trap cleanup EXIT
 echo "== wine prefix"
-# One Wine server for the whole run, kept until the end (cleanup stops it).
-# Left to itself, the server quits a few seconds after its last program
-# ends; a program started at that moment finds it gone ("wine client
-# error: recvmsg: Connection reset by peer") and fails.
+# The Wine server is kept running (-p) while the programs run one after
+# another, and stopped (-k, which returns once it is gone) where the run
+# wants a server of its own. Left to itself, the server quits a few
+# seconds after its last program ends; a program started at that moment
+# finds it gone ("wine client error: recvmsg: Connection reset by peer")
+# and fails.
 mkdir -p "$WINEPREFIX"
 wineserver -p
 wine wineboot -i >/dev/null 2>&1 </dev/null
@@ -112,7 +114,13 @@ done
 echo "== windows console session (wine, in a pseudo-terminal)"
 # Built here, only in the Linux build that drives Wine.
 cmake --build "$linux_build" --target tarrow_wine_tests -j"$jobs"
+# On a server of its own, as a player's first program starts one: on the
+# server the unit tests ran on, each console of the session takes seconds
+# more to start and to end (about 12 s a test instead of 3).
+wineserver -k
 TARROW_WINDOWS_BUILD="$win" "$linux_build/tests/tarrow_wine_tests" </dev/null
+wineserver -k
+wineserver -p
 
 echo "== windows zip"
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$win/CMakeCache.txt")"
