@@ -13,27 +13,12 @@ var tarrowSaveFolder = '/saves';
 Module['arguments'] = ['--data', '/gamefiles', '--save-dir', tarrowSaveFolder].concat(
   /[?&]still(&|$)/.test(self.location.search) ? ['--no-animation'] : []);
 
-// The WebAssembly is fetched and compiled from the worker's start, while
-// the rest of this script is run and the data files are fetched.
-var tarrowWasm = WebAssembly.compileStreaming
-  ? WebAssembly.compileStreaming(fetch('tarrow.wasm'))
-  : fetch('tarrow.wasm').then(function (response) { return response.arrayBuffer(); })
-      .then(function (bytes) { return WebAssembly.compile(bytes); });
-
 function tarrowTell(what, value) {
   postMessage([what, value]);
 }
 
-Module['instantiateWasm'] = function (imports, receive) {
-  tarrowWasm
-    .then(function (module) {
-      return WebAssembly.instantiate(module, imports).then(function (instance) {
-        receive(instance, module);
-      });
-    })
-    .catch(function (error) { tarrowTell('failed', String(error)); });
-  return {};
-};
+// The module stops on a fault (its WebAssembly not loaded, among others):
+// the page tells the player.
 Module['onAbort'] = function (what) { tarrowTell('failed', String(what)); };
 
 // The page's side as the game's web back end calls it (see
@@ -130,42 +115,14 @@ function tarrowWatchSaves() {
   });
 }
 
-// The browser's database of saved days is opened as soon as the module is
-// set up, while the WebAssembly is still on its way; the folder is read in
-// from it once the module runs. A database that cannot be opened now is
-// tried again then, and its failure told.
-var tarrowDatabase = { opening: false, waiting: null };
-
-Module['preInit'] = (Module['preInit'] || []).concat([function () {
-  function opened() {
-    tarrowDatabase.opening = false;
-    var then = tarrowDatabase.waiting;
-    tarrowDatabase.waiting = null;
-    if (then !== null) then();
-  }
-  tarrowDatabase.opening = true;
-  try {
-    IDBFS.getDB(tarrowSaveFolder, opened);
-  } catch (error) {
-    opened();
-  }
-}]);
-
 Module['preRun'] = (Module['preRun'] || []).concat([function () {
   FS.mkdir(tarrowSaveFolder);
   FS.mount(IDBFS, {}, tarrowSaveFolder);
   addRunDependency('tarrow-saves');
-  function readIn() {
-    FS.syncfs(true, function (error) {
-      if (error) Module['tarrowPage'].savesFailed(error);
-      tarrowWatchSaves();
-      tarrowTellSaves();
-      removeRunDependency('tarrow-saves');
-    });
-  }
-  if (tarrowDatabase.opening) {
-    tarrowDatabase.waiting = readIn;
-  } else {
-    readIn();
-  }
+  FS.syncfs(true, function (error) {
+    if (error) Module['tarrowPage'].savesFailed(error);
+    tarrowWatchSaves();
+    tarrowTellSaves();
+    removeRunDependency('tarrow-saves');
+  });
 }]);
